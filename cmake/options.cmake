@@ -1,0 +1,25 @@
+# Compiler settings shared by every target of the project.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+add_library(korvani_options INTERFACE)
+# Fares and fuel must round the same on every processor: no fused multiply-add.
+target_compile_options(korvani_options INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
+target_compile_definitions(korvani_options INTERFACE GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL)
+if(KORVANI_SANITIZE)
+  target_compile_options(korvani_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(korvani_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# korvani_module(NAME SOURCES... [LINKS ...] [PRIVATE_LINKS ...])
+# One engine folder or kit: a static library whose include root is src/.
+function(korvani_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC korvani_options ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+endfunction()

@@ -1,0 +1,50 @@
+#include "engine/scene/component.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return object_->transform(); }
+World& Component::world() const { return object_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!object_ || !object_->awake_ || !object_->activeInHierarchy()) return;
+  if (enabled) world().EnableComponent(*this);
+  else world().DisableComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy() && live_; }
+
+RoutineId Component::StartRoutine(Task<> routine) {
+  if (!object_->activeInHierarchy()) {
+    log::Error("{}: a routine cannot start while the object is inactive", DescribeComponent(this));
+    return {};
+  }
+  return world().scheduler().Start(this, std::move(routine), RoutineKind::Timed);
+}
+
+void Component::StopRoutine(RoutineId id) { world().scheduler().Stop(id); }
+
+void Component::StopAllRoutines() { world().scheduler().StopOwnedBy(this, true); }
+
+RoutineId Component::RunScript(Task<> run) { return world().scheduler().Start(this, std::move(run), RoutineKind::Script); }
+
+void Component::CallLater(std::string operation, double delay) { world().scheduler().CallLater(*this, std::move(operation), delay); }
+
+void Component::CallRepeating(std::string operation, double delay, double interval) {
+  world().scheduler().CallLater(*this, std::move(operation), delay, interval);
+}
+
+void Component::CancelCalls(std::string_view operation) { world().scheduler().CancelCalls(*this, operation); }
+
+bool Component::IsCallPending(std::string_view operation) const { return world().scheduler().IsCallPending(*this, operation); }
+
+std::string DescribeComponent(const Component* component) {
+  if (!component || !component->IsAlive()) return "(no object)";
+  return component->object().Path() + " (" + component->Type().name + ")";
+}
+
+}  // namespace engine

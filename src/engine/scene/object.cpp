@@ -1,0 +1,142 @@
+#include "engine/scene/object.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// Transform ------------------------------------------------------------------------------------
+
+Mat4 Transform::LocalToWorld() const {
+  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+  return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Transform::SetPosition(Vec3 worldPosition) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetRotation(Quat worldRotation) {
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
+}
+
+void Transform::SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation) {
+  SetPosition(worldPosition);
+  SetRotation(worldRotation);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      at = at->parent_;
+      if (!at) return nullptr;
+      continue;
+    }
+    auto it = std::find_if(at->children_.begin(), at->children_.end(), [&](Transform* c) { return c->object_->name() == name; });
+    if (it == at->children_.end()) return nullptr;
+    at = *it;
+  }
+  return const_cast<Transform*>(at);
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(*this)) throw std::invalid_argument("an object cannot be put under its own descendant");
+  const Vec3 worldPosition = position();
+  const Quat worldRotation = rotation();
+  const Vec3 worldScale = lossyScale();
+  World& world = object_->world();
+  const bool wasActive = object_->activeInHierarchy_;
+
+  if (!parent_) std::erase(world.roots_, object_);
+  else std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  else world.roots_.push_back(object_);
+
+  if (keepWorldPose) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
+    for (int i = 0; i < 3; ++i)
+      if (parentScale[i] != 0) localScale_[i] = worldScale[i] / parentScale[i];  // a zero axis is left alone
+  }
+
+  const bool nowActive = object_->activeSelf_ && (!parent_ || parent_->object_->activeInHierarchy_);
+  if (wasActive != nowActive) {
+    if (nowActive) world.Activate(*object_);
+    else world.Deactivate(*object_);
+  }
+}
+
+// SceneObject ----------------------------------------------------------------------------------
+
+SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+  transform_.object_ = this;
+}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  const bool parentActive = !parent() || parent()->activeInHierarchy_;
+  const bool now = active && parentActive;
+  if (now == activeInHierarchy_) return;
+  if (now) world_->Activate(*this);
+  else world_->Deactivate(*this);
+}
+
+std::string SceneObject::Path() const {
+  std::string path;
+  for (const SceneObject* o = this; o; o = o->parent()) path = "/" + o->name_ + path;
+  return path;
+}
+
+SceneObject* SceneObject::FindRelative(std::string_view path) const {
+  if (path.empty()) return nullptr;
+  if (path.front() == '/') return world_->Find(path);
+  Transform* t = transform_.Find(path);
+  return t ? t->object_ : nullptr;
+}
+
+Component* SceneObject::GetComponent(const TypeInfo& type) const {
+  for (auto& c : components_)
+    if (c->IsAlive() && c->Type().IsA(type)) return c.get();
+  return nullptr;
+}
+
+Component& SceneObject::AddComponent(const TypeInfo& type) {
+  if (!type.create || !type.IsA(Component::StaticType()))
+    throw std::invalid_argument(type.name + " is not a component that can be added");
+  std::unique_ptr<Reflected> made = type.create();
+  return AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  world_->AttachComponent(*this, c);
+  return c;
+}
+
+}  // namespace engine
