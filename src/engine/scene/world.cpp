@@ -306,6 +306,7 @@ void World::Unload() {
   scheduler_.Clear();
   for (auto& s : services_)
     for (auto& o : objects_) s->ObjectDestroyed(*this, *o);
+  for (auto& s : services_) s->Unloaded(*this);
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->MarkDestroyed();
     o->transform_.MarkDestroyed();

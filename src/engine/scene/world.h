@@ -35,6 +35,7 @@ class WorldService {
   virtual void Animate(World&, float /*delta*/) {}      // after the routines
   virtual void FrameEnd(World&) {}                      // after destruction
   virtual void ObjectDestroyed(World&, SceneObject&) {}  // before it is freed
+  virtual void Unloaded(World&) {}  // after every OnDestroy of a closing scene; saves flush here
 };
 
 struct WorldOptions {
