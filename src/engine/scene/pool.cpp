@@ -69,7 +69,7 @@ void ObjectPool::Prewarm(const Template& from, int count, Transform* parent) {
 
 void ObjectPool::FrameEnd(World& world) {
   for (std::size_t i = 0; i < timed_.size(); ++i) {
-    if (timed_[i].at > world.time() + 1e-9) continue;
+    if (timed_[i].at > world.time() + kTimeSlack) continue;
     if (SceneObject* o = timed_[i].object.get()) {
       timed_[i].object.Reset();
       Despawn(*o);

@@ -7,8 +7,6 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeSlack = 1e-9;  // frame times are sums of floats; 5 x 0.02 must reach 0.1
-
 bool AnchorAlive(const std::shared_ptr<detail::Anchor>& a) { return !a || a->target != nullptr; }
 }  // namespace
 

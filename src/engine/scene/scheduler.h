@@ -21,6 +21,10 @@ namespace engine {
 class Component;
 class Clock;
 
+// Seconds by which a due time may be missed and still count: frame times are sums of floats,
+// and five frames of 0.02f must reach 0.1.
+inline constexpr double kTimeSlack = 1e-6;
+
 enum class RoutineKind {
   Timed,   // ends when its object is deactivated
   Script,  // outlives deactivation; ends with its owner

@@ -238,7 +238,7 @@ void World::ProcessDestruction() {
   // OnDestroy may destroy more; those go in the same pass.
   bool any = false;
   for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
-    if (pendingDestroy_[i].at > time_ + 1e-9) continue;
+    if (pendingDestroy_[i].at > time_ + kTimeSlack) continue;
     PendingDestroy p = pendingDestroy_[i];
     pendingDestroy_[i].at = -1;  // done
     if (SceneObject* o = p.object.get()) DestroyNow(*o), any = true;
