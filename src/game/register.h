@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/scene/type_info.h"
+
+// Every type of the game that content can name.
+void RegisterGameTypes(engine::TypeRegistry& registry);
