@@ -1,0 +1,123 @@
+#include "engine/content/check.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/content/content_store.h"
+#include "engine/content/scene_file.h"
+#include "engine/scene/builder.h"
+#include "engine/scene/world.h"
+
+namespace content {
+namespace {
+
+using engine::Diagnostics;
+namespace fs = std::filesystem;
+
+struct ContentFile {
+  fs::path file;
+  std::string relative;  // from the folder, with "/"
+};
+
+std::vector<ContentFile> YamlFiles(const fs::path& folder, Diagnostics& diagnostics) {
+  std::vector<ContentFile> files;
+  std::error_code error;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    std::error_code kindError;
+    if (it->path().extension() == ".yaml" && it->is_regular_file(kindError))
+      files.push_back({it->path(), it->path().lexically_relative(folder).generic_string()});
+  }
+  if (error) diagnostics.Error({}, folder.generic_string() + ": cannot list the content folder: " + error.message());
+  std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.relative < b.relative; });
+  return files;
+}
+
+engine::SourcePos At(const ContentFile& f) {
+  return engine::SourcePos{std::make_shared<const std::string>(f.file.generic_string()), 0};
+}
+
+// Content paths are written without the folder they live in, nor the extension.
+std::string ContentPathOf(const std::string& relative, std::string_view folder) {
+  std::string path = relative.substr(0, relative.size() - 5);
+  return path.substr(folder.size());
+}
+
+class Checker {
+ public:
+  Checker(const fs::path& folder, const engine::TypeRegistry& types) : types_(types), store_(folder, types) {}
+
+  void Scene(const ContentFile& f) {
+    engine::World world(Options());
+    auto objects = detail::ReadScene(f.file, &store_, faults_);
+    if (!objects) return;
+    engine::ObjectBuilder builder(world, faults_);
+    for (const engine::DataNode& object : *objects) builder.Build(object);
+    builder.ResolveReferences();
+  }
+
+  void Template(const ContentFile& f) {
+    auto* made = static_cast<engine::Template*>(
+        store_.Find(engine::Template::StaticType(), ContentPathOf(f.relative, "templates/"), faults_, At(f)));
+    if (!made) return;
+    engine::World world(Options());
+    Diagnostics own;
+    engine::ObjectBuilder builder(world, own);
+    builder.Build(made->description);
+    const std::size_t built = own.Lines().size();
+    builder.ResolveReferences();
+    for (std::size_t i = 0; i < own.Lines().size(); ++i) {
+      // The builder's words for a path that names nothing; see the note in check.h.
+      const bool fromTop = i >= built && own.Lines()[i].find(": no object at \"/") != std::string::npos;
+      if (!fromTop) faults_.Error({}, own.Lines()[i]);
+    }
+  }
+
+  void Asset(const ContentFile& f) {
+    store_.Find(engine::Asset::StaticType(), ContentPathOf(f.relative, ""), faults_, At(f));
+  }
+
+  Diagnostics Result() const {
+    Diagnostics out;
+    detail::AddUnique(faults_, out);
+    return out;
+  }
+
+  Diagnostics& faults() { return faults_; }
+
+ private:
+  engine::WorldOptions Options() {
+    engine::WorldOptions options;
+    options.types = &types_;
+    options.assets = &store_;
+    return options;
+  }
+
+  const engine::TypeRegistry& types_;
+  ContentStore store_;
+  Diagnostics faults_;
+};
+
+}  // namespace
+
+engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegistry& types) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    Diagnostics out;
+    out.Error({}, folder.generic_string() + ": no content folder here");
+    return out;
+  }
+  engine::World* caller = engine::World::HasCurrent() ? &engine::World::Current() : nullptr;
+  Checker checker(folder, types);
+  for (const ContentFile& f : YamlFiles(folder, checker.faults())) {
+    if (f.relative.starts_with("scenes/")) checker.Scene(f);
+    else if (f.relative.starts_with("templates/")) checker.Template(f);
+    else checker.Asset(f);
+  }
+  if (caller) caller->MakeCurrent();
+  return checker.Result();
+}
+
+}  // namespace content
