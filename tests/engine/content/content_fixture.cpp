@@ -34,7 +34,10 @@ void ContentFolder::Remove(const std::string& relative) const { std::filesystem:
 std::vector<std::string> ContentFolder::Relative(const std::vector<std::string>& lines) const {
   const std::string prefix = root_.generic_string() + "/";
   std::vector<std::string> out;
-  for (const std::string& line : lines) out.push_back(line.starts_with(prefix) ? line.substr(prefix.size()) : line);
+  for (std::string line : lines) {
+    for (auto at = line.find(prefix); at != std::string::npos; at = line.find(prefix, at)) line.erase(at, prefix.size());
+    out.push_back(std::move(line));
+  }
   return out;
 }
 

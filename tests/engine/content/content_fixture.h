@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,9 +88,12 @@ inline engine::TypeRegistry Types() {
 class ContentFolder {
  public:
   ContentFolder();
-  explicit ContentFolder(const std::vector<std::pair<std::string, std::string>>& files) : ContentFolder() {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  explicit ContentFolder(const Files& files) : ContentFolder() {
     for (auto& [path, text] : files) Write(path, text);
   }
+  explicit ContentFolder(std::initializer_list<std::pair<std::string, std::string>> files)
+      : ContentFolder(Files(files)) {}
   ~ContentFolder();
   ContentFolder(const ContentFolder&) = delete;
   ContentFolder& operator=(const ContentFolder&) = delete;
