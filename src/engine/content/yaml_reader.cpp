@@ -196,9 +196,8 @@ std::optional<engine::DataNode> ReadYamlFile(const std::filesystem::path& path, 
   std::string error;
   std::optional<std::string> bytes = engine::ReadWholeFile(path, &error);
   if (!bytes) {
-    const bool known = at.file || at.line > 0;
-    diagnostics.Error(known ? at : SourcePos{std::make_shared<const std::string>(path.generic_string()), 0},
-                      "cannot read " + path.generic_string() + ": " + error);
+    // The reason already names the file.
+    diagnostics.Error(at, error.empty() ? "cannot read " + path.generic_string() : error);
     return std::nullopt;
   }
   return ParseYaml(*bytes, path.generic_string(), diagnostics);

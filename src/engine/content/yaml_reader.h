@@ -24,7 +24,7 @@ inline constexpr int kMaxAliasNodes = 100000;
 std::optional<engine::DataNode> ParseYaml(std::string_view text, std::string file, engine::Diagnostics& diagnostics);
 
 // Reads and parses a file, naming it by path as given. A file that cannot be read is a fault
-// at `at`, or at the file itself when `at` is unknown.
+// at `at`, the line that wants it, when known.
 std::optional<engine::DataNode> ReadYamlFile(const std::filesystem::path& path, engine::Diagnostics& diagnostics,
                                              const engine::SourcePos& at = {});
 

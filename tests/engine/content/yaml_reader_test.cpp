@@ -163,7 +163,7 @@ TEST(YamlReader, UnreadableFileIsAFaultAtTheReferringLine) {
   Diagnostics d;
   engine::SourcePos at{std::make_shared<const std::string>("scenes/town.yaml"), 7};
   EXPECT_FALSE(ReadYamlFile("/nonexistent/korvani/x.yaml", d, at));
-  EXPECT_THAT(d.Lines(), ElementsAre(StartsWith("scenes/town.yaml:7: cannot read /nonexistent/korvani/x.yaml")));
+  EXPECT_THAT(d.Lines(), ElementsAre(StartsWith("scenes/town.yaml:7: cannot open /nonexistent/korvani/x.yaml")));
 }
 
 }  // namespace
