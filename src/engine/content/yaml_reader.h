@@ -5,7 +5,7 @@
 //
 // Broken YAML is one fault "file:line: broken YAML: ..." and no tree, never a crash or a hang.
 // Beyond what YAML forbids, a content file may not repeat a key in one map, use a list or a
-// map as a key, hold more than one document, nest deeper than kMaxDepth, or let aliases copy
+// map as a key, merge maps with <<, hold more than one document, nest deeper than kMaxDepth, or let aliases copy
 // more than kMaxAliasNodes nodes.
 
 #include <filesystem>

@@ -111,10 +111,11 @@ TEST(YamlReader, BrokenYamlIsOneFaultAtItsLine) {
 
 TEST(YamlReader, KeysAreSingleAndUniqueButTheRestStillReads) {
   Diagnostics d;
-  auto tree = ParseYaml("a: 1\nb: 2\na: 3\n? [x]\n: 4\nc: 5\n", "t.yaml", d);
+  auto tree = ParseYaml("a: 1\nb: 2\na: 3\n? [x]\n: 4\n<<: {d: 6}\nc: 5\n", "t.yaml", d);
   ASSERT_TRUE(tree);
   EXPECT_THAT(d.Lines(), ElementsAre("t.yaml:3: \"a\" is written twice in this map",
-                                     "t.yaml:4: a key is a single value, not a list"));
+                                     "t.yaml:4: a key is a single value, not a list",
+                                     "t.yaml:6: merge keys (<<) are not read here: share parts through a template"));
   EXPECT_EQ(tree->Find("a")->scalar(), "1");
   EXPECT_EQ(tree->Find("c")->scalar(), "5");
   EXPECT_EQ(tree->entries().size(), 3u);
