@@ -29,7 +29,7 @@
 
 namespace content {
 
-// Whether text can name a content file: relative, "/"-separated, no "." or ".." parts, no
+// Whether text can name a content file: relative, "/"-separated, no "." or ".." segments, no
 // extension.
 bool IsContentPath(std::string_view path);
 

@@ -143,7 +143,7 @@ class TreeBuilder final : public YAML::EventHandler {
         diagnostics_.Error(node.pos(), "a key is a single value, not " + std::string(node.KindText()));
         top.skipValue = true;
       } else if (node.scalar() == "<<") {
-        diagnostics_.Error(node.pos(), "merge keys (<<) are not read here: share parts through a template");
+        diagnostics_.Error(node.pos(), "merge keys (<<) are not read here: share what repeats through a template");
         top.skipValue = true;
       } else if (top.node.Find(node.scalar())) {
         diagnostics_.Error(node.pos(), "\"" + node.scalar() + "\" is written twice in this map");

@@ -115,7 +115,7 @@ TEST(YamlReader, KeysAreSingleAndUniqueButTheRestStillReads) {
   ASSERT_TRUE(tree);
   EXPECT_THAT(d.Lines(), ElementsAre("t.yaml:3: \"a\" is written twice in this map",
                                      "t.yaml:4: a key is a single value, not a list",
-                                     "t.yaml:6: merge keys (<<) are not read here: share parts through a template"));
+                                     "t.yaml:6: merge keys (<<) are not read here: share what repeats through a template"));
   EXPECT_EQ(tree->Find("a")->scalar(), "1");
   EXPECT_EQ(tree->Find("c")->scalar(), "5");
   EXPECT_EQ(tree->entries().size(), 3u);
