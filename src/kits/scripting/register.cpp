@@ -1,0 +1,37 @@
+#include "kits/scripting/register.h"
+
+#include "kits/scripting/actions.h"
+#include "kits/scripting/copy_runner.h"
+#include "kits/scripting/nodes/check_conditions.h"
+#include "kits/scripting/nodes/set_all_active_from_list.h"
+#include "kits/scripting/setter_fields.h"
+#include "kits/scripting/trigger.h"
+#include "kits/scripting/value_fields.h"
+#include "kits/scripting/variables.h"
+
+namespace scripting {
+
+void RegisterScriptingTypes(engine::TypeRegistry& registry) {
+  registry.Add<Instruction>();
+  registry.Add<Condition>();
+  registry.Add<ObjectGetter>();
+  registry.Add<NumberGetter>();
+  registry.Add<TextGetter>();
+  registry.Add<BoolGetter>();
+  registry.Add<BoolSetter>();
+  registry.Add<NumberSetter>();
+  registry.Add<TextSetter>();
+
+  registry.Add<Actions>();
+  registry.Add<Trigger>();
+  registry.Add<GlobalVariables>();
+  registry.Add<ListVariables>();
+  registry.Add<InstructionsRunner>();
+  registry.Add<ConditionsRunner>();
+
+  registry.Add<InstructionLogicCheckConditionsElse>();
+  registry.Add<InstructionLogicCheckConditionsExecuteElse>();
+  registry.Add<InstructionSetAllActiveFomList>();
+}
+
+}  // namespace scripting

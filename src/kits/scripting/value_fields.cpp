@@ -1,0 +1,114 @@
+#include "kits/scripting/value_fields.h"
+
+#include "kits/scripting/caption.h"
+
+namespace scripting {
+
+std::string ObjectGetter::Caption() const { return TitleOf(Type()); }
+std::string NumberGetter::Caption() const { return TitleOf(Type()); }
+std::string TextGetter::Caption() const { return TitleOf(Type()); }
+std::string BoolGetter::Caption() const { return TitleOf(Type()); }
+
+ObjectField ObjectField::Pick(engine::Ref<engine::SceneObject> object) {
+  ObjectField f;
+  f.picked_ = object;
+  return f;
+}
+
+ObjectField ObjectField::Self() {
+  ObjectField f;
+  f.source_ = Source::Self;
+  return f;
+}
+
+ObjectField ObjectField::Target() {
+  ObjectField f;
+  f.source_ = Source::Target;
+  return f;
+}
+
+ObjectField ObjectField::Global(std::string name) {
+  ObjectField f;
+  f.source_ = Source::Global;
+  f.global_ = std::move(name);
+  return f;
+}
+
+ObjectField ObjectField::FromGetter(std::unique_ptr<ObjectGetter> getter) {
+  ObjectField f;
+  f.source_ = Source::Getter;
+  f.getter_ = std::move(getter);
+  return f;
+}
+
+engine::SceneObject* ObjectField::Get(const Args& args) const {
+  switch (source_) {
+    case Source::Pick: return picked_.get();
+    case Source::Self: return args.self.get();
+    case Source::Target: return args.target.get();
+    case Source::Global:
+      return GlobalVariables::Read<engine::Ref<engine::SceneObject>>(GlobalVariables::Require(WorldOf(args), global_)).get();
+    case Source::Getter: return getter_->Get(args);
+  }
+  return nullptr;
+}
+
+engine::Component* ObjectField::GetComponent(const Args& args, const engine::TypeInfo& type) const {
+  engine::SceneObject* o = Get(args);
+  return o ? o->GetComponent(type) : nullptr;
+}
+
+engine::SceneObject* ObjectField::SceneReference() const {
+  if (source_ == Source::Pick) return picked_.get();
+  if (source_ == Source::Getter) return getter_->SceneReference();
+  return nullptr;
+}
+
+std::string ObjectField::Describe() const {
+  switch (source_) {
+    case Source::Pick: return picked_ ? picked_->name() : "(none)";
+    case Source::Self: return "Self";
+    case Source::Target: return "Target";
+    case Source::Global: return "Global " + global_;
+    case Source::Getter: return getter_->Caption();
+  }
+  return {};
+}
+
+}  // namespace scripting
+
+namespace engine {
+
+std::string detail::ScalarFieldKind(std::string_view constant, std::string_view getter) {
+  return std::string(constant) + ", {Global: name} or a " + std::string(getter);
+}
+
+void FieldCodec<scripting::ObjectField>::Load(scripting::ObjectField& value, const DataNode& node, LoadContext& ctx) {
+  using Source = scripting::ObjectField::Source;
+  value = scripting::ObjectField();
+  if (node.IsScalar() || node.IsNull()) return FieldCodec<Ref<SceneObject>>::Load(value.picked_, node, ctx);
+  const auto* entry = scripting::detail::SourceEntry(node, ctx, KindText());
+  if (!entry) return;
+  const auto& [key, argument] = *entry;
+  if (key == "Self" || key == "Target") {
+    if (!argument.IsNull()) ctx.Error(argument, "{" + key + ": } takes nothing");
+    value.source_ = key == "Self" ? Source::Self : Source::Target;
+  } else if (key == "Object") {
+    FieldCodec<Ref<SceneObject>>::Load(value.picked_, argument, ctx);
+  } else if (key == "Global") {
+    value.source_ = Source::Global;
+    scripting::detail::LoadGlobalName(value.global_, argument, ctx);
+  } else {
+    value.getter_ = scripting::detail::LoadSource<scripting::ObjectGetter>(key, argument, node, ctx, KindText());
+    if (value.getter_) value.source_ = Source::Getter;
+  }
+}
+
+void FieldCodec<scripting::ObjectField>::Copy(const scripting::ObjectField& from, scripting::ObjectField& to, CopyContext& ctx) {
+  to.source_ = from.source_;
+  FieldCodec<Ref<SceneObject>>::Copy(from.picked_, to.picked_, ctx);
+  to.global_ = from.global_;
+  to.getter_ = scripting::detail::CloneSource(from.getter_, ctx);
+}
+
+}  // namespace engine
