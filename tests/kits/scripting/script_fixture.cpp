@@ -1,40 +1,16 @@
 #include "script_fixture.h"
 
-#include <yaml-cpp/yaml.h>
-
+#include "engine/content/yaml_reader.h"
 #include "engine/scene/register.h"
 #include "kits/scripting/register.h"
 
 namespace scripting_test {
-namespace {
-
-engine::DataNode Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
-  engine::SourcePos pos{file, node.Mark().line + 1};
-  switch (node.Type()) {
-    case YAML::NodeType::Scalar: return engine::DataNode::Scalar(node.Scalar(), pos);
-    case YAML::NodeType::Sequence: {
-      engine::DataNode out = engine::DataNode::Sequence(pos);
-      for (const YAML::Node& item : node) out.Append(Convert(item, file));
-      return out;
-    }
-    case YAML::NodeType::Map: {
-      engine::DataNode out = engine::DataNode::Map(pos);
-      for (const auto& entry : node) out.Set(entry.first.Scalar(), Convert(entry.second, file));
-      return out;
-    }
-    default: {
-      engine::DataNode out;
-      out.SetPos(pos);
-      return out;
-    }
-  }
-}
-
-}  // namespace
 
 engine::DataNode ParseYaml(std::string_view text) {
-  static const auto file = std::make_shared<const std::string>("test.yaml");
-  return Convert(YAML::Load(std::string(text)), file);
+  engine::Diagnostics diagnostics;
+  std::optional<engine::DataNode> tree = content::ParseYaml(text, "test.yaml", diagnostics);
+  if (!tree) throw std::runtime_error(diagnostics.Text());
+  return *tree;
 }
 
 ScriptTest::ScriptTest() {
