@@ -86,6 +86,7 @@ children:
       - Trigger: {event: OnEnable, instructions: [{Record: {tag: enable}}]}
       - Trigger: {event: OnStart, instructions: [{Record: {tag: start}}]}
       - Trigger: {event: OnCall, instructions: [{Record: {tag: call}}]}
+      - Trigger: {event: OnStart, conditions: [{Holds: {value: false}}], instructions: [{Record: {tag: barred}}]}
 components:
   - Pinger:
       onPing: [{object: ./Lamp, component: Trigger, operation: Fire}]
