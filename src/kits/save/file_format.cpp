@@ -228,14 +228,14 @@ Decoded DecodeFile(std::string_view text) {
     file = Json::parse(text);
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size()) return {false, {}, "it is cut short"};
-    return {false, {}, fmt::format("it is not JSON (at byte {})", e.byte)};
+    return {false, {}, fmt::format("it is not JSON, from byte {}", e.byte)};
   }
   try {
     if (!file.is_object()) Fail("it is not an object");
     auto version = file.find("version");
     if (version == file.end() || !version->is_number_integer()) Fail("it has no version");
     if (version->get<std::int64_t>() > kFileVersion)
-      return {false, {}, fmt::format("it was written by a newer version of the game (file version {})", version->get<std::int64_t>())};
+      return {false, {}, fmt::format("it was written by a newer version of the game, as file version {}", version->get<std::int64_t>())};
     if (version->get<std::int64_t>() < 1) Fail("its version is not a version");
     OnlyMembers(file, {"version", "values"}, "it");
     auto values = file.find("values");
