@@ -58,7 +58,7 @@ void AutoSave::Save() {
     try {
       std::string key = e.persistent->SaveKey();
       if (!written.insert(key).second) {
-        engine::log::Error("{} saves under \"{}\", as another object does; only the first is saved (give them different names)",
+        engine::log::Error("{} saves under \"{}\", as another object does; only the first is saved",
                            engine::DescribeComponent(e.component.get()), key);
         continue;
       }

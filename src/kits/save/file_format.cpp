@@ -151,7 +151,8 @@ const std::string& Text(const Json& object, const char* member, const std::strin
 
 void OnlyMembers(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& of) {
   for (auto& [name, _] : object.items())
-    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) Fail(of + " has an unknown member \"" + name + "\"");
+    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+      Fail(of + " has an unknown member \"" + name + "\"");
 }
 
 Value DecodePayload(Kind kind, const Json& j, const std::string& of, int depth) {
@@ -203,8 +204,10 @@ Value Decode(const std::string& name, const Json& j, int depth) {
   const std::string of = "\"" + name + "\"";
   if (!j.is_object() || j.size() != 1) Fail(of + " is not an object with one member naming its kind");
   const std::string& kindName = j.begin().key();
-  for (int k = 0; k <= static_cast<int>(Kind::Record); ++k)
-    if (KindName(static_cast<Kind>(k)) == kindName) return DecodePayload(static_cast<Kind>(k), j.begin().value(), of, depth);
+  for (int k = 0; k <= static_cast<int>(Kind::Record); ++k) {
+    const Kind kind = static_cast<Kind>(k);
+    if (KindName(kind) == kindName) return DecodePayload(kind, j.begin().value(), of, depth);
+  }
   Fail(of + " has the unknown kind \"" + kindName + "\"");
 }
 
@@ -234,9 +237,10 @@ Decoded DecodeFile(std::string_view text) {
     if (!file.is_object()) Fail("it is not an object");
     auto version = file.find("version");
     if (version == file.end() || !version->is_number_integer()) Fail("it has no version");
-    if (version->get<std::int64_t>() > kFileVersion)
-      return {false, {}, fmt::format("it was written by a newer version of the game, as file version {}", version->get<std::int64_t>())};
-    if (version->get<std::int64_t>() < 1) Fail("its version is not a version");
+    const std::int64_t number = version->get<std::int64_t>();
+    if (number > kFileVersion)
+      return {false, {}, fmt::format("it was written by a newer version of the game, as file version {}", number)};
+    if (number < 1) Fail("its version is not a version");
     OnlyMembers(file, {"version", "values"}, "it");
     auto values = file.find("values");
     if (values == file.end() || !values->is_object()) Fail("it has no values");

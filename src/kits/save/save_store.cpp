@@ -72,7 +72,8 @@ SaveStore::File& SaveStore::Open(std::string_view file) {
   std::optional<std::string> text = engine::ReadWholeFile(path, &error);
   if (!text) {
     f.blocked = "it could not be read (" + error + ")";
-    engine::log::Error("save file {} could not be read ({}); it starts empty and is not written over", Quoted(path), error);
+    engine::log::Error("save file {} could not be read ({}); it starts empty and is not written over", Quoted(path),
+                       error);
     return f;
   }
   detail::Decoded decoded = detail::DecodeFile(*text);
@@ -85,7 +86,7 @@ SaveStore::File& SaveStore::Open(std::string_view file) {
   const fs::path aside = engine::SetAside(path);
   if (aside.empty()) {
     f.blocked = "it is damaged and could not be set aside";
-    engine::log::Error("save file {} is damaged ({}) and could not be set aside; it starts empty and is not written over",
+    engine::log::Error("save file {} is damaged ({}) and could not be set aside; it starts empty and is kept as it is",
                        Quoted(path), decoded.fault);
     return f;
   }
@@ -175,8 +176,10 @@ bool SaveStore::Write(File& f) {
     f.writeError.clear();
     return true;
   }
-  if (!f.failing) engine::log::Error("save file {} was not written, and the file on disk stays as it was: {}", Quoted(f.path), error);
-  else engine::log::Debug("save file {} was again not written: {}", Quoted(f.path), error);
+  if (!f.failing)
+    engine::log::Error("save file {} was not written, and the file on disk stays as it was: {}", Quoted(f.path), error);
+  else
+    engine::log::Debug("save file {} was again not written: {}", Quoted(f.path), error);
   f.failing = true;
   f.retry = false;
   f.writeError = std::move(error);

@@ -82,8 +82,10 @@ void ReadContext::WrongKind(Kind stored, std::string_view asked) const {
 
 namespace detail {
 bool ReportFailedRead(const LoadError& error) {
-  if (error.reason() == LoadError::Reason::Unresolved) engine::log::Warn("{}; the value is left as it was", error.what());
-  else engine::log::Error("{}; the value is left as it was", error.what());
+  if (error.reason() == LoadError::Reason::Unresolved)
+    engine::log::Warn("{}; the value is left as it was", error.what());
+  else
+    engine::log::Error("{}; the value is left as it was", error.what());
   return false;
 }
 }  // namespace detail

@@ -83,8 +83,9 @@ TEST_P(DamagedFile, IsSetAsideAndThePreviousCopyOrAFreshStartIsUsed) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<DamagedFile::ParamType>& info) {
+  const Previous previous = std::get<1>(info.param);
   std::string name = std::get<0>(info.param).name;
-  name += std::get<1>(info.param) == Previous::Good ? " previous good" : std::get<1>(info.param) == Previous::Missing ? " no previous" : " previous damaged";
+  name += previous == Previous::Good ? " previous good" : previous == Previous::Missing ? " no previous" : " previous damaged";
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;

@@ -21,7 +21,7 @@ using Kill = DataFolderTest;
 // Large enough that a write takes a while, and tied to n, so a file mixing two writes shows.
 std::string Payload(int n) {
   std::string out;
-  while (out.size() < 64 * 1024) out += std::to_string(n) + ";";
+  while (out.size() < 32 * 1024) out += std::to_string(n) + ";";
   return out;
 }
 
@@ -44,7 +44,7 @@ TEST_F(Kill, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> micros(0, 8000);
   int seen = 0;
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 60; ++round) {
     int channel[2];
     ASSERT_EQ(::pipe(channel), 0);
     const pid_t child = ::fork();

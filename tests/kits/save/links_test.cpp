@@ -61,8 +61,10 @@ class TestAssets : public engine::AssetStore {
 
 struct Content {
   Content() {
-    for (const engine::TypeInfo* t : {&TestItem::StaticType(), &TestClip::StaticType(), &Tank::StaticType(), &Horn::StaticType()})
-      types.Add(*t);
+    types.Add<TestItem>();
+    types.Add<TestClip>();
+    types.Add<Tank>();
+    types.Add<Horn>();
     item = &assets.Add<TestItem>("items/nasi_goreng");
     item->m_Names = "item_nasi_goreng";
     assets.Add<TestClip>("clips/horn");
@@ -132,7 +134,8 @@ struct Unreachable {
 };
 
 template <class T>
-Unreachable Case(const char* name, save::Value stored, LoadError::Reason reason, T (*initial)(engine::World&, Content&)) {
+Unreachable Case(const char* name, save::Value stored, LoadError::Reason reason,
+                 T (*initial)(engine::World&, Content&)) {
   return {name, std::move(stored), [](save::SaveStore& s) { s.Load<T>("k"); },
           [initial](save::SaveStore& s, engine::World& w, Content& c) {
             T value = initial(w, c);

@@ -56,7 +56,8 @@ TEST_F(Values, TheFileHasTheDocumentedLayout) {
     run.store.Save("volumeMaster", 0.8f, "Settings.vault");
   }
   const auto file = nlohmann::json::parse(Read("save.json"));
-  EXPECT_EQ(file, nlohmann::json::parse(R"({"version": 1, "values": {"m_GoldValue": {"double": 250}, "slot0empty": {"bool": true}}})"));
+  EXPECT_EQ(file, nlohmann::json::parse(
+                      R"({"version": 1, "values": {"m_GoldValue": {"double": 250}, "slot0empty": {"bool": true}}})"));
   EXPECT_TRUE(file["values"]["m_GoldValue"]["double"].is_number_integer()) << "a whole double is written as 250, not 250.0";
   // A float is written as the short text people would write.
   EXPECT_NE(Read("Settings.vault").find("\"float\": 0.8\n"), std::string::npos) << Read("Settings.vault");
