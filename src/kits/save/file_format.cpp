@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -50,9 +49,9 @@ F FromBits(Bits<F> b) {
 // double, which is exact by construction.
 double FloatAsDouble(float f) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text - 1, f).ptr;
-  *end = 0;
-  const double shortest = std::strtod(text, nullptr);
+  const char* end = std::to_chars(text, text + sizeof text, f).ptr;
+  double shortest = 0;
+  std::from_chars(text, end, shortest);  // as the reader will, but free of the C locale
   return BitsOf(static_cast<float>(shortest)) == BitsOf(f) ? shortest : static_cast<double>(f);
 }
 
@@ -249,6 +248,8 @@ Decoded DecodeFile(std::string_view text) {
     return out;
   } catch (const Damaged& d) {
     return {false, {}, "it is not a save file: " + d.why};
+  } catch (const std::exception& e) {
+    return {false, {}, std::string("it is not a save file: ") + e.what()};
   }
 }
 

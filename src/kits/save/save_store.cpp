@@ -167,8 +167,12 @@ bool SaveStore::Write(File& f) {
     if (ec) error = "cannot make the folder " + Quoted(f.path.parent_path()) + ": " + ec.message();
   }
   if (error.empty()) {
-    engine::FileResult result = engine::WriteFileSafely(f.path, detail::EncodeFile(f.values));
-    if (!result) error = result.error;
+    try {
+      engine::FileResult result = engine::WriteFileSafely(f.path, detail::EncodeFile(f.values));
+      if (!result) error = result.error;
+    } catch (const std::exception& e) {  // the file system's own checks may throw; this runs in destructors too
+      error = e.what();
+    }
   }
   if (error.empty()) {
     if (f.failing) engine::log::Info("save file {} is written again", Quoted(f.path));
