@@ -65,8 +65,8 @@ TEST_P(DamagedFile, IsSetAsideAndThePreviousCopyOrAFreshStartIsUsed) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   const std::string& line = log.Lines()[0].text;
-  for (const char* part : {"save.json", damage.logSays, "save.json.damaged-1"})
-    EXPECT_NE(line.find(part), std::string::npos) << line << " lacks " << part;
+  for (const char* words : {"save.json", damage.logSays, "save.json.damaged-1"})
+    EXPECT_NE(line.find(words), std::string::npos) << line << " lacks " << words;
   EXPECT_NE(line.find(previous == Previous::Good ? "using the previous copy" : "starts empty"), std::string::npos) << line;
 
   // Nothing damaged is ever written over.

@@ -56,8 +56,8 @@ TEST_F(Store, ReadingAnotherKindThrowsNamingTheKeyAndBothKinds) {
     } catch (const LoadError& e) {
       EXPECT_EQ(e.reason(), LoadError::Reason::WrongKind);
       const std::string message = e.what();
-      for (const char* part : {"\"k\"", "save.json", c.storedPhrase, c.askedPhrase})
-        EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
+      for (const char* words : {"\"k\"", "save.json", c.storedPhrase, c.askedPhrase})
+        EXPECT_NE(message.find(words), std::string::npos) << message << " lacks " << words;
     }
   }
   Game run;
