@@ -250,7 +250,7 @@ template <class T>
 std::string FieldCodec<Ref<T>, void>::KindText() {
   if constexpr (std::is_same_v<T, SceneObject>) return "an object path";
   else if constexpr (std::is_same_v<T, Transform>) return "an object path";
-  else return "the path of an object with a " + T::StaticType().name;
+  else return "the path of an object with " + T::StaticType().name;
 }
 
 }  // namespace engine

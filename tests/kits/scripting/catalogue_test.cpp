@@ -39,7 +39,7 @@ TEST_F(Catalogue, DescribesOneNodeWithItsDefaults) {
             "settings:\n"
             "  m_Conditions (a list of conditions) = (empty)\n"
             "    List of Conditions that can evaluate to true or false\n"
-            "  m_Else (the path of an object with a Actions) = None\n"
+            "  m_Else (the path of an object with Actions) = None\n"
             "    Actions object that is executed if the Conditions return false\n"
             "caption: (none)\n");
 

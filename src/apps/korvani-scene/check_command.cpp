@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "apps/korvani-scene/commands.h"
+#include "apps/korvani-scene/types.h"
+#include "engine/content/check.h"
+
+namespace tool {
+
+int Check(const std::filesystem::path& contentFolder) {
+  if (!std::filesystem::is_directory(contentFolder)) {
+    std::fprintf(stderr, "%s: not a content folder\n", contentFolder.c_str());
+    return 1;
+  }
+  engine::Diagnostics faults = content::CheckContent(contentFolder, Types());
+  for (const std::string& line : faults.Lines()) std::printf("%s\n", line.c_str());
+  return faults.HasErrors() ? 1 : 0;
+}
+
+}  // namespace tool

@@ -1,0 +1,22 @@
+#include "apps/korvani-scene/types.h"
+
+#include "engine/scene/register.h"
+#include "game/register.h"
+#include "kits/save/register.h"
+#include "kits/scripting/register.h"
+
+namespace tool {
+
+const engine::TypeRegistry& Types() {
+  static const engine::TypeRegistry registry = [] {
+    engine::TypeRegistry r;
+    engine::RegisterSceneTypes(r);
+    scripting::RegisterScriptingTypes(r);
+    save::RegisterSaveTypes(r);
+    RegisterGameTypes(r);
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace tool
