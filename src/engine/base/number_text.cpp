@@ -16,20 +16,25 @@ std::string NonFinite(double value) {
   return value > 0 ? "Infinity" : Locale().minusSign + "Infinity";
 }
 
+// printf's text with the locale's separators and the exponent's capital letter.
+std::string Localise(const char* printed) {
+  std::string out;
+  for (const char* p = printed; *p; ++p) {
+    if (*p == 'e') out += 'E';
+    else if (*p == '.') out += Locale().decimalSeparator;
+    else if (*p == '-' && p == printed) out += Locale().minusSign;
+    else out += *p;
+  }
+  return out;
+}
+
 // printf's %g picks fixed notation for exponents from -5 to digits-1, as the general format
 // does; only the exponent's letter and the separators differ.
 std::string General(double value, int digits) {
   if (!std::isfinite(value)) return NonFinite(value);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-  std::string out;
-  for (const char* p = buffer; *p; ++p) {
-    if (*p == 'e') out += 'E';
-    else if (*p == '.') out += Locale().decimalSeparator;
-    else if (*p == '-' && p == buffer) out += Locale().minusSign;
-    else out += *p;
-  }
-  return out;
+  return Localise(buffer);
 }
 
 }  // namespace
@@ -44,13 +49,7 @@ std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value);
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string out;
-  for (const char* p = buffer; *p; ++p) {
-    if (*p == '.') out += Locale().decimalSeparator;
-    else if (*p == '-' && p == buffer) out += Locale().minusSign;
-    else out += *p;
-  }
-  return out;
+  return Localise(buffer);
 }
 
 std::string FormatGrouped(double value, int decimals) {

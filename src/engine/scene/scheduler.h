@@ -144,29 +144,23 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Waits the given seconds of game time, which the time scale stretches; at least one frame.
-struct Seconds {
+namespace detail {
+template <RoutineState::Wake clock>
+struct TimedWait {
   double seconds;
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
-    RoutineState& r = detail::RoutineOf(h);
-    r.Suspend(h, &h.promise(), RoutineState::Wake::GameTime, seconds);
+    RoutineOf(h).Suspend(h, &h.promise(), clock, seconds);
   }
   void await_resume() const noexcept {}
 };
+}  // namespace detail
 
+// Waits the given seconds of game time, which the time scale stretches; at least one frame.
+using Seconds = detail::TimedWait<RoutineState::Wake::GameTime>;
 // Waits the given seconds of real time, whatever the time scale; at least one frame.
-struct RealSeconds {
-  double seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    RoutineState& r = detail::RoutineOf(h);
-    r.Suspend(h, &h.promise(), RoutineState::Wake::RealTime, seconds);
-  }
-  void await_resume() const noexcept {}
-};
+using RealSeconds = detail::TimedWait<RoutineState::Wake::RealTime>;
 
 // Checks at once, then once a frame, until the condition holds.
 struct Until {
