@@ -1,0 +1,52 @@
+#pragma once
+// What the interface hands to drawing each frame: textured, tinted triangles in the pixels of
+// the render target (origin top left, y down), in batches that share a texture and a clip
+// rectangle. The ui and text folders fill it; render uploads and draws it. Nothing here knows
+// how drawing is done.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace engine::graphics {
+
+// CPU pixels that drawing uploads when `version` changes: glyph atlases, icons, pictures.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4, rows top first
+  std::uint64_t version = 0;       // bump after every change of the pixels
+};
+
+struct UiVertex {
+  Vec2 position;  // render-target pixels
+  Vec2 uv;        // 0 to 1 over the image
+  Color color;    // multiplies the image
+};
+
+struct UiRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct UiBatch {
+  const Image* image = nullptr;  // nullptr: plain colour
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  UiRect clip;      // pixels outside are not drawn
+  bool clipped = false;
+};
+
+// One frame's interface, in drawing order: later batches cover earlier ones.
+struct UiDrawList {
+  std::vector<UiVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<UiBatch> batches;
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+  }
+};
+
+}  // namespace engine::graphics
