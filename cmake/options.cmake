@@ -12,7 +12,7 @@ endif()
 add_library(korvani_options INTERFACE)
 # Fares and fuel must round the same on every processor: no fused multiply-add.
 target_compile_options(korvani_options INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Winvalid-pch -ffp-contract=off)
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # Paths in debug information and __FILE__ relative to the source folder, so builds from any
 # clone are the same, and ccache can share them.
 target_compile_options(korvani_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
