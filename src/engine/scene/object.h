@@ -135,7 +135,7 @@ class SceneObject : public Referable {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool awake_ = false;       // life-cycle calls are delivered (false while a load builds it)
+  bool awake_ = false;  // life-cycle calls are delivered (false while a load builds it)
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
