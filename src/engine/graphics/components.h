@@ -79,8 +79,8 @@ class Environment : public Component {
   float contrast = 1.05f;    // around mid grey
   float warmth = 0.05f;      // -1 to 1: cool blue to warm orange
   bool ambientOcclusion = true;
-  float occlusionRadius = 0.6f;     // metres
-  float occlusionStrength = 0.6f;   // 0 to 1
+  float occlusionRadius = 0.4f;     // metres
+  float occlusionStrength = 0.5f;   // 0 to 1
 };
 
 }  // namespace engine::graphics

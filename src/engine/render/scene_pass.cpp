@@ -101,7 +101,8 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   const Vec3 ambient = sun ? Linear(sun->ambientColor, sun->ambientIntensity) : Vec3(1);
   glUniform3fv(At(mesh, "u_sunColor"), 1, glm::value_ptr(sunColor));
   glUniform3fv(At(mesh, "u_ambient"), 1, glm::value_ptr(ambient));
-  glUniform1f(At(mesh, "u_shadowOffset"), shadowTexelMetres * 1.5f);
+  // Beyond the soft filter's reach of 1.5 texels, so that a face does not shadow itself.
+  glUniform1f(At(mesh, "u_shadowOffset"), shadowTexelMetres * 3.0f);
   glUniform1f(At(mesh, "u_shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMapSize, 1)));
   glUniform1f(At(mesh, "u_shadowStrength"), sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f);
   glActiveTexture(GL_TEXTURE0);

@@ -21,7 +21,7 @@ uniform vec3 u_sunColor;      // linear, times intensity
 uniform vec3 u_ambient;       // linear, times intensity
 uniform vec3 u_tint;
 uniform vec3 u_emission;      // linear, 0 when the keyword is off
-uniform float u_shadowOffset; // metres along the normal, against self-shadowing
+uniform float u_shadowOffset; // metres along the normal, against self-shadowing, at most
 out vec3 v_ambient;
 out vec3 v_direct;
 out vec3 v_glow;
@@ -38,7 +38,9 @@ void main() {
   v_ambient = albedo * u_ambient * sky;
   v_direct = albedo * u_sunColor * max(facing, 0.0);
   v_glow = u_emission * a_emission;
-  v_shadow = u_shadowMatrix * vec4(world.xyz + n * u_shadowOffset, 1.0);
+  // Faces at a slant to the sun need the larger push off their own shadow.
+  float push = u_shadowOffset * (0.4 + 0.6 * (1.0 - clamp(facing, 0.0, 1.0)));
+  v_shadow = u_shadowMatrix * vec4(world.xyz + n * push, 1.0);
   v_distance = length((u_view * world).xyz);
   gl_Position = u_viewProjection * world;
 }
@@ -98,42 +100,46 @@ void main() {
 }
 )";
 
-// Ambient occlusion from depth alone: a few neighbours on a disc of a fixed size in metres;
-// each one nearer the camera than this pixel, by less than the radius, darkens it. Then the
-// grading: exposure, warmth, contrast and saturation, as seen.
+// Ambient occlusion from depth alone: pairs of neighbours on opposite sides of a pixel, on a
+// disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
+// one further by the same amount, which cancels; only a crease, where both are nearer, darkens.
+// Then the grading: exposure, warmth, contrast and saturation, as seen.
 const char* const kPostFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_color;
 uniform sampler2D u_depth;
 uniform int u_occlusion;
 uniform int u_grading;
-uniform vec2 u_clip;          // near, far
+uniform vec2 u_clip;            // near, far
 uniform float u_pixelsPerMetre; // at a distance of 1 m
 uniform vec2 u_texel;
 uniform float u_radius;
 uniform float u_strength;
-uniform vec4 u_grade;         // exposure, saturation, contrast, warmth
+uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
 in vec2 v_uv;
 out vec4 o_color;
 float Distance(vec2 uv) {
   float d = texture(u_depth, uv).r * 2.0 - 1.0;
   return 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
 }
-const vec2 kDisc[8] = vec2[8](vec2(1.0, 0.0), vec2(0.7, 0.7), vec2(0.0, 1.0), vec2(-0.7, 0.7),
-                              vec2(-1.0, 0.0), vec2(-0.7, -0.7), vec2(0.0, -1.0), vec2(0.7, -0.7));
+const vec2 kPairs[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.7, 0.7), vec2(0.7, -0.7));
 float Occlusion() {
   if (texture(u_depth, v_uv).r >= 1.0) return 1.0;
   float z = Distance(v_uv);
   float reach = u_radius * u_pixelsPerMetre / z;
   if (reach < 1.5) return 1.0;
-  reach = min(reach, 40.0);
+  reach = min(reach, 18.0);
   float dark = 0.0;
-  for (int i = 0; i < 8; ++i) {
-    float r = (i % 2 == 0) ? 1.0 : 0.5;
-    float dz = z - Distance(v_uv + kDisc[i] * reach * r * u_texel);
-    dark += clamp(dz / u_radius, 0.0, 1.0) * (1.0 - smoothstep(u_radius, 2.0 * u_radius, dz));
+  for (int i = 0; i < 4; ++i) {
+    vec2 o = kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) * u_texel;
+    float a = z - Distance(v_uv + o);
+    float b = z - Distance(v_uv - o);
+    float crease = 0.5 * (a + b);
+    // Neighbours far in front belong to another object, not to a crease of this one.
+    float near = 1.0 - smoothstep(u_radius, 3.0 * u_radius, max(a, b));
+    dark += clamp(crease / (0.3 * u_radius), 0.0, 1.0) * near;
   }
-  return 1.0 - u_strength * dark / 8.0;
+  return 1.0 - u_strength * dark / 4.0;
 }
 void main() {
   vec3 c = texture(u_color, v_uv).rgb;
