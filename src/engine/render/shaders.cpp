@@ -106,6 +106,7 @@ void main() {
 // Then the grading: exposure, warmth, contrast and saturation, as seen.
 const char* const kPostFragment = R"(#version 300 es
 precision highp float;
+precision highp sampler2D;  // depth read at low precision turns slopes into steps
 uniform sampler2D u_color;
 uniform sampler2D u_depth;
 uniform int u_occlusion;
@@ -131,7 +132,9 @@ float Occlusion() {
   reach = min(reach, 18.0);
   float dark = 0.0;
   for (int i = 0; i < 4; ++i) {
-    vec2 o = kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) * u_texel;
+    // Whole pixels, so that both neighbours of a pair sit at the same distance: the depth
+    // is read without filtering, and a lopsided pair would see a slope as a crease.
+    vec2 o = floor(kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) + 0.5) * u_texel;
     float a = z - Distance(v_uv + o);
     float b = z - Distance(v_uv - o);
     float crease = 0.5 * (a + b);
