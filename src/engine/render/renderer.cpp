@@ -138,7 +138,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     ++r.stats.cameras;
     last = v;
   }
-  r.PostProcess(last, r.settings.postEffects ? look.environment : nullptr);
+  r.PostProcess(last, look.environment, r.settings.postEffects);
   if (ui) r.DrawUi(*ui);
   r.Present(windowWidth, windowHeight);
 }

@@ -59,7 +59,8 @@ struct Renderer::Impl {
   Mat4 DrawShadows(const View& view, const graphics::Light& sun, int mapSize);
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
   // screen_pass.cpp
-  void PostProcess(const View& view, const graphics::Environment* environment);
+  // The sky's fade into the haze always; occlusion and grading only where effects are allowed.
+  void PostProcess(const View& view, const graphics::Environment* environment, bool effects);
   void DrawUi(const graphics::UiDrawList& list);
   void Present(int windowWidth, int windowHeight);
 };

@@ -12,10 +12,11 @@ namespace {
 GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
 }  // namespace
 
-void Renderer::Impl::PostProcess(const View& v, const Environment* env) {
-  const bool grade = env && env->colorGrading;
-  const bool occlude = env && env->ambientOcclusion && v.camera;
-  if (!grade && !occlude) {
+void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects) {
+  const bool grade = effects && env && env->colorGrading;
+  const bool occlude = effects && env && env->ambientOcclusion && v.camera;
+  const bool sky = env && env->fogEnd > env->fogStart && v.camera;
+  if (!grade && !occlude && !sky) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.framebuffer.get());
     glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -44,6 +45,10 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env) {
   glUniform1f(At(post, "u_radius"), std::max(env->occlusionRadius, 0.01f));
   glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
+  glUniform1i(At(post, "u_sky"), sky ? 1 : 0);
+  glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
+  const Mat4 inverse = glm::inverse(v.viewProjection);
+  glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
   glBindVertexArray(emptyVao.get());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glActiveTexture(GL_TEXTURE0);

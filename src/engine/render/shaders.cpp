@@ -26,7 +26,7 @@ out vec3 v_ambient;
 out vec3 v_direct;
 out vec3 v_glow;
 out vec4 v_shadow;
-out float v_distance;
+out vec3 v_eye;  // view-space position: its length is the distance, exact on big faces
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   vec3 n = normalize(u_normalMatrix * a_normal);
@@ -41,7 +41,7 @@ void main() {
   // Faces at a slant to the sun need the larger push off their own shadow.
   float push = u_shadowOffset * (0.4 + 0.6 * (1.0 - clamp(facing, 0.0, 1.0)));
   v_shadow = u_shadowMatrix * vec4(world.xyz + n * push, 1.0);
-  v_distance = length((u_view * world).xyz);
+  v_eye = (u_view * world).xyz;
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -59,7 +59,7 @@ in vec3 v_ambient;
 in vec3 v_direct;
 in vec3 v_glow;
 in vec4 v_shadow;
-in float v_distance;
+in vec3 v_eye;
 out vec4 o_color;
 float Sunlit() {
   vec3 p = v_shadow.xyz / v_shadow.w;
@@ -74,7 +74,7 @@ float Sunlit() {
 void main() {
   float lit = mix(1.0, Sunlit(), u_shadowStrength);
   vec3 color = sqrt(v_ambient + v_direct * lit + v_glow);
-  float haze = clamp((v_distance - u_fog.x) * u_fog.y, 0.0, 1.0);
+  float haze = clamp((length(v_eye) - u_fog.x) * u_fog.y, 0.0, 1.0);
   o_color = vec4(mix(color, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), 1.0);
 }
 )";
@@ -117,6 +117,9 @@ uniform vec2 u_texel;
 uniform float u_radius;
 uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
+uniform int u_sky;
+uniform vec3 u_horizon;         // the haze's colour
+uniform mat4 u_inverseViewProjection;
 in vec2 v_uv;
 out vec4 o_color;
 float Distance(vec2 uv) {
@@ -144,8 +147,17 @@ float Occlusion() {
   }
   return 1.0 - u_strength * dark / 4.0;
 }
+// The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
+// far ground meets it without a line.
+vec3 Sky(vec3 zenith) {
+  vec4 far = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
+  vec4 near = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, -1.0, 1.0);
+  float up = normalize(far.xyz / far.w - near.xyz / near.w).y;
+  return mix(u_horizon, zenith, smoothstep(-0.02, 0.35, up));
+}
 void main() {
   vec3 c = texture(u_color, v_uv).rgb;
+  if (u_sky == 1 && texture(u_depth, v_uv).r >= 1.0) c = Sky(c);
   if (u_occlusion == 1) c *= Occlusion();
   if (u_grading == 1) {
     c *= u_grade.x;
