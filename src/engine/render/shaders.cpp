@@ -102,7 +102,7 @@ void main() {
 
 // Ambient occlusion from depth alone: pairs of neighbours on opposite sides of a pixel, on a
 // disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
-// one further by the same amount, which cancels; only a crease, where both are nearer, darkens.
+// one further; only a crease, where both are nearer, darkens.
 // Then the grading: exposure, warmth, contrast and saturation, as seen.
 const char* const kPostFragment = R"(#version 300 es
 precision highp float;
@@ -140,7 +140,8 @@ float Occlusion() {
     vec2 o = floor(kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) + 0.5) * u_texel;
     float a = z - Distance(v_uv + o);
     float b = z - Distance(v_uv - o);
-    float crease = 0.5 * (a + b);
+    // Both must be nearer: beside a silhouette only one is, and that is no crease.
+    float crease = min(a, b);
     // Neighbours far in front belong to another object, not to a crease of this one.
     float near = 1.0 - smoothstep(u_radius, 3.0 * u_radius, max(a, b));
     dark += clamp(crease / (0.3 * u_radius), 0.0, 1.0) * near;
