@@ -16,6 +16,9 @@ int main() {
   auto window = engine::host::Window::Open({.title = "Korvani"}, error);
   if (!window) return std::fprintf(stderr, "korvani: %s\n", error.c_str()), 1;
   if (window->offscreen()) return std::fprintf(stderr, "korvani: no display; the game needs a screen to play on\n"), 1;
+  const engine::host::DeviceFacts facts = window->Facts();
+  engine::log::Info("{} with {}, {} processors, {} MB", facts.platform, facts.videoDriver, facts.processors,
+                    facts.memoryMegabytes);
   if (std::string folder = engine::host::PreferenceFolder("Korvani", "Korvani"); !folder.empty())
     save::SetDataFolder(folder);
 
