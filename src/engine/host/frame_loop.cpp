@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/host/frame_limiter.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -53,6 +54,8 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     const double sleep = limiter.SleepBefore(Now());
     if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
   }
+  const double elapsed = Now() - start;
+  if (elapsed > 0) log::Info("{} frames in {:.1f} s, {:.1f} a second", frames, elapsed, frames / elapsed);
   world.Close();
   return frames;
 }

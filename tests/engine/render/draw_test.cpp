@@ -157,5 +157,38 @@ TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
   EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
 }
 
+// An image's pixels land where its coordinates say, rows top first, times the vertex colour;
+// a new version of the pixels is uploaded again.
+TEST_F(Draw, InterfaceImagesAreSampledTopFirstAndTinted) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  Image image;
+  image.width = 2, image.height = 2;
+  image.rgba = {0, 255, 0, 255, 255, 255, 255, 255,   // top: green, white
+                0, 0, 0, 255, 255, 255, 0, 255};      // bottom: black, yellow
+  image.version = 1;
+  UiDrawList ui;
+  const Color tint{1, 0.5f, 1, 1};
+  ui.vertices = {{{0, 0}, {0, 0}, tint}, {{96, 0}, {1, 0}, tint}, {{96, 64}, {1, 1}, tint}, {{0, 64}, {0, 1}, tint}};
+  ui.indices = {0, 1, 2, 0, 2, 3};
+  ui.batches.push_back({.image = &image, .firstIndex = 0, .indexCount = 6});
+  DrawAndRead(&ui);
+  struct Case {
+    int x, y;
+    Rgb expected;
+  };
+  const Case cases[] = {{4, 4, {0, 128, 0}}, {92, 4, {255, 128, 255}}, {4, 60, {0, 0, 0}}, {92, 60, {255, 128, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    const Rgb got = At(c.x, c.y);
+    EXPECT_NEAR(got.r, c.expected.r, 2);
+    EXPECT_NEAR(got.g, c.expected.g, 2);
+    EXPECT_NEAR(got.b, c.expected.b, 2);
+  }
+  image.rgba[0] = 255;  // the top-left pixel turns yellow
+  image.version = 2;
+  DrawAndRead(&ui);
+  EXPECT_NEAR(At(4, 4).r, 255, 2);
+}
+
 }  // namespace
 }  // namespace engine::render
