@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/graphics/material.h"
 #include "engine/graphics/model.h"
 
 namespace engine::graphics {
@@ -115,6 +116,21 @@ TEST(Bounds, TransformedCoversTheTurnedBox) {
   const Bounds turned = unit.Transformed(m);
   EXPECT_NEAR(turned.max.x, std::sqrt(2.0f), 1e-5);
   EXPECT_NEAR(turned.max.y, 1, 1e-5);
+}
+
+// Keywords switch at run time, by call or by operation name as content and delayed calls do.
+TEST(Material, KeywordsSwitchOnceAndByName) {
+  Material m;
+  m.EnableKeyword("EMISSION");
+  m.EnableKeyword("EMISSION");
+  EXPECT_EQ(m.keywords.size(), 1u);
+  Material::StaticType().Call(m, "DisableEmission");
+  EXPECT_FALSE(m.IsKeywordEnabled(kEmissionKeyword));
+  Material::StaticType().Call(m, "EnableEmission");
+  EXPECT_TRUE(m.IsKeywordEnabled(kEmissionKeyword));
+  m.SetKeyword("OTHER", true);
+  m.SetKeyword("EMISSION", false);
+  EXPECT_EQ(m.keywords, std::vector<std::string>{"OTHER"});
 }
 
 }  // namespace

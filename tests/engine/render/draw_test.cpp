@@ -157,6 +157,39 @@ TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
   EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
 }
 
+// Grading follows the frame's Environment where the quality allows post effects; Low leaves
+// the picture as lit.
+TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  AddSun({50, 0, 0}, 1);
+  AddMesh(box_, {0, 0, 0});
+  Environment& env = world_.CreateObject("Look").AddComponent<Environment>();
+  env.fogEnd = 0;  // no haze
+  env.ambientOcclusion = false;
+  env.saturation = 1, env.contrast = 1, env.warmth = 0;
+  env.exposure = 0.5f;
+  renderer_->SetQuality(QualityLevel::Low);
+  DrawAndRead();
+  const int plain = At(48, 32).Sum();
+  struct Case {
+    QualityLevel quality;
+    bool grading;
+    bool darker;
+  };
+  const Case cases[] = {{QualityLevel::Medium, true, true},
+                        {QualityLevel::High, true, true},
+                        {QualityLevel::Medium, false, false},
+                        {QualityLevel::Low, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.quality) << " grading " << c.grading);
+    renderer_->SetQuality(c.quality);
+    env.colorGrading = c.grading;
+    DrawAndRead();
+    if (c.darker) EXPECT_NEAR(At(48, 32).Sum(), plain / 2, 6);
+    else EXPECT_NEAR(At(48, 32).Sum(), plain, 3);
+  }
+}
+
 // An image's pixels land where its coordinates say, rows top first, times the vertex colour;
 // a new version of the pixels is uploaded again.
 TEST_F(Draw, InterfaceImagesAreSampledTopFirstAndTinted) {
