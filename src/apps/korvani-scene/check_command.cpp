@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "apps/korvani-scene/commands.h"
-#include "apps/korvani-scene/types.h"
+#include "apps/types/all_types.h"
 #include "engine/content/check.h"
 
 namespace tool {
@@ -11,7 +11,7 @@ int Check(const std::filesystem::path& contentFolder) {
     std::fprintf(stderr, "%s: not a content folder\n", contentFolder.c_str());
     return 1;
   }
-  engine::Diagnostics faults = content::CheckContent(contentFolder, Types());
+  engine::Diagnostics faults = content::CheckContent(contentFolder, apps::Types());
   for (const std::string& line : faults.Lines()) std::printf("%s\n", line.c_str());
   return faults.HasErrors() ? 1 : 0;
 }

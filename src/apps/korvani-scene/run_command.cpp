@@ -1,21 +1,29 @@
-#include <csignal>
 #include <cstdio>
 
 #include "apps/korvani-scene/commands.h"
-#include "apps/korvani-scene/types.h"
+#include "apps/types/all_types.h"
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
+#include "engine/graphics/image_file.h"
+#include "engine/host/frame_loop.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
 #include "kits/save/data_folder.h"
 
 namespace tool {
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-void RequestStop(int) { stopRequested = 1; }
-
 // Off screen the clock is fixed, so that a seed and a scene always give the same run.
 constexpr float kFixedFrame = 1.0f / 60.0f;
+// An off-screen picture's size when the scene's camera names none: a phone's landscape shape.
+constexpr int kShotWidth = 1080, kShotHeight = 608;
+
+bool TakeShot(const engine::render::Renderer& renderer, const std::filesystem::path& file) {
+  const bool ok = engine::graphics::WritePng(renderer.ReadPicture(), file);
+  if (ok) std::printf("%s\n", file.c_str());
+  return ok;
+}
 
 }  // namespace
 
@@ -25,21 +33,33 @@ std::filesystem::path ContentFolderOf(const std::filesystem::path& sceneFile) {
 }
 
 int Run(const RunOptions& options) {
-  if (!options.seconds) {
-    std::fprintf(stderr, "korvani-scene: this build cannot open a window yet; add --seconds to run off screen\n");
-    return 2;
-  }
-  if (options.shot) {
-    std::fprintf(stderr, "korvani-scene: this build draws nothing yet, so it cannot take %s\n", options.shot->c_str());
-    return 2;
-  }
   if (options.dataFolder) save::SetDataFolder(*options.dataFolder);
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
+  engine::host::InstallStopSignals();
+
+  // Drawing needs its context before anything is loaded; a plain timed run draws nothing.
+  const bool windowed = !options.seconds;
+  std::unique_ptr<engine::host::Window> window;
+  std::unique_ptr<engine::render::Renderer> renderer;
+  if (windowed || options.shot) {
+    std::string error;
+    window = engine::host::Window::Open(
+        {.title = "korvani-scene " + options.scene.filename().string(), .width = windowed ? 1280 : kShotWidth,
+         .height = windowed ? 720 : kShotHeight, .offscreen = !windowed},
+        error);
+    if (!window) {
+      std::fprintf(stderr, "korvani-scene: %s\n", error.c_str());
+      return 1;
+    }
+    if (windowed && window->offscreen()) {
+      std::fprintf(stderr, "korvani-scene: no display to open a window on; add --seconds to run off screen\n");
+      return 1;
+    }
+    renderer = std::make_unique<engine::render::Renderer>();
+  }
 
   const std::filesystem::path contentFolder = ContentFolderOf(options.scene);
-  content::ContentStore store(contentFolder, Types());
-  engine::World world({.seed = options.seed, .types = &Types(), .assets = &store});
+  content::ContentStore store(contentFolder, apps::Types());
+  engine::World world({.seed = options.seed, .types = &apps::Types(), .assets = &store});
   world.SetSceneLoader(content::SceneLoaderFor(contentFolder));
 
   engine::Diagnostics faults;
@@ -47,10 +67,21 @@ int Run(const RunOptions& options) {
   for (const std::string& line : faults.Lines()) engine::log::Error("{}", line);
   if (!loaded) return 1;
 
-  const auto frames = static_cast<long>(*options.seconds / kFixedFrame + 0.5);
-  for (long i = 0; i < frames && !stopRequested; ++i) world.Step(kFixedFrame);
-  world.Close();
-  return engine::log::ErrorCount() > 0 ? 1 : 0;
+  bool shotOk = true;
+  if (windowed) {
+    engine::host::RunFrameLoop(world, *window, *renderer, {});
+    if (options.shot) shotOk = TakeShot(*renderer, *options.shot);
+  } else {
+    const auto frames = static_cast<long>(*options.seconds / kFixedFrame + 0.5);
+    for (long i = 0; i < frames && !engine::host::StopRequested(); ++i) world.Step(kFixedFrame);
+    // Only the last frame is drawn: the run goes as fast as the world can step.
+    if (options.shot) {
+      renderer->DrawFrame(world, nullptr, 0, 0);
+      shotOk = TakeShot(*renderer, *options.shot);
+    }
+    world.Close();
+  }
+  return engine::log::ErrorCount() > 0 || !shotOk ? 1 : 0;
 }
 
 }  // namespace tool

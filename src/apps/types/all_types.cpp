@@ -1,16 +1,18 @@
-#include "apps/korvani-scene/types.h"
+#include "apps/types/all_types.h"
 
+#include "engine/graphics/register.h"
 #include "engine/scene/register.h"
 #include "game/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
 
-namespace tool {
+namespace apps {
 
 const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry registry = [] {
     engine::TypeRegistry r;
     engine::RegisterSceneTypes(r);
+    engine::graphics::RegisterGraphicsTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
     RegisterGameTypes(r);
@@ -19,4 +21,4 @@ const engine::TypeRegistry& Types() {
   return registry;
 }
 
-}  // namespace tool
+}  // namespace apps

@@ -1,0 +1,58 @@
+// A whole frame at the default settings: the look scene stepped and drawn at 1080 x 608 with
+// the camera moving, hard shadows from a 1024 map, haze, ambient occlusion and grading, timed
+// until drawing has finished.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "apps/types/all_types.h"
+#include "engine/content/content_store.h"
+#include "engine/content/scene_file.h"
+#include "engine/graphics/components.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
+  std::string error;
+  auto window = engine::host::Window::Open({.width = 1080, .height = 608, .offscreen = true}, error);
+  if (!window) return state.SkipWithError(error.c_str());
+  engine::render::Renderer renderer(quality);
+  const std::filesystem::path content = KORVANI_CONTENT_DIR;
+  content::ContentStore store(content, apps::Types());
+  engine::World world({.types = &apps::Types(), .assets = &store});
+  engine::Diagnostics faults;
+  if (!content::LoadScene(world, content / "scenes" / "look.yaml", faults) || faults.HasErrors())
+    return state.SkipWithError("the look scene does not load");
+  auto* camera = world.FindComponent<engine::graphics::Camera>();
+  auto* sun = world.FindComponent<engine::graphics::Light>();
+  if (!camera || !sun) return state.SkipWithError("the look scene has no camera or sun");
+  camera->targetWidth = 1080, camera->targetHeight = 608;
+  sun->shadows = engine::graphics::LightShadows::Hard;
+  const engine::Vec3 start = camera->transform().position();
+  long frame = 0;
+  for (auto _ : state) {
+    // Along the road and back, turning a little: shadows, culling and occlusion all change.
+    const float t = static_cast<float>(frame++) / 60.0f;
+    camera->transform().SetPosition(start + engine::Vec3(6 * std::sin(t * 0.7f), 0.5f * std::sin(t), 0));
+    camera->transform().SetEulerAngles({9, 24 + 10 * std::sin(t * 0.5f), 0});
+    world.Step(1.0f / 60.0f);
+    renderer.DrawFrame(world, nullptr, 0, 0);
+    renderer.Finish();
+  }
+  state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+  state.counters["drawn"] = renderer.stats().drawn;
+  world.Close();
+}
+using engine::graphics::QualityLevel;
+BENCHMARK_CAPTURE(Frame, default, QualityLevel::Medium)->Unit(benchmark::kMillisecond)->UseRealTime();
+// For comparison: Low has a 512 map and no post passes, High a 2048 map.
+BENCHMARK_CAPTURE(Frame, low, QualityLevel::Low)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, high, QualityLevel::High)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+#include "engine/host/frame_loop.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/host/frame_limiter.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine::host {
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void InstallStopSignals() {
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+}
+
+bool StopRequested() { return stopRequested != 0; }
+
+long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, const LoopOptions& options) {
+  InstallStopSignals();
+  FrameLimiter limiter(options.targetFps);
+  std::vector<HostEvent> events;
+  const double start = Now();
+  double last = start;
+  long frames = 0;
+  bool quit = false;
+  while (!quit && !StopRequested() && !world.closed()) {
+    events.clear();
+    window.PollEvents(events);
+    for (const HostEvent& e : events) {
+      if (e.kind == EventKind::Quit) quit = true;
+      if (options.onEvent) options.onEvent(e);
+    }
+    if (quit) break;
+    const double now = Now();
+    world.Step(static_cast<float>(now - last));  // the world clamps a long stall itself
+    last = now;
+    renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height());
+    window.Present();
+    ++frames;
+    if (options.seconds > 0 && Now() - start >= options.seconds) break;
+    const double sleep = limiter.SleepBefore(Now());
+    if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  }
+  const double elapsed = Now() - start;
+  if (elapsed > 0) log::Info("{} frames in {:.1f} s, {:.1f} a second", frames, elapsed, frames / elapsed);
+  world.Close();
+  return frames;
+}
+
+}  // namespace engine::host

@@ -1,0 +1,55 @@
+#pragma once
+// Draws a world's cameras and the interface with OpenGL ES 3.0. The caller (the host) makes a
+// GL context current first and keeps it current while the renderer lives.
+//
+// A frame: every active camera in order of depth draws into an offscreen picture of its
+// target size (the first camera's size, or the window's): the sun's shadow map, the visible
+// meshes lit and hazed, then ambient occlusion and colour grading where the frame's
+// Environment asks and the quality allows, then the interface on top, and last a scaled copy
+// into the window.
+
+#include <memory>
+
+#include "engine/graphics/quality.h"
+#include "engine/graphics/ui_draw.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::render {
+
+struct FrameStats {
+  int width = 0, height = 0;  // the picture's size in pixels
+  int cameras = 0;
+  int drawn = 0;      // mesh renderers drawn by the cameras
+  int culled = 0;     // left out as outside every camera's view
+  int shadowCasters = 0;
+  long triangles = 0; // drawn by the cameras, shadows not counted
+};
+
+class Renderer {
+ public:
+  explicit Renderer(graphics::QualityLevel quality = graphics::QualityLevel::Medium);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void SetQuality(graphics::QualityLevel quality);
+  graphics::QualityLevel quality() const;
+
+  // Draws one frame; windowWidth and windowHeight are the drawable's pixels (0 draws the
+  // picture only, for off-screen use). ui may be null.
+  void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight);
+  // The last frame's picture, interface included, rows top first.
+  graphics::Image ReadPicture() const;
+  // Waits until drawing has finished; for timing.
+  void Finish() const;
+  const FrameStats& stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::render

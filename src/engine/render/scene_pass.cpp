@@ -1,0 +1,145 @@
+// The sun's shadow map and the lit meshes of one camera.
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/graphics/culling.h"
+#include "engine/render/renderer_impl.h"
+#include "engine/scene/object.h"
+
+namespace engine::render {
+
+using namespace graphics;
+
+namespace {
+
+// Colours are written as seen; light adds in linear terms, roughly their square.
+Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * scale; }
+
+GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
+
+// Metres behind the shadowed area, towards the sun, that may still cast into it: a hill or
+// a tall building beyond the view.
+constexpr float kCasterReach = 150;
+
+}  // namespace
+
+Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
+  EnsureShadowMap(mapSize);
+  const Transform& eye = v.camera->transform();
+  const float reach = std::min(settings.shadowDistance, v.camera->farClip);
+  const float radius = reach * 0.6f;
+  const Vec3 centre = eye.position() + eye.forward() * (reach * 0.5f);
+  const Vec3 dir = sun.Direction();
+  const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
+  // Whole texels in light space, so that the shadows' edges stay put as the camera moves.
+  Vec3 c = Vec3(lightView * Vec4(centre, 1));
+  const float texel = 2 * radius / static_cast<float>(mapSize);
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  const Mat4 lightProjection =
+      glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - kCasterReach, c.z + radius);
+  const Mat4 lightViewProjection = lightProjection * lightView;
+  shadowTexelMetres = texel;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.get());
+  glViewport(0, 0, mapSize, mapSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both sides cast: awnings and signs are single sheets seen from below.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glUseProgram(shadow.get());
+  glUniformMatrix4fv(At(shadow, "u_lightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  const GLint modelAt = At(shadow, "u_model");
+  const Frustum lightFrustum(lightViewProjection);
+  for (const MeshRenderer* m : renderers) {
+    if (!m->castShadows || !lightFrustum.MayContain(m->WorldBounds())) continue;
+    const GpuMesh& gpu = MeshOf(*m->model);
+    glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(m->transform().LocalToWorld()));
+    glBindVertexArray(gpu.vao.get());
+    glDrawArrays(GL_TRIANGLES, 0, gpu.count);
+    ++stats.shadowCasters;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  // From clip space (-1 to 1) to the map's texture coordinates and depth (0 to 1).
+  const Mat4 bias = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  return bias * lightViewProjection;
+}
+
+void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode,
+                                bool clearColor) {
+  glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer.get());
+  glViewport(0, 0, v.width, v.height);
+  const Color sky = v.camera->clearColor;
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Our frame is left-handed, so faces seen from outside wind clockwise on screen.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+
+  glUseProgram(mesh.get());
+  glUniformMatrix4fv(At(mesh, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+  glUniformMatrix4fv(At(mesh, "u_view"), 1, GL_FALSE, glm::value_ptr(v.view));
+  glUniformMatrix4fv(At(mesh, "u_shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+  const Light* sun = look.sun;
+  const Vec3 toSun = sun ? -sun->Direction() : Vec3(0, 1, 0);
+  glUniform3fv(At(mesh, "u_toSun"), 1, glm::value_ptr(toSun));
+  const Vec3 sunColor = sun ? Linear(sun->color, sun->intensity) : Vec3(0);
+  const Vec3 ambient = sun ? Linear(sun->ambientColor, sun->ambientIntensity) : Vec3(1);
+  glUniform3fv(At(mesh, "u_sunColor"), 1, glm::value_ptr(sunColor));
+  glUniform3fv(At(mesh, "u_ambient"), 1, glm::value_ptr(ambient));
+  // Beyond the soft filter's reach of 1.5 texels, so that a face does not shadow itself.
+  glUniform1f(At(mesh, "u_shadowOffset"), shadowTexelMetres * 3.0f);
+  glUniform1f(At(mesh, "u_shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMapSize, 1)));
+  glUniform1f(At(mesh, "u_shadowStrength"), sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowMap.get());
+  glUniform1i(At(mesh, "u_shadowMap"), 0);
+  const Environment* env = look.environment;
+  const Color fog = env ? env->fogColor : Color{};
+  glUniform3f(At(mesh, "u_fogColor"), fog.r, fog.g, fog.b);
+  const bool hazy = env && env->fogEnd > env->fogStart;
+  glUniform2f(At(mesh, "u_fog"), hazy ? env->fogStart : 0.0f, hazy ? 1.0f / (env->fogEnd - env->fogStart) : 0.0f);
+
+  const GLint modelAt = At(mesh, "u_model"), normalAt = At(mesh, "u_normalMatrix"), tintAt = At(mesh, "u_tint");
+  const GLint emissionAt = At(mesh, "u_emission"), modeAt = At(mesh, "u_shadowMode");
+  const Frustum frustum(v.viewProjection);
+  for (const MeshRenderer* m : renderers) {
+    if (!frustum.MayContain(m->WorldBounds())) {
+      ++stats.culled;
+      continue;
+    }
+    const GpuMesh& gpu = MeshOf(*m->model);
+    const Mat4 model = m->transform().LocalToWorld();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(normalAt, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const Material* material = m->material.get();
+    const Color tint = material ? material->tint : Color{};
+    glUniform3f(tintAt, tint.r, tint.g, tint.b);
+    const bool glows = material && material->IsKeywordEnabled(kEmissionKeyword);
+    const Vec3 emission = glows ? Linear(material->emissionColor, material->emissionIntensity) : Vec3(0);
+    glUniform3fv(emissionAt, 1, glm::value_ptr(emission));
+    glUniform1i(modeAt, m->receiveShadows ? shadowMode : 0);
+    glBindVertexArray(gpu.vao.get());
+    glDrawArrays(GL_TRIANGLES, 0, gpu.count);
+    ++stats.drawn;
+    stats.triangles += gpu.count / 3;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,135 @@
+// Full-screen work: ambient occlusion and grading, the interface, and the copy to the window.
+
+#include <algorithm>
+
+#include "engine/render/renderer_impl.h"
+
+namespace engine::render {
+
+using namespace graphics;
+
+namespace {
+GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
+}  // namespace
+
+void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects) {
+  const bool grade = effects && env && env->colorGrading;
+  const bool occlude = effects && env && env->ambientOcclusion && v.camera;
+  const bool sky = env && env->fogEnd > env->fogStart && v.camera;
+  if (!grade && !occlude && !sky) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.framebuffer.get());
+    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
+  glViewport(0, 0, final.width, final.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(post.get());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene.color.get());
+  glUniform1i(At(post, "u_color"), 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, scene.depth.get());
+  glUniform1i(At(post, "u_depth"), 1);
+  glUniform1i(At(post, "u_occlusion"), occlude ? 1 : 0);
+  glUniform1i(At(post, "u_grading"), grade ? 1 : 0);
+  if (v.camera) {
+    glUniform2f(At(post, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
+    // The projection's y scale is the focal length in half-heights.
+    glUniform1f(At(post, "u_pixelsPerMetre"), v.projection[1][1] * static_cast<float>(v.height) * 0.5f);
+  }
+  glUniform2f(At(post, "u_texel"), 1.0f / static_cast<float>(scene.width), 1.0f / static_cast<float>(scene.height));
+  glUniform1f(At(post, "u_radius"), std::max(env->occlusionRadius, 0.01f));
+  glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
+  glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
+  glUniform1i(At(post, "u_sky"), sky ? 1 : 0);
+  glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
+  const Mat4 inverse = glm::inverse(v.viewProjection);
+  glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  glBindVertexArray(emptyVao.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Impl::DrawUi(const UiDrawList& list) {
+  if (list.batches.empty() || list.indices.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
+  glViewport(0, 0, final.width, final.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(ui.get());
+  glUniform2f(At(ui, "u_size"), static_cast<float>(final.width), static_cast<float>(final.height));
+  glUniform1i(At(ui, "u_image"), 0);
+  const GLint texturedAt = At(ui, "u_textured");
+  glBindVertexArray(uiVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const UiBatch& batch : list.batches) {
+    if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
+    if (batch.clipped) {
+      if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
+      glEnable(GL_SCISSOR_TEST);
+      // Scissor boxes count from the bottom row; the list counts from the top.
+      glScissor(static_cast<GLint>(batch.clip.x), static_cast<GLint>(final.height - batch.clip.y - batch.clip.height),
+                static_cast<GLsizei>(batch.clip.width), static_cast<GLsizei>(batch.clip.height));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    const Image* image = batch.image;
+    const bool textured = image && image->width > 0 && image->height > 0 &&
+                          image->rgba.size() >= static_cast<std::size_t>(image->width) * image->height * 4;
+    glUniform1i(texturedAt, textured ? 1 : 0);
+    if (textured) {
+      UiTexture& t = uiTextures[image];
+      if (!t.texture) {
+        t.texture.Reset(gl::NewTexture());
+        glBindTexture(GL_TEXTURE_2D, t.texture.get());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      }
+      glBindTexture(GL_TEXTURE_2D, t.texture.get());
+      if (t.version != image->version) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->rgba.data());
+        t.version = image->version;
+      }
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void Renderer::Impl::Present(int windowWidth, int windowHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0) return;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // The whole picture, as large as fits, centred; bars where the shapes differ.
+  const float scale = std::min(static_cast<float>(windowWidth) / static_cast<float>(final.width),
+                               static_cast<float>(windowHeight) / static_cast<float>(final.height));
+  const int w = static_cast<int>(static_cast<float>(final.width) * scale);
+  const int h = static_cast<int>(static_cast<float>(final.height) * scale);
+  const int x = (windowWidth - w) / 2, y = (windowHeight - h) / 2;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, final.framebuffer.get());
+  glBlitFramebuffer(0, 0, final.width, final.height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                    w == final.width && h == final.height ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine::render

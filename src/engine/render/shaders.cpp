@@ -1,0 +1,198 @@
+#include "engine/render/shaders.h"
+
+namespace engine::render::shaders {
+
+// Colours are written as seen; lighting squares them into linear light and the fragment
+// takes the root back, which is close to the display curve and costs nothing. Faces are
+// flat, so the light of a face is the same at its three corners and is worked out per
+// vertex; only shadow and haze vary across a face.
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec3 a_color;
+layout(location = 3) in float a_emission;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+uniform mat4 u_view;
+uniform mat4 u_shadowMatrix;
+uniform vec3 u_toSun;         // unit, towards the sun
+uniform vec3 u_sunColor;      // linear, times intensity
+uniform vec3 u_ambient;       // linear, times intensity
+uniform vec3 u_tint;
+uniform vec3 u_emission;      // linear, 0 when the keyword is off
+uniform float u_shadowOffset; // metres along the normal, against self-shadowing, at most
+out vec3 v_ambient;
+out vec3 v_direct;
+out vec3 v_glow;
+out vec4 v_shadow;
+out vec3 v_eye;  // view-space position: its length is the distance, exact on big faces
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  vec3 n = normalize(u_normalMatrix * a_normal);
+  vec3 albedo = a_color * u_tint;
+  albedo *= albedo;
+  float facing = dot(n, u_toSun);
+  // Sky light comes more from above: faces turned down get less of it.
+  float sky = 0.75 + 0.25 * n.y;
+  v_ambient = albedo * u_ambient * sky;
+  v_direct = albedo * u_sunColor * max(facing, 0.0);
+  v_glow = u_emission * a_emission;
+  // Faces at a slant to the sun need the larger push off their own shadow.
+  float push = u_shadowOffset * (0.4 + 0.6 * (1.0 - clamp(facing, 0.0, 1.0)));
+  v_shadow = u_shadowMatrix * vec4(world.xyz + n * push, 1.0);
+  v_eye = (u_view * world).xyz;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2DShadow u_shadowMap;
+uniform int u_shadowMode;       // 0 none, 1 hard, 2 soft
+uniform float u_shadowTexel;    // 1 / map size
+uniform float u_shadowStrength;
+uniform vec3 u_fogColor;        // as seen
+uniform vec2 u_fog;             // start, 1 / (end - start); 0 in y for none
+in vec3 v_ambient;
+in vec3 v_direct;
+in vec3 v_glow;
+in vec4 v_shadow;
+in vec3 v_eye;
+out vec4 o_color;
+float Sunlit() {
+  vec3 p = v_shadow.xyz / v_shadow.w;
+  if (u_shadowMode == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  if (u_shadowMode == 1) return texture(u_shadowMap, p);
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      sum += texture(u_shadowMap, p + vec3(vec2(x, y) * u_shadowTexel * 1.5, 0.0));
+  return sum / 9.0;
+}
+void main() {
+  float lit = mix(1.0, Sunlit(), u_shadowStrength);
+  vec3 color = sqrt(v_ambient + v_direct * lit + v_glow);
+  float haze = clamp((length(v_eye) - u_fog.x) * u_fog.y, 0.0, 1.0);
+  o_color = vec4(mix(color, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_lightViewProjection;
+void main() { gl_Position = u_lightViewProjection * u_model * vec4(a_position, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kScreenVertex = R"(#version 300 es
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Ambient occlusion from depth alone: pairs of neighbours on opposite sides of a pixel, on a
+// disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
+// one further; only a crease, where both are nearer, darkens.
+// Then the grading: exposure, warmth, contrast and saturation, as seen.
+const char* const kPostFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;  // depth read at low precision turns slopes into steps
+uniform sampler2D u_color;
+uniform sampler2D u_depth;
+uniform int u_occlusion;
+uniform int u_grading;
+uniform vec2 u_clip;            // near, far
+uniform float u_pixelsPerMetre; // at a distance of 1 m
+uniform vec2 u_texel;
+uniform float u_radius;
+uniform float u_strength;
+uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
+uniform int u_sky;
+uniform vec3 u_horizon;         // the haze's colour
+uniform mat4 u_inverseViewProjection;
+in vec2 v_uv;
+out vec4 o_color;
+float Distance(vec2 uv) {
+  float d = texture(u_depth, uv).r * 2.0 - 1.0;
+  return 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
+}
+const vec2 kPairs[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.7, 0.7), vec2(0.7, -0.7));
+float Occlusion() {
+  if (texture(u_depth, v_uv).r >= 1.0) return 1.0;
+  float z = Distance(v_uv);
+  float reach = u_radius * u_pixelsPerMetre / z;
+  if (reach < 1.5) return 1.0;
+  reach = min(reach, 18.0);
+  float dark = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    // Whole pixels, so that both neighbours of a pair sit at the same distance: the depth
+    // is read without filtering, and a lopsided pair would see a slope as a crease.
+    vec2 o = floor(kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) + 0.5) * u_texel;
+    float a = z - Distance(v_uv + o);
+    float b = z - Distance(v_uv - o);
+    // Both must be nearer: beside a silhouette only one is, and that is no crease.
+    float crease = min(a, b);
+    // Neighbours far in front belong to another object, not to a crease of this one.
+    float near = 1.0 - smoothstep(u_radius, 3.0 * u_radius, max(a, b));
+    dark += clamp(crease / (0.3 * u_radius), 0.0, 1.0) * near;
+  }
+  return 1.0 - u_strength * dark / 4.0;
+}
+// The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
+// far ground meets it without a line.
+vec3 Sky(vec3 zenith) {
+  vec4 far = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
+  vec4 near = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, -1.0, 1.0);
+  float up = normalize(far.xyz / far.w - near.xyz / near.w).y;
+  return mix(u_horizon, zenith, smoothstep(-0.02, 0.35, up));
+}
+void main() {
+  vec3 c = texture(u_color, v_uv).rgb;
+  if (u_sky == 1 && texture(u_depth, v_uv).r >= 1.0) c = Sky(c);
+  if (u_occlusion == 1) c *= Occlusion();
+  if (u_grading == 1) {
+    c *= u_grade.x;
+    c *= vec3(1.0 + 0.12 * u_grade.w, 1.0 + 0.02 * u_grade.w, 1.0 - 0.12 * u_grade.w);
+    c = (c - 0.5) * u_grade.z + 0.5;
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    c = mix(vec3(grey), c, u_grade.y);
+  }
+  o_color = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_size;  // the picture's pixels
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(a_position.x / u_size.x * 2.0 - 1.0, 1.0 - a_position.y / u_size.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_image;
+uniform int u_textured;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = u_textured == 1 ? texture(u_image, v_uv) * v_color : v_color; }
+)";
+
+}  // namespace engine::render::shaders

@@ -1,0 +1,13 @@
+#pragma once
+// GLSL ES 3.00 sources of every pass.
+
+namespace engine::render::shaders {
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kScreenVertex;  // one triangle that covers the screen
+extern const char* const kPostFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+}  // namespace engine::render::shaders

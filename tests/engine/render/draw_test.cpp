@@ -1,0 +1,227 @@
+// Draws tiny scenes off screen and reads the picture back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/graphics/components.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine::render {
+namespace {
+
+using namespace graphics;
+
+struct Rgb {
+  int r, g, b;
+  int Sum() const { return r + g + b; }
+};
+
+class Draw : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    window_ = host::Window::Open({.width = 64, .height = 64, .offscreen = true}, error).release();
+    ASSERT_NE(window_, nullptr) << error;
+  }
+  static void TearDownTestSuite() { delete window_; }
+
+  void SetUp() override {
+    ASSERT_NE(window_, nullptr);
+    renderer_ = std::make_unique<Renderer>();
+    box_.shapes.push_back({});
+    glowBox_.shapes.push_back({});
+    glowBox_.shapes[0].emissive = true;
+    glowBox_.shapes[0].color = {0.2f, 0.2f, 0.2f, 1};
+    ground_.shapes.push_back({.kind = ShapeKind::Box, .position = {0, -0.05f, 0}, .size = {40, 0.1f, 40}});
+  }
+
+  Camera& AddCamera(Vec3 position, Vec3 euler) {
+    SceneObject& o = world_.CreateObject("Camera");
+    o.transform().SetPosition(position);
+    o.transform().SetEulerAngles(euler);
+    Camera& c = o.AddComponent<Camera>();
+    c.targetWidth = 96, c.targetHeight = 64;
+    c.clearColor = {0, 0, 1, 1};
+    return c;
+  }
+  Light& AddSun(Vec3 euler, float intensity) {
+    SceneObject& o = world_.CreateObject("Sun");
+    o.transform().SetEulerAngles(euler);
+    Light& l = o.AddComponent<Light>();
+    l.color = {1, 1, 1, 1};
+    l.intensity = intensity;
+    l.ambientColor = {1, 1, 1, 1};
+    l.ambientIntensity = 0.2f;
+    return l;
+  }
+  MeshRenderer& AddMesh(Model& model, Vec3 position, Vec3 scale = Vec3(1)) {
+    SceneObject& o = world_.CreateObject("Mesh");
+    o.transform().SetPosition(position);
+    o.transform().SetLocalScale(scale);
+    MeshRenderer& m = o.AddComponent<MeshRenderer>();
+    m.model = &model;
+    return m;
+  }
+  Rgb At(int x, int y) {
+    const auto i = (static_cast<std::size_t>(y) * picture_.width + x) * 4;
+    return {picture_.rgba[i], picture_.rgba[i + 1], picture_.rgba[i + 2]};
+  }
+  void DrawAndRead(const UiDrawList* ui = nullptr) {
+    renderer_->DrawFrame(world_, ui, 0, 0);
+    picture_ = renderer_->ReadPicture();
+    ASSERT_EQ(picture_.width, 96);
+    ASSERT_EQ(picture_.height, 64);
+  }
+
+  static host::Window* window_;
+  World world_;
+  std::unique_ptr<Renderer> renderer_;
+  Model box_, glowBox_, ground_;
+  Image picture_;
+};
+
+host::Window* Draw::window_ = nullptr;
+
+// A white cube seen from its front-left corner, lit from the left: the left face takes the sun,
+// the right face only ambient light, and the sky shows the clear colour.
+TEST_F(Draw, LitFaceIsBrighterThanShadedFaceAndSkyIsClearColour) {
+  AddCamera({-2, 1.2f, -2}, {25, 45, 0});
+  AddSun({20, 80, 0}, 1);  // shining towards +x, a little down
+  AddMesh(box_, {0, 0, 0});
+  DrawAndRead();
+  const Rgb left = At(40, 36), right = At(56, 36), sky = At(2, 2);
+  EXPECT_GT(left.Sum(), right.Sum() + 150) << left.Sum() << " vs " << right.Sum();
+  EXPECT_NEAR(left.r, left.b, 3);  // white light on a white box stays grey
+  EXPECT_EQ(sky.b, 255);
+  EXPECT_EQ(sky.r + sky.g, 0);
+  EXPECT_EQ(renderer_->stats().drawn, 1);
+}
+
+// A post standing between the sun and the ground throws a shadow; soft and hard both darken.
+TEST_F(Draw, SunShadowDarkensTheGroundBehindACaster) {
+  AddCamera({0, 12, 0}, {90, 0, 0});  // looking straight down, +z up the picture
+  Light& sun = AddSun({45, 0, 0}, 1);  // shining towards +z and down
+  AddMesh(ground_, {0, 0, 0}).castShadows = false;
+  AddMesh(box_, {0, 1, 0}, {1, 2, 1});  // 1 m wide, 2 m tall from y = 0
+  for (LightShadows mode : {LightShadows::Hard, LightShadows::Soft, LightShadows::None}) {
+    SCOPED_TRACE(std::string(EnumName(mode)));
+    sun.shadows = mode;
+    DrawAndRead();
+    // The shadow falls up the picture from the post; the ground beside it is in the sun.
+    const Rgb shaded = At(48, 24), sunny = At(16, 24);
+    if (mode == LightShadows::None) EXPECT_NEAR(shaded.Sum(), sunny.Sum(), 6);
+    else EXPECT_LT(shaded.Sum() + 100, sunny.Sum()) << shaded.Sum() << " vs " << sunny.Sum();
+  }
+}
+
+// At night only ambient light is left; an emissive part glows while its keyword is on.
+TEST_F(Draw, EmissiveStaysBrightAtNightWhileItsKeywordIsOn) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  Light& sun = AddSun({50, 0, 0}, 0);
+  sun.ambientIntensity = 0.05f;
+  Material glow;
+  glow.emissionColor = {1, 0.8f, 0.4f, 1};
+  glow.EnableEmission();
+  AddMesh(glowBox_, {0.8f, 0, 0}).material = &glow;
+  AddMesh(box_, {-0.8f, 0, 0});
+  DrawAndRead();
+  const Rgb lamp = At(64, 32), wall = At(32, 32);
+  EXPECT_GT(lamp.r, 240);
+  EXPECT_GT(lamp.r, lamp.b + 60);  // the emission's warm colour, not white
+  EXPECT_LT(wall.Sum(), 200);
+  glow.DisableEmission();
+  DrawAndRead();
+  EXPECT_LT(At(64, 32).Sum(), 100);
+}
+
+// Culling leaves out what is behind the camera; the interface draws over the scene inside its
+// clip rectangle only.
+TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  AddMesh(box_, {0, 0, 0});
+  AddMesh(box_, {0, 0, -10});
+  UiDrawList ui;
+  const Color red{1, 0, 0, 1};
+  ui.vertices = {{{0, 0}, {0, 0}, red}, {{96, 0}, {1, 0}, red}, {{96, 64}, {1, 1}, red}, {{0, 64}, {0, 1}, red}};
+  ui.indices = {0, 1, 2, 0, 2, 3};
+  ui.batches.push_back({.firstIndex = 0, .indexCount = 6, .clip = {0, 0, 20, 10}, .clipped = true});
+  DrawAndRead(&ui);
+  EXPECT_EQ(renderer_->stats().drawn, 1);
+  EXPECT_EQ(renderer_->stats().culled, 1);
+  const Rgb inside = At(5, 5), below = At(5, 30);
+  EXPECT_EQ(inside.r, 255);
+  EXPECT_EQ(inside.b, 0);
+  EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
+}
+
+// Grading follows the frame's Environment where the quality allows post effects; Low leaves
+// the picture as lit.
+TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  AddSun({50, 0, 0}, 1);
+  AddMesh(box_, {0, 0, 0});
+  Environment& env = world_.CreateObject("Look").AddComponent<Environment>();
+  env.fogEnd = 0;  // no haze
+  env.ambientOcclusion = false;
+  env.saturation = 1, env.contrast = 1, env.warmth = 0;
+  env.exposure = 0.5f;
+  renderer_->SetQuality(QualityLevel::Low);
+  DrawAndRead();
+  const int plain = At(48, 32).Sum();
+  struct Case {
+    QualityLevel quality;
+    bool grading;
+    bool darker;
+  };
+  const Case cases[] = {{QualityLevel::Medium, true, true},
+                        {QualityLevel::High, true, true},
+                        {QualityLevel::Medium, false, false},
+                        {QualityLevel::Low, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.quality) << " grading " << c.grading);
+    renderer_->SetQuality(c.quality);
+    env.colorGrading = c.grading;
+    DrawAndRead();
+    if (c.darker) EXPECT_NEAR(At(48, 32).Sum(), plain / 2, 6);
+    else EXPECT_NEAR(At(48, 32).Sum(), plain, 3);
+  }
+}
+
+// An image's pixels land where its coordinates say, rows top first, times the vertex colour;
+// a new version of the pixels is uploaded again.
+TEST_F(Draw, InterfaceImagesAreSampledTopFirstAndTinted) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  Image image;
+  image.width = 2, image.height = 2;
+  image.rgba = {0, 255, 0, 255, 255, 255, 255, 255,   // top: green, white
+                0, 0, 0, 255, 255, 255, 0, 255};      // bottom: black, yellow
+  image.version = 1;
+  UiDrawList ui;
+  const Color tint{1, 0.5f, 1, 1};
+  ui.vertices = {{{0, 0}, {0, 0}, tint}, {{96, 0}, {1, 0}, tint}, {{96, 64}, {1, 1}, tint}, {{0, 64}, {0, 1}, tint}};
+  ui.indices = {0, 1, 2, 0, 2, 3};
+  ui.batches.push_back({.image = &image, .firstIndex = 0, .indexCount = 6});
+  DrawAndRead(&ui);
+  struct Case {
+    int x, y;
+    Rgb expected;
+  };
+  const Case cases[] = {{4, 4, {0, 128, 0}}, {92, 4, {255, 128, 255}}, {4, 60, {0, 0, 0}}, {92, 60, {255, 128, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    const Rgb got = At(c.x, c.y);
+    EXPECT_NEAR(got.r, c.expected.r, 2);
+    EXPECT_NEAR(got.g, c.expected.g, 2);
+    EXPECT_NEAR(got.b, c.expected.b, 2);
+  }
+  image.rgba[0] = 255;  // the top-left pixel turns yellow
+  image.version = 2;
+  DrawAndRead(&ui);
+  EXPECT_NEAR(At(4, 4).r, 255, 2);
+}
+
+}  // namespace
+}  // namespace engine::render
