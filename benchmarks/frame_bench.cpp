@@ -16,7 +16,27 @@
 
 namespace {
 
-void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
+// Copies of the scene's renderers in rows behind it, until the view holds some number of
+// triangles: the budget is counted in triangles.
+void Crowd(engine::World& world, long copies) {
+  std::vector<engine::graphics::MeshRenderer*> originals;
+  for (auto* m : world.FindComponents<engine::graphics::MeshRenderer>())
+    if (m->object().name() != "Ground" && m->object().name() != "Hills") originals.push_back(m);
+  for (long i = 0; i < copies; ++i) {
+    const engine::Vec3 offset{static_cast<float>((i % 5) * 12 - 24), 0, static_cast<float>(12 + (i / 5) * 10)};
+    for (auto* m : originals) {
+      engine::SceneObject& o = world.CreateObject(m->object().name() + " copy");
+      o.transform().SetPosition(m->transform().position() + offset);
+      o.transform().SetRotation(m->transform().rotation());
+      o.transform().SetLocalScale(m->transform().localScale());
+      auto& copy = o.AddComponent<engine::graphics::MeshRenderer>();
+      copy.model = m->model;
+      copy.material = m->material;
+    }
+  }
+}
+
+void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, long copies = 0) {
   std::string error;
   auto window = engine::host::Window::Open({.width = 1080, .height = 608, .offscreen = true}, error);
   if (!window) return state.SkipWithError(error.c_str());
@@ -27,6 +47,7 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
   engine::Diagnostics faults;
   if (!content::LoadScene(world, content / "scenes" / "look.yaml", faults) || faults.HasErrors())
     return state.SkipWithError("the look scene does not load");
+  Crowd(world, copies);
   auto* camera = world.FindComponent<engine::graphics::Camera>();
   auto* sun = world.FindComponent<engine::graphics::Light>();
   if (!camera || !sun) return state.SkipWithError("the look scene has no camera or sun");
@@ -52,6 +73,8 @@ BENCHMARK_CAPTURE(Frame, default, QualityLevel::Medium)->Unit(benchmark::kMillis
 // For comparison: Low has a 512 map and no post passes, High a 2048 map.
 BENCHMARK_CAPTURE(Frame, low, QualityLevel::Low)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, high, QualityLevel::High)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The look scene with 11 more stalls, palms and lamps behind it: some 30,000 triangles.
+BENCHMARK_CAPTURE(Frame, crowded, QualityLevel::Medium, 11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
