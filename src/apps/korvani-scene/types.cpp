@@ -1,6 +1,8 @@
 #include "apps/korvani-scene/types.h"
 
 #include "engine/scene/register.h"
+#include "engine/text/register.h"
+#include "engine/ui/register.h"
 #include "game/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
@@ -11,6 +13,8 @@ const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry registry = [] {
     engine::TypeRegistry r;
     engine::RegisterSceneTypes(r);
+    engine::text::RegisterTextTypes(r);
+    engine::ui::RegisterUiTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
     RegisterGameTypes(r);
