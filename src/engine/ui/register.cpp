@@ -1,6 +1,7 @@
 #include "engine/ui/register.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -21,6 +22,7 @@ void RegisterUiTypes(TypeRegistry& r) {
   r.Add<ToggleGroup>();
   r.Add<Slider>();
   r.Add<InputField>();
+  r.Add<Dropdown>();
   r.Add<ScrollList>();
   r.Add<LinearLayout>();
   r.Add<HorizontalLayout>();

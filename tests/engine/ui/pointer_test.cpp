@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/label.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/widgets.h"
@@ -187,6 +188,35 @@ TEST_F(PointerTest, AnInputFieldTakesTheKeyboardWhenClicked) {
   ui.PressKey(TextKey::Enter);
   EXPECT_EQ(submitted, "udi sx");
   EXPECT_EQ(ui.focused(), nullptr);
+}
+
+TEST_F(PointerTest, ADropdownOpensChoosesAndClosesOnAPressOutside) {
+  Element& e = Box("Language", canvas, {100, 100}, {300, 70});
+  Dropdown& d = e.object().AddComponent<Dropdown>();
+  d.options = {"English", "Bahasa Indonesia", "\u4e2d\u6587"};
+  d.itemHeight = 50;
+  d.caption = &e.object().AddComponent<text::Label>();
+  d.SetValueWithoutNotify(0);
+  std::vector<int> chosen;
+  Connection c = d.onValueChanged.code.Connect([&](int v) { chosen.push_back(v); });
+  auto tap = [&](Vec2 p) { Frame({Down(0, p), Up(0, p)}); };
+  tap({150, 130});
+  ASSERT_TRUE(d.isOpen());
+  ASSERT_EQ(d.Items().size(), 3u);
+  Frame();
+  const auto& third = d.Items()[2]->GetComponent<Element>()->rect();
+  EXPECT_FLOAT_EQ(third.y, 170 + 2 * 50) << "rows stack under the dropdown";
+  tap({150, third.y + 10});
+  EXPECT_FALSE(d.isOpen());
+  EXPECT_EQ(d.value, 2);
+  EXPECT_EQ(d.caption->text, "\u4e2d\u6587");
+  world.Step(0.02f);
+  tap({150, 130});
+  ASSERT_TRUE(d.isOpen());
+  Frame();
+  tap({1500, 900});
+  EXPECT_FALSE(d.isOpen());
+  EXPECT_EQ(chosen, std::vector<int>{2});
 }
 
 }  // namespace
