@@ -80,10 +80,29 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
   builder.SetClip(saved);
 }
 
+void UiSystem::DrawImmediate(DrawBuilder& builder) {
+  for (const ImmediateItem& item : immediate_) {
+    if (item.button) {
+      const bool held = std::any_of(immediatePress_.begin(), immediatePress_.end(), [&](auto& p) { return p.second == item.id; });
+      builder.Quad(nullptr, item.rect, {0, 0, 1, 1}, held ? Color{0.3f, 0.3f, 0.3f, 0.9f} : Color{0.15f, 0.15f, 0.15f, 0.8f});
+    }
+    text::TextStyle style;
+    style.pixelSize = std::round(item.pixelSize);
+    style.wrap = false;
+    style.align = item.button ? text::TextAlign::Center : text::TextAlign::Start;
+    style.verticalAlign = item.button ? text::VerticalAlign::Middle : text::VerticalAlign::Top;
+    const auto quads = atlas_.Quads(text::LayoutText(item.text, style, {item.rect.width, item.rect.height}));
+    for (const text::GlyphQuad& q : quads)
+      builder.Quad(&atlas_.image(), {item.rect.x + q.rect.x, item.rect.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+                   q.color ? Color{1, 1, 1, item.color.a} : item.color);
+  }
+}
+
 void UiSystem::Draw(graphics::UiDrawList& out) {
   out.Clear();
   DrawBuilder builder(out);
   for (Canvas* c : Canvases(CanvasMode::Screen)) DrawTree(c->object(), 1, c->scale(), builder);
+  DrawImmediate(builder);
 }
 
 std::vector<WorldCanvasDraw> UiSystem::DrawWorld() {

@@ -67,7 +67,11 @@ void UiSystem::FrameStart(World&) {
 
 void UiSystem::Update(std::span<const PointerInput> events) {
   Layout();
-  for (const PointerInput& e : events) Route(e);
+  lastImmediate_ = std::move(immediate_);
+  immediate_.clear();
+  immediateClicks_.clear();
+  for (const PointerInput& e : events)
+    if (!RouteImmediate(e)) Route(e);
   ReleaseLost();
   for (Selectable* s : world_.FindComponents<Selectable>()) s->ApplyTint();
 }
@@ -94,7 +98,7 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
 
 void UiSystem::Place(Element& element) {
   const bool grouped = layout::PlaceChildren(element);
-  const auto* scroll = element.GetComponent<ScrollList>();
+  ScrollList* scroll = element.GetComponent<ScrollList>();
   for (Transform* t : element.transform().children()) {
     SceneObject& child = t->object();
     if (!child.activeInHierarchy()) continue;
@@ -110,7 +114,7 @@ void UiSystem::Place(Element& element) {
       e->SetRect(r);
     }
     if (scroll && scroll->content.get() == e) {
-      auto* s = const_cast<ScrollList*>(scroll);
+      ScrollList* s = scroll;
       s->Clamp(element.rectSize(), e->rectSize());
       graphics::UiRect r = e->rect();
       r.x -= s->offset().x;
@@ -175,7 +179,13 @@ UiSystem::HitResult UiSystem::HitTest(Vec2 pixel) const {
 }
 
 Element* UiSystem::Hit(Vec2 pixel) const { return HitTest(pixel).element; }
-bool UiSystem::IsOverUi(Vec2 pixel) const { return HitTest(pixel).element != nullptr; }
+bool UiSystem::IsOverUi(Vec2 pixel) const {
+  for (const ImmediateItem& item : lastImmediate_)
+    if (item.button && pixel.x >= item.rect.x && pixel.y >= item.rect.y && pixel.x < item.rect.x + item.rect.width &&
+        pixel.y < item.rect.y + item.rect.height)
+      return true;
+  return HitTest(pixel).element != nullptr;
+}
 
 bool UiSystem::IsPointerCaptured(int id) const {
   auto it = pointers_.find(id);
@@ -289,6 +299,35 @@ void UiSystem::ReleaseLost() {
     }
     std::erase_if(p.hovered, [](const Ref<Component>& h) { return !h || !h->isActiveAndEnabled(); });
   }
+}
+
+// --- immediate mode -------------------------------------------------------------------------
+
+void UiSystem::ImmediateLabel(const graphics::UiRect& pixels, std::string_view text, float pixelSize, Color color) {
+  immediate_.push_back({pixels, std::string(text), pixelSize, color, false, {}});
+}
+
+bool UiSystem::ImmediateButton(std::string_view id, const graphics::UiRect& pixels, std::string_view text, float pixelSize) {
+  immediate_.push_back({pixels, std::string(text), pixelSize, {}, true, std::string(id)});
+  return std::find(immediateClicks_.begin(), immediateClicks_.end(), id) != immediateClicks_.end();
+}
+
+// Immediate buttons lie over every canvas, so they see the pointer first.
+bool UiSystem::RouteImmediate(const PointerInput& event) {
+  const ImmediateItem* over = nullptr;
+  for (const ImmediateItem& item : lastImmediate_)
+    if (item.button && event.position.x >= item.rect.x && event.position.y >= item.rect.y &&
+        event.position.x < item.rect.x + item.rect.width && event.position.y < item.rect.y + item.rect.height)
+      over = &item;
+  auto held = immediatePress_.find(event.id);
+  if (event.phase == PointerPhase::Down && over) {
+    immediatePress_[event.id] = over->id;
+    return true;
+  }
+  if (held == immediatePress_.end()) return false;
+  if (event.phase == PointerPhase::Up && over && over->id == held->second) immediateClicks_.push_back(held->second);
+  if (event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel) immediatePress_.erase(held);
+  return true;
 }
 
 // --- keyboard -----------------------------------------------------------------------------

@@ -69,6 +69,12 @@ class UiSystem : public WorldService {
   // Focuses `field`, or with nullptr clears the focus when `from` holds it.
   void SetFocus(InputField* field, InputField* from = nullptr);
 
+  // Immediate mode, for tools and debugging overlays: called each frame (from OnUpdate, say),
+  // drawn over every canvas in window pixels, forgotten at the next Update. A button reports a click
+  // when a pointer went down and up inside the rectangle it had in the frame before.
+  void ImmediateLabel(const graphics::UiRect& pixels, std::string_view text, float pixelSize = 32, Color color = {});
+  bool ImmediateButton(std::string_view id, const graphics::UiRect& pixels, std::string_view text, float pixelSize = 32);
+
   float dragThreshold = 10;  // window pixels a press moves before it becomes a drag
   text::GlyphAtlas& atlas() { return atlas_; }
 
@@ -98,7 +104,22 @@ class UiSystem : public WorldService {
   PointerData Data(Pointer& p, int id, Vec2 scroll = {}) const;
   void DrawTree(SceneObject& object, float alpha, float scale, class DrawBuilder& builder);
 
+  struct ImmediateItem {
+    graphics::UiRect rect;
+    std::string text;
+    float pixelSize = 32;
+    Color color;
+    bool button = false;
+    std::string id;
+  };
+  bool RouteImmediate(const PointerInput& event);
+  void DrawImmediate(class DrawBuilder& builder);
+
   World& world_;
+  std::vector<ImmediateItem> immediate_;      // declared this frame
+  std::vector<ImmediateItem> lastImmediate_;  // declared last frame: what pointers hit
+  std::map<int, std::string> immediatePress_; // pointer id to the button it went down on
+  std::vector<std::string> immediateClicks_;  // clicked in this frame's events
   Vec2 screen_{1920, 1080};
   std::optional<Mat4> camera_;
   std::vector<PointerInput> queued_;

@@ -221,3 +221,32 @@ TEST_F(PointerTest, ADropdownOpensChoosesAndClosesOnAPressOutside) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(PointerTest, ImmediateButtonsClickOverTheCanvasesAndLabelsDraw) {
+  bool canvasClicked = false;
+  Button& under = MakeButton("Under", {0, 0});
+  Connection c = under.onClick.code.Connect([&] { canvasClicked = true; });
+  const graphics::UiRect rect{50, 50, 200, 80};
+  auto frame = [&](std::initializer_list<PointerInput> events) {
+    Frame(events);
+    const bool clicked = ui.ImmediateButton("debug", rect, "Debug");
+    ui.ImmediateLabel({300, 50, 400, 40}, "fps 60");
+    graphics::UiDrawList list;
+    ui.Draw(list);
+    return std::pair{clicked, list};
+  };
+  frame({});
+  EXPECT_TRUE(ui.IsOverUi({60, 60}));
+  EXPECT_FALSE(frame({Down(0, {60, 60})}).first);
+  const auto [clicked, list] = frame({Up(0, {70, 70})});
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(frame({}).first) << "a click is reported once";
+  EXPECT_FALSE(canvasClicked) << "the button over it took the pointer";
+  EXPECT_EQ(list.batches.back().image, &ui.atlas().image());
+}
+
+}  // namespace
+}  // namespace engine::ui
