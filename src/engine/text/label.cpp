@@ -58,9 +58,14 @@ const TextLayout& Label::Layout(Vec2 box, float scale) {
 }
 
 Vec2 Label::PreferredSize(float width) {
+  // Layout asks every frame; the text is shaped again only when something changed.
+  std::string key = CacheKey({width, -1}, -1);
+  if (key == preferredKey_) return preferred_;
+  preferredKey_ = std::move(key);
   TextStyle s = Style(fontSize);
   s.verticalAlign = VerticalAlign::Top;
-  return LayoutText(text, s, {width > 0 && wrap ? width : 0, 0}).size;
+  preferred_ = LayoutText(text, s, {width > 0 && wrap ? width : 0, 0}).size;
+  return preferred_;
 }
 
 }  // namespace engine::text

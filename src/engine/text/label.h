@@ -39,6 +39,8 @@ class Label : public Component {
 
   std::string cacheKey_;
   TextLayout layout_;
+  std::string preferredKey_;
+  Vec2 preferred_{0};
 };
 
 }  // namespace engine::text

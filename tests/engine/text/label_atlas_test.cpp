@@ -89,5 +89,17 @@ TEST_F(LabelTest, ClipDropsLinesBelowTheBoxAndScaleSetsThePixelSize) {
   EXPECT_FLOAT_EQ(label.Layout({80, 0}, 2.5f).pixelSize, 50);
 }
 
+TEST_F(LabelTest, AnIconLabelDrawsIconsByNameAndCodePoint) {
+  label.icons = true;
+  label.text = "home U+E88A";
+  const TextLayout& l = label.Layout({0, 0}, 1);
+  std::vector<std::uint32_t> inked;
+  for (auto& g : l.glyphs) {
+    EXPECT_EQ(g.face, FontFace::Icons);
+    if (g.advance > 0 && g.glyph != Fonts::Shared().GlyphIndex(FontFace::Icons, ' ')) inked.push_back(g.glyph);
+  }
+  EXPECT_EQ(inked, (std::vector<std::uint32_t>{IconGlyph("home"), IconGlyph("home")}));
+}
+
 }  // namespace
 }  // namespace engine::text
