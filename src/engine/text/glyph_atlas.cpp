@@ -15,7 +15,7 @@ std::uint64_t Key(FontFace face, std::uint32_t glyph, int size) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() { Reset(512); }
+GlyphAtlas::GlyphAtlas() { Reset(1024); }
 
 void GlyphAtlas::Reset(int height) {
   image_.width = kWidth;
@@ -46,7 +46,7 @@ bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
 }
 
 const AtlasGlyph& GlyphAtlas::Get(FontFace face, std::uint32_t glyph, int pixelSize) {
-  pixelSize = std::clamp(pixelSize, 1, 512);
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   const std::uint64_t key = Key(face, glyph, pixelSize);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   AtlasGlyph made = Rasterise(face, glyph, pixelSize);

@@ -36,6 +36,8 @@ class GlyphAtlas {
   const AtlasGlyph& Get(FontFace face, std::uint32_t glyph, int pixelSize);
   const graphics::Image& image() const { return image_; }
   std::size_t glyphCount() const { return glyphs_.size(); }
+  // How often it started over; uvs taken before a reset are stale.
+  int resets() const { return resets_; }
   // The quads of a laid-out text, rasterising what is missing.
   std::vector<GlyphQuad> Quads(const TextLayout& layout);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::text {
@@ -30,8 +31,9 @@ const TextLayout& Label::Layout(Vec2 box, float scale) {
   if (key == cacheKey_) return layout_;
   cacheKey_ = std::move(key);
   const Vec2 pixels = box * scale;
-  // Whole pixel sizes: the atlas keys glyphs by them, and a half-pixel size would blur.
-  float size = std::max(1.f, std::round(fontSize * scale));
+  // Whole pixel sizes: the atlas keys glyphs by them, and a half-pixel size would blur. The
+  // atlas rasterises at most kMaxPixelSize, so larger texts are laid out at that too.
+  float size = std::clamp(std::round(fontSize * scale), 1.f, static_cast<float>(kMaxPixelSize));
   layout_ = LayoutText(text, Style(size), pixels);
   if (overflow == TextOverflow::Shrink) {
     auto fits = [&](const TextLayout& l) { return l.size.y <= pixels.y && (wrap || l.size.x <= pixels.x); };

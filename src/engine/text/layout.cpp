@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cctype>
@@ -52,15 +53,20 @@ bool KeepsPreviousFace(UChar32 c) {
          u_isUWhiteSpace(c) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_iscntrl(c);
 }
 
+// Walks the UTF-8 as ICU converted it (a malformed sequence became one U+FFFD), so that every
+// UTF-16 unit knows the byte its character starts at.
 void MapBytes(Paragraph& p, std::string_view utf8) {
   const std::int32_t n = p.text.length();
-  p.byteOf.assign(n + 1, static_cast<std::uint32_t>(utf8.size()));
-  std::uint32_t byte = 0;
-  for (std::int32_t i = 0; i < n;) {
-    const UChar32 c = p.text.char32At(i);
-    const std::int32_t units = U16_LENGTH(c);
-    for (std::int32_t k = 0; k < units; ++k) p.byteOf[i + k] = byte;
-    byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  const auto size = static_cast<std::int32_t>(utf8.size());
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  p.byteOf.assign(n + 1, static_cast<std::uint32_t>(size));
+  std::int32_t byte = 0;
+  for (std::int32_t i = 0; i < n && byte < size;) {
+    const std::int32_t start = byte;
+    UChar32 c;
+    U8_NEXT(bytes, byte, size, c);
+    const std::int32_t units = c < 0 ? 1 : U16_LENGTH(c);
+    for (std::int32_t k = 0; k < units && i + k < n; ++k) p.byteOf[i + k] = static_cast<std::uint32_t>(start);
     i += units;
   }
 }

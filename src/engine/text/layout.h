@@ -22,6 +22,9 @@ KORVANI_ENUM(VerticalAlign, Top, Middle, Bottom)
 // (down to a minimum) until the text fits the box.
 KORVANI_ENUM(TextOverflow, Overflow, Clip, Shrink)
 
+// The largest em that glyphs are rasterised at, in pixels.
+inline constexpr int kMaxPixelSize = 512;
+
 struct TextStyle {
   float pixelSize = 32;      // the em, in drawn pixels
   bool rightToLeft = false;  // the paragraph's direction

@@ -98,7 +98,7 @@ void PlaceLinear(const LinearLayout& g, Element& self) {
 void PlaceGrid(const GridLayout& g, Element& self) {
   const auto children = LaidOutChildren(self);
   const auto& r = self.rect();
-  const int columns = g.columns > 0 ? g.columns : g.ColumnsFor(r.width);
+  const int columns = std::max(1, g.columns > 0 ? g.columns : g.ColumnsFor(r.width));
   const Vec2 used = GridPreferred(g, self) - Vec2{g.padding.x + g.padding.z, g.padding.y + g.padding.w};
   const Vec2 inner{r.width - g.padding.x - g.padding.z, r.height - g.padding.y - g.padding.w};
   const Vec2 start = Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.childAlignment);
@@ -134,7 +134,8 @@ bool PlaceChildren(Element& e) {
 
 namespace engine::ui {
 int GridLayout::ColumnsFor(float width) const {
-  const float inner = width - padding.x - padding.z;
-  return std::max(1, static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x))));
+  const float inner = width - padding.x - padding.z, step = cellSize.x + spacing.x;
+  if (!(step > 0) || !(inner > 0)) return 1;
+  return static_cast<int>(std::clamp(std::floor((inner + spacing.x) / step), 1.f, 10000.f));
 }
 }  // namespace engine::ui

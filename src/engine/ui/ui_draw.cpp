@@ -99,10 +99,16 @@ void UiSystem::DrawImmediate(DrawBuilder& builder) {
 }
 
 void UiSystem::Draw(graphics::UiDrawList& out) {
-  out.Clear();
-  DrawBuilder builder(out);
-  for (Canvas* c : Canvases(CanvasMode::Screen)) DrawTree(c->object(), 1, c->scale(), builder);
-  DrawImmediate(builder);
+  // An atlas that starts over halfway through leaves the earlier texts' uvs stale: draw again,
+  // now that every glyph of the frame is in.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int resets = atlas_.resets();
+    out.Clear();
+    DrawBuilder builder(out);
+    for (Canvas* c : Canvases(CanvasMode::Screen)) DrawTree(c->object(), 1, c->scale(), builder);
+    DrawImmediate(builder);
+    if (atlas_.resets() == resets) break;
+  }
 }
 
 std::vector<WorldCanvasDraw> UiSystem::DrawWorld() {

@@ -140,6 +140,15 @@ TEST(TextFonts, ReportsCharactersThatNoFontHas) {
   EXPECT_EQ(missing, (std::vector<char32_t>{0x378}));  // each once; the last is ignorable
 }
 
+TEST(TextLayoutLines, MalformedTextLaysOutWithOffsetsInsideIt) {
+  const std::string cases[] = {"\xff\xfe abc", "ab\xe4", "\xc3", "\xe4\xbd", "ok \xf0\x9f\x98 ok", ""};
+  for (const std::string& s : cases) {
+    const TextLayout l = Lay(s, 30);
+    for (auto& g : l.glyphs) EXPECT_LE(g.byteOffset, s.size());
+    for (auto& line : l.lines) EXPECT_LE(line.endByte, s.size());
+  }
+}
+
 TEST(TextFonts, IconsByNameAndByCodePoint) {
   const std::uint32_t home = IconGlyph("home");
   EXPECT_NE(home, 0u);

@@ -157,6 +157,25 @@ TEST_F(LayoutGroupTest, GridFillsRowsAndFitsColumnsToTheWidth) {
   EXPECT_FLOAT_EQ(grid.rect().height, 110);
 }
 
+TEST_F(LayoutGroupTest, OddValuesFromContentLayOutWithoutFault) {
+  Element& grid = Box("Grid", canvas, {0, 0}, {0, 0});
+  auto& g = grid.object().AddComponent<GridLayout>();
+  g.cellSize = {0, 0};
+  Box("Cell", grid, {0, 0}, {1, 1});
+  Element& e = Make("Huge", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, false);
+  auto& label = e.object().AddComponent<text::Label>();
+  label.text = "x";
+  label.fontSize = 1e7f;
+  label.overflow = text::TextOverflow::Shrink;
+  label.minFontSize = -3;
+  canvas.referenceResolution = {0, 0};
+  ui.Update({});
+  graphics::UiDrawList list;
+  ui.Draw(list);
+  EXPECT_FLOAT_EQ(canvas.scale(), 1);
+  EXPECT_EQ(g.ColumnsFor(100), 1);
+}
+
 TEST_F(LayoutGroupTest, FitterSizesALabelToItsText) {
   Element& e = Make("Caption", canvas, {0, 0}, {0, 0}, {0, 0}, {10, 10}, false);
   auto& label = e.object().AddComponent<text::Label>();
