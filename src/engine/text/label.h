@@ -4,6 +4,7 @@
 // the box or the scale changes.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/text/layout.h"
@@ -35,6 +36,9 @@ class Label : public Component {
 
  private:
   TextStyle Style(float pixelSize) const;
+  void Shrink(Vec2 pixels, float size, float scale);
+  void ClipLines(Vec2 pixels);
+  void Ellipsize(Vec2 pixels, float size);
   std::string CacheKey(Vec2 box, float scale) const;
 
   std::string cacheKey_;

@@ -19,8 +19,8 @@ namespace engine::text {
 KORVANI_ENUM(TextAlign, Start, End, Left, Center, Right)
 KORVANI_ENUM(VerticalAlign, Top, Middle, Bottom)
 // Overflow draws every line; Clip drops lines that end below the box; Shrink lowers the size
-// (down to a minimum) until the text fits the box.
-KORVANI_ENUM(TextOverflow, Overflow, Clip, Shrink)
+// (down to a minimum) until the text fits the box; Ellipsis ends the text that fits with "…".
+KORVANI_ENUM(TextOverflow, Overflow, Clip, Shrink, Ellipsis)
 
 // The largest em that glyphs are rasterised at, in pixels.
 inline constexpr int kMaxPixelSize = 512;

@@ -89,6 +89,26 @@ TEST_F(LabelTest, ClipDropsLinesBelowTheBoxAndScaleSetsThePixelSize) {
   EXPECT_FLOAT_EQ(label.Layout({80, 0}, 2.5f).pixelSize, 50);
 }
 
+TEST_F(LabelTest, EllipsisEndsTheTextThatFits) {
+  label.text = "Nasi goreng spesial dengan telur";
+  label.fontSize = 20;
+  label.wrap = false;
+  label.overflow = TextOverflow::Ellipsis;
+  const float full = label.PreferredSize().x;
+  const TextLayout& l = label.Layout({full / 2, 0}, 1);
+  EXPECT_LE(l.size.x, full / 2);
+  EXPECT_GT(l.size.x, full / 3) << "as much of the text as fits";
+  ASSERT_FALSE(l.glyphs.empty());
+  EXPECT_EQ(l.glyphs.back().glyph, LayoutText("\u2026", TextStyle{.pixelSize = 20}, {}).glyphs[0].glyph);
+  // Wrapped, it keeps the lines the box holds and ends the last of them.
+  label.wrap = true;
+  const float lineHeight = l.lineHeight;
+  const TextLayout& two = label.Layout({full / 3, lineHeight * 2}, 1);
+  EXPECT_EQ(two.lines.size(), 2u);
+  // Text that fits is left alone.
+  EXPECT_EQ(label.Layout({full + 5, 0}, 1).glyphs.size(), LayoutText(label.text, TextStyle{.pixelSize = 20}, {}).glyphs.size());
+}
+
 TEST_F(LabelTest, AnIconLabelDrawsIconsByNameAndCodePoint) {
   label.icons = true;
   label.text = "home U+E88A";
