@@ -2,6 +2,8 @@
 
 #include "engine/graphics/register.h"
 #include "engine/scene/register.h"
+#include "engine/text/register.h"
+#include "engine/ui/register.h"
 #include "game/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
@@ -13,6 +15,8 @@ const engine::TypeRegistry& Types() {
     engine::TypeRegistry r;
     engine::RegisterSceneTypes(r);
     engine::graphics::RegisterGraphicsTypes(r);
+    engine::text::RegisterTextTypes(r);
+    engine::ui::RegisterUiTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
     RegisterGameTypes(r);

@@ -1,0 +1,13 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+float Canvas::ScaleFor(Vec2 screen) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  const float w = std::log2(screen.x / referenceResolution.x), h = std::log2(screen.y / referenceResolution.y);
+  return std::exp2(w + (h - w) * matchHeight);
+}
+
+}  // namespace engine::ui

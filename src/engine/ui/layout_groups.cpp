@@ -1,0 +1,141 @@
+#include "engine/ui/layout_groups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/text/label.h"
+#include "engine/ui/element.h"
+
+namespace engine::ui::layout {
+
+namespace {
+
+std::vector<Element*> LaidOutChildren(const Element& parent) {
+  std::vector<Element*> out;
+  for (Transform* t : parent.transform().children()) {
+    if (!t->object().activeInHierarchy()) continue;
+    Element* e = t->object().GetComponent<Element>();
+    const LayoutItem* item = t->object().GetComponent<LayoutItem>();
+    if (e && !(item && item->ignoreLayout)) out.push_back(e);
+  }
+  return out;
+}
+
+Vec2 AlignmentFactor(ChildAlignment a) {
+  const int i = static_cast<int>(a);
+  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
+float Flexible(Element& e, int axis) {
+  const LayoutItem* item = e.GetComponent<LayoutItem>();
+  return item && item->flexibleSize[axis] >= 0 ? item->flexibleSize[axis] : 1;
+}
+
+Vec2 LinearPreferred(const LinearLayout& g, const Element& self) {
+  const int main = g.vertical() ? 1 : 0, cross = 1 - main;
+  Vec2 out{g.padding.x + g.padding.z, g.padding.y + g.padding.w};
+  const auto children = LaidOutChildren(self);
+  float along = 0, across = 0;
+  for (Element* c : children) {
+    const Vec2 p = PreferredSize(*c);
+    along += p[main];
+    across = std::max(across, p[cross]);
+  }
+  if (!children.empty()) along += g.spacing * static_cast<float>(children.size() - 1);
+  out[main] += along;
+  out[cross] += across;
+  return out;
+}
+
+Vec2 GridPreferred(const GridLayout& g, const Element& self) {
+  const auto n = static_cast<int>(LaidOutChildren(self).size());
+  const int columns = g.columns > 0 ? g.columns : std::max(1, g.ColumnsFor(self.rect().width));
+  const int used = std::min(columns, std::max(n, 1));
+  const int rows = (n + columns - 1) / columns;
+  return {g.padding.x + g.padding.z + used * g.cellSize.x + std::max(0, used - 1) * g.spacing.x,
+          g.padding.y + g.padding.w + rows * g.cellSize.y + std::max(0, rows - 1) * g.spacing.y};
+}
+
+void PlaceLinear(const LinearLayout& g, Element& self) {
+  const int main = g.vertical() ? 1 : 0, cross = 1 - main;
+  const auto children = LaidOutChildren(self);
+  const auto& r = self.rect();
+  const Vec2 origin{r.x + g.padding.x, r.y + g.padding.y};
+  const Vec2 inner{r.width - g.padding.x - g.padding.z, r.height - g.padding.y - g.padding.w};
+  const bool control[2] = {g.controlChildWidth, g.controlChildHeight};
+  const bool expand[2] = {g.expandChildWidth, g.expandChildHeight};
+
+  std::vector<Vec2> sizes;
+  float along = 0, flexible = 0;
+  for (Element* c : children) {
+    Vec2 s = c->rectSize();
+    if (control[0] || control[1]) {
+      const Vec2 p = PreferredSize(*c, control[cross] && expand[cross] ? inner[cross] : 0);
+      for (int a = 0; a < 2; ++a)
+        if (control[a]) s[a] = p[a];
+    }
+    if (expand[cross]) s[cross] = inner[cross];
+    sizes.push_back(s);
+    along += s[main];
+    if (expand[main]) flexible += Flexible(*c, main);
+  }
+  if (!children.empty()) along += g.spacing * static_cast<float>(children.size() - 1);
+  const float spare = inner[main] - along;
+  if (expand[main] && spare > 0 && flexible > 0)
+    for (std::size_t i = 0; i < children.size(); ++i) sizes[i][main] += spare * Flexible(*children[i], main) / flexible;
+  const Vec2 align = AlignmentFactor(g.childAlignment);
+  float pen = origin[main] + (expand[main] && flexible > 0 ? 0 : std::max(0.f, spare) * align[main]);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    Vec2 at;
+    at[main] = pen;
+    at[cross] = origin[cross] + (inner[cross] - sizes[i][cross]) * align[cross];
+    children[i]->SetRect({at.x, at.y, sizes[i].x, sizes[i].y});
+    pen += sizes[i][main] + g.spacing;
+  }
+}
+
+void PlaceGrid(const GridLayout& g, Element& self) {
+  const auto children = LaidOutChildren(self);
+  const auto& r = self.rect();
+  const int columns = std::max(1, g.columns > 0 ? g.columns : g.ColumnsFor(r.width));
+  const Vec2 used = GridPreferred(g, self) - Vec2{g.padding.x + g.padding.z, g.padding.y + g.padding.w};
+  const Vec2 inner{r.width - g.padding.x - g.padding.z, r.height - g.padding.y - g.padding.w};
+  const Vec2 start = Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.childAlignment);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const auto col = static_cast<float>(static_cast<int>(i) % columns), row = static_cast<float>(static_cast<int>(i) / columns);
+    children[i]->SetRect({start.x + col * (g.cellSize.x + g.spacing.x), start.y + row * (g.cellSize.y + g.spacing.y),
+                          g.cellSize.x, g.cellSize.y});
+  }
+}
+
+}  // namespace
+
+Vec2 PreferredSize(Element& e, float width) {
+  Vec2 out = e.rectSize();
+  bool known = false;
+  if (auto* g = e.GetComponent<LinearLayout>(); g && g->enabled()) out = LinearPreferred(*g, e), known = true;
+  else if (auto* grid = e.GetComponent<GridLayout>(); grid && grid->enabled()) out = GridPreferred(*grid, e), known = true;
+  else if (auto* label = e.GetComponent<text::Label>(); label && label->enabled()) out = label->PreferredSize(width), known = true;
+  if (!known) out = e.size;  // an element's own size when nothing inside has a say
+  if (const LayoutItem* item = e.GetComponent<LayoutItem>())
+    for (int a = 0; a < 2; ++a)
+      if (item->preferredSize[a] >= 0) out[a] = item->preferredSize[a];
+  return out;
+}
+
+bool PlaceChildren(Element& e) {
+  if (auto* g = e.GetComponent<LinearLayout>(); g && g->enabled()) return PlaceLinear(*g, e), true;
+  if (auto* grid = e.GetComponent<GridLayout>(); grid && grid->enabled()) return PlaceGrid(*grid, e), true;
+  return false;
+}
+
+}  // namespace engine::ui::layout
+
+namespace engine::ui {
+int GridLayout::ColumnsFor(float width) const {
+  const float inner = width - padding.x - padding.z, step = cellSize.x + spacing.x;
+  if (!(step > 0) || !(inner > 0)) return 1;
+  return static_cast<int>(std::clamp(std::floor((inner + spacing.x) / step), 1.f, 10000.f));
+}
+}  // namespace engine::ui

@@ -1,0 +1,127 @@
+// Drawing half of the interface system: the canvases' trees, in order, into draw lists.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/label.h"
+#include "engine/ui/draw_builder.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+namespace {
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+graphics::UiRect ToPixels(const graphics::UiRect& r, float scale) {
+  return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+graphics::UiRect Intersect(const graphics::UiRect& a, const graphics::UiRect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// The caret sits after the glyph before it, or before the first glyph of the line.
+float CaretX(const text::TextLayout& layout, std::size_t caret) {
+  float x = layout.lines.empty() ? 0 : layout.lines[0].left;
+  for (const auto& g : layout.glyphs)
+    if (g.byteOffset < caret) x = std::max(x, g.pen.x + g.advance);
+  return x;
+}
+
+}  // namespace
+
+void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuilder& builder) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
+  if (alpha <= 0) return;
+  Element* e = object.GetComponent<Element>();
+  const auto saved = builder.clip();
+  if (e) {
+    const graphics::UiRect px = ToPixels(e->rect(), scale);
+    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) {
+      const float radius = img->cornerRadius * scale;
+      if (img->shadowColor.a > 0) {
+        graphics::UiRect shadow = px;
+        shadow.x += img->shadowOffset.x * scale;
+        shadow.y += img->shadowOffset.y * scale;
+        builder.Shape(*img, shadow, Faded(img->shadowColor, alpha), radius);
+      }
+      builder.Shape(*img, px, Faded(Times(img->color, img->tint), alpha), radius);
+    }
+    if (auto* label = object.GetComponent<text::Label>(); label && label->enabled()) {
+      const text::TextLayout& layout = label->Layout(e->rectSize(), scale);
+      const auto quads = atlas_.Quads(layout);
+      for (const text::GlyphQuad& q : quads) {
+        const Color c = q.color ? Color{1, 1, 1, label->color.a} : label->color;
+        builder.Quad(&atlas_.image(), {px.x + q.rect.x, px.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+                     Faded(c, alpha));
+      }
+      InputField* field = focus_.get();
+      if (field && field->textLabel.get() == label && field->focused()) {
+        // Blinks twice a second, on real time so a paused game still shows it.
+        if (std::fmod(world_.realtimeSinceStartup(), 1.0) < 0.5) {
+          const float x = CaretX(layout, field->caret());
+          const float top = layout.lines.empty() ? 0 : layout.lines[0].baseline - layout.pixelSize * 0.9f;
+          builder.Quad(nullptr, {px.x + x, px.y + top, std::max(1.f, scale * 2), layout.pixelSize * 1.1f}, {0, 0, 1, 1},
+                       Faded(field->caretColor, alpha));
+        }
+      }
+    }
+    if (const auto* s = object.GetComponent<ScrollList>(); s && s->enabled() && s->clip)
+      builder.SetClip(saved ? Intersect(*saved, px) : px);
+  }
+  for (Transform* t : object.transform().children()) DrawTree(t->object(), alpha, scale, builder);
+  builder.SetClip(saved);
+}
+
+void UiSystem::DrawImmediate(DrawBuilder& builder) {
+  for (const ImmediateItem& item : immediate_) {
+    if (item.button) {
+      const bool held = std::any_of(immediatePress_.begin(), immediatePress_.end(), [&](auto& p) { return p.second == item.id; });
+      builder.Quad(nullptr, item.rect, {0, 0, 1, 1}, held ? Color{0.3f, 0.3f, 0.3f, 0.9f} : Color{0.15f, 0.15f, 0.15f, 0.8f});
+    }
+    text::TextStyle style;
+    style.pixelSize = std::round(item.pixelSize);
+    style.wrap = false;
+    style.align = item.button ? text::TextAlign::Center : text::TextAlign::Start;
+    style.verticalAlign = item.button ? text::VerticalAlign::Middle : text::VerticalAlign::Top;
+    const auto quads = atlas_.Quads(text::LayoutText(item.text, style, {item.rect.width, item.rect.height}));
+    for (const text::GlyphQuad& q : quads)
+      builder.Quad(&atlas_.image(), {item.rect.x + q.rect.x, item.rect.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+                   q.color ? Color{1, 1, 1, item.color.a} : item.color);
+  }
+}
+
+void UiSystem::Draw(graphics::UiDrawList& out) {
+  // An atlas that starts over halfway through leaves the earlier texts' uvs stale: draw again,
+  // now that every glyph of the frame is in.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int resets = atlas_.resets();
+    out.Clear();
+    DrawBuilder builder(out);
+    for (Canvas* c : Canvases(CanvasMode::Screen)) DrawTree(c->object(), 1, c->scale(), builder);
+    DrawImmediate(builder);
+    if (atlas_.resets() == resets) break;
+  }
+}
+
+std::vector<WorldCanvasDraw> UiSystem::DrawWorld() {
+  std::vector<WorldCanvasDraw> out;
+  for (Canvas* c : Canvases(CanvasMode::World)) {
+    WorldCanvasDraw& d = out.emplace_back();
+    d.canvas = c;
+    d.pixelsToWorld = PixelsToWorld(*c);
+    if (const Element* root = c->GetComponent<Element>()) d.pixelSize = root->size * c->worldPixelsPerUnit;
+    DrawBuilder builder(d.drawList);
+    DrawTree(c->object(), 1, c->scale(), builder);
+  }
+  return out;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/label.h"
+#include "engine/ui/scroll_list.h"
+#include "support/ui_raster.h"
+#include "ui/ui_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+class DrawTest : public UiFixture {
+ protected:
+  void SetUp() override { ui.SetScreenSize({960, 540}); }  // half the reference: scale 0.5
+  graphics::UiDrawList Draw() {
+    ui.Update({});
+    graphics::UiDrawList list;
+    ui.Draw(list);
+    return list;
+  }
+  text::Label& AddLabel(Element& e, const std::string& s) {
+    auto& l = e.object().AddComponent<text::Label>();
+    l.text = s;
+    l.fontSize = 40;
+    return l;
+  }
+};
+
+TEST_F(DrawTest, BatchesFollowDrawingOrderAndMergeWhatShares) {
+  Box("Panel", canvas, {0, 0}, {400, 400});
+  Box("Inner", canvas, {20, 20}, {100, 100});
+  Element& caption = Make("Caption", canvas, {0, 0}, {0, 0}, {20, 200}, {300, 60}, false);
+  AddLabel(caption, "Toko");
+  Element& price = Make("Price", canvas, {0, 0}, {0, 0}, {20, 260}, {300, 60}, false);
+  AddLabel(price, "Rp 5.000");
+  Box("Badge", canvas, {300, 20}, {50, 50});
+  const auto list = Draw();
+  ASSERT_EQ(list.batches.size(), 3u);
+  EXPECT_EQ(list.batches[0].image, nullptr);
+  EXPECT_EQ(list.batches[0].indexCount, 12u) << "two panels, one batch";
+  EXPECT_EQ(list.batches[1].image, &ui.atlas().image());
+  EXPECT_EQ(list.batches[1].indexCount, 6u * 11) << "both labels, one batch: 4 + 7 inked glyphs";
+  EXPECT_EQ(list.batches[2].image, nullptr);
+  EXPECT_EQ(list.batches[2].firstIndex, list.batches[1].firstIndex + list.batches[1].indexCount);
+  // In window pixels: the panel is 400 canvas units, 200 pixels.
+  EXPECT_FLOAT_EQ(list.vertices[1].position.x, 200);
+}
+
+TEST_F(DrawTest, AClippedListGetsItsOwnBatchWithItsRectangle) {
+  Element& view = Box("View", canvas, {100, 100}, {200, 200});
+  auto& scroll = view.object().AddComponent<ScrollList>();
+  Element& content = Box("Content", view, {0, 0}, {200, 800});
+  scroll.content = &content;
+  Box("After", canvas, {0, 0}, {10, 10});
+  const auto list = Draw();
+  ASSERT_EQ(list.batches.size(), 3u);
+  EXPECT_FALSE(list.batches[0].clipped);
+  EXPECT_TRUE(list.batches[1].clipped);
+  EXPECT_FLOAT_EQ(list.batches[1].clip.x, 50);
+  EXPECT_FLOAT_EQ(list.batches[1].clip.height, 100);
+  EXPECT_FALSE(list.batches[2].clipped);
+  const auto r = testsupport::Rasterise(list, 960, 540);
+  EXPECT_GT(r.At(100, 100).a, 0.9f);
+  EXPECT_LT(r.At(100, 200).a, 0.01f) << "the content below the view is clipped";
+}
+
+TEST_F(DrawTest, FillsRoundedCornersShadowsAndGroupAlphaShowInThePixels) {
+  struct Case {
+    const char* what;
+    void (*set)(Image&, SceneObject&);
+    std::vector<std::pair<Vec2, bool>> painted;  // fractions of the 100-pixel square
+  };
+  const Case cases[] = {
+      {"plain", [](Image&, SceneObject&) {}, {{{0.02f, 0.02f}, true}, {{0.5f, 0.5f}, true}}},
+      {"rounded", [](Image& i, SceneObject&) { i.cornerRadius = 60; }, {{{0.02f, 0.02f}, false}, {{0.5f, 0.02f}, true}}},
+      {"horizontal", [](Image& i, SceneObject&) { i.fill = FillMethod::Horizontal, i.fillAmount = 0.3f; },
+       {{{0.2f, 0.5f}, true}, {{0.4f, 0.5f}, false}}},
+      {"vertical", [](Image& i, SceneObject&) { i.fill = FillMethod::Vertical, i.fillAmount = 0.3f; },
+       {{{0.5f, 0.9f}, true}, {{0.5f, 0.5f}, false}}},
+      {"radial quarter", [](Image& i, SceneObject&) { i.fill = FillMethod::Radial, i.fillAmount = 0.25f; },
+       {{{0.75f, 0.25f}, true}, {{0.25f, 0.25f}, false}, {{0.75f, 0.75f}, false}}},
+      {"radial anticlockwise", [](Image& i, SceneObject&) {
+         i.fill = FillMethod::Radial, i.fillAmount = 0.25f, i.fillFromEnd = true; },
+       {{{0.25f, 0.25f}, true}, {{0.75f, 0.25f}, false}}},
+      {"shadow", [](Image& i, SceneObject&) { i.shadowColor = {0, 0, 0, 1}, i.shadowOffset = {40, 40}; },
+       {{{1.1f, 1.1f}, true}, {{1.1f, 0.1f}, false}}},
+      {"faded out", [](Image&, SceneObject& o) { o.AddComponent<CanvasGroup>().alpha = 0; }, {{{0.5f, 0.5f}, false}}},
+  };
+  for (const Case& c : cases) {
+    Element& e = Box(c.what, canvas, {200, 200}, {200, 200});  // 100 pixels square at (100, 100)
+    Image& img = *e.GetComponent<Image>();
+    c.set(img, e.object());
+    const auto r = testsupport::Rasterise(Draw(), 960, 540);
+    for (auto [at, painted] : c.painted) {
+      const int x = static_cast<int>(100 + at.x * 100), y = static_cast<int>(100 + at.y * 100);
+      EXPECT_EQ(r.At(x, y).a > 0.5f, painted) << c.what << " at " << at.x << ", " << at.y;
+    }
+    e.object().SetActive(false);
+  }
+}
+
+TEST_F(DrawTest, TextIsDrawnInItsColourAtTheScaledSize) {
+  Element& e = Make("Hello", canvas, {0, 0}, {0, 0}, {0, 0}, {800, 200}, false);
+  auto& l = AddLabel(e, "\u2588\u2588");  // full blocks: solid ink
+  l.color = {1, 0, 0, 1};
+  l.fontSize = 80;
+  const auto list = Draw();
+  EXPECT_EQ(l.Layout(e.rectSize(), canvas.scale()).pixelSize, 40) << "80 units at half scale";
+  const auto r = testsupport::Rasterise(list, 960, 540);
+  int red = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 400; ++x) red += r.At(x, y).a > 0.9f && r.At(x, y).r > 0.9f && r.At(x, y).g < 0.1f;
+  EXPECT_GT(red, 200);
+}
+
+TEST_F(DrawTest, AWorldCanvasMapsItsPixelsIntoTheWorldAndTakesThePointer) {
+  SceneObject& o = world.CreateObject("Sign");
+  o.transform().SetPosition({0, 2, 5});
+  Element& root = o.AddComponent<Element>();
+  root.size = {200, 100};
+  Canvas& sign = o.AddComponent<Canvas>();
+  sign.mode = CanvasMode::World;
+  sign.unitsPerMetre = 100;
+  Element& half = Box("Right", sign, {100, 0}, {100, 100});
+  ui.Update({});
+  const auto draws = ui.DrawWorld();
+  ASSERT_EQ(draws.size(), 1u);
+  auto at = [&](Vec2 p) { return Vec3(draws[0].pixelsToWorld * Vec4(p, 0, 1)); };
+  const Vec3 topLeft = at({0, 0}), bottomRight = at({200, 100});
+  EXPECT_NEAR(topLeft.x, -1, 1e-5f);
+  EXPECT_NEAR(topLeft.y, 2.5f, 1e-5f);
+  EXPECT_NEAR(bottomRight.x, 1, 1e-5f);
+  EXPECT_NEAR(bottomRight.y, 1.5f, 1e-5f);
+  EXPECT_NEAR(bottomRight.z, 5, 1e-5f);
+  EXPECT_EQ(draws[0].drawList.batches.size(), 1u);
+
+  // A camera at the origin looking along the sign's axis: where the right half projects,
+  // the pointer finds it.
+  const Mat4 vp = glm::perspective(glm::radians(60.f), 960.f / 540.f, 0.1f, 100.f) *
+                  glm::lookAt(Vec3(0, 2, 0), Vec3(0, 2, 5), Vec3(0, 1, 0));
+  ui.SetCamera(vp);
+  const Vec4 clip = vp * Vec4(at({150, 50}), 1);
+  const Vec2 ndc = Vec2(clip) / clip.w;
+  const Vec2 pixel{(ndc.x + 1) / 2 * 960, (1 - ndc.y) / 2 * 540};
+  EXPECT_EQ(ui.Hit(pixel), &half);
+}
+
+}  // namespace
+}  // namespace engine::ui
