@@ -46,6 +46,8 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) const { return !((s_->matrix[a & 31] >> (b & 31)) & 1u); }
 
+LayerMask Physics::CollisionMaskOf(int layer) const { return s_->matrix[layer & 31]; }
+
 int Physics::State::LayerOf(const PhysicsRecord& r) const { return r.owner->layer(); }
 
 bool Physics::State::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {

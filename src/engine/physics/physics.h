@@ -35,6 +35,8 @@ class Physics : public WorldService {
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const;
   bool LayersCollide(int a, int b) const { return !GetIgnoreLayerCollision(a, b); }
+  // The layers that meet the given one, as a mask for sweeps by a mover on that layer.
+  LayerMask CollisionMaskOf(int layer) const;
 
   // The nearest hit along the ray within maxDistance. direction need not be unit length.
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = 1e6f,

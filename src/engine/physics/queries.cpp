@@ -68,7 +68,8 @@ struct NearestSweep : btCollisionWorld::ConvexResultCallback {
     Vec3 n = FromBt(r.m_hitNormalLocal);
     if (!normalInWorld) n = FromBt(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
     // A shape touched where the sweep starts, and faced away from, is not in the way.
-    if (r.m_hitFraction <= 0 && glm::dot(n, dir) > 0) return m_closestHitFraction;
+    // (A sweep along a surface it rests on is not blocked by it either.)
+    if (r.m_hitFraction * length < 1e-4f && glm::dot(n, dir) > -0.01f) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     auto* rec = Physics::State::RecordOf(r.m_hitCollisionObject);
     const float d = r.m_hitFraction * length;
