@@ -67,9 +67,9 @@ struct NearestSweep : btCollisionWorld::ConvexResultCallback {
     if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
     Vec3 n = FromBt(r.m_hitNormalLocal);
     if (!normalInWorld) n = FromBt(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    // A shape touched where the sweep starts, and faced away from, is not in the way.
-    // (A sweep along a surface it rests on is not blocked by it either.)
-    if (r.m_hitFraction * length < 1e-4f && glm::dot(n, dir) > -0.01f) return m_closestHitFraction;
+    // Only a surface that the sweep goes into is in the way: one it runs along or leaves,
+    // touched where it starts, is not.
+    if (glm::dot(n, dir) > -1e-3f) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     auto* rec = Physics::State::RecordOf(r.m_hitCollisionObject);
     const float d = r.m_hitFraction * length;

@@ -18,7 +18,7 @@ class CharacterController : public engine::CapsuleCollider {
   KORVANI_TYPE(CharacterController, engine::CapsuleCollider, slopeLimit, stepOffset, skinWidth)
 
  public:
-  CharacterController() { center = {0, 1, 0}; radius = 0.4f; height = 1.8f; }
+  CharacterController() { center = {0, 0.9f, 0}; radius = 0.4f; height = 1.8f; }
   float slopeLimit = 45;   // degrees: steeper ground is a wall
   float stepOffset = 0.3f;  // metres: the highest kerb stepped up without a jump
   float skinWidth = 0.02f;  // metres kept between the capsule and what it touches
@@ -39,7 +39,10 @@ class CharacterController : public engine::CapsuleCollider {
     Vec3 position;
     bool hit = false;
     Vec3 normal{0, 1, 0};
+    Vec3 point{0};
   };
+  bool OnLedge(const Sweep& s) const;
+  Vec3 Attempt(Vec3 start, Vec3 motion, float step);
   Sweep Cast(Vec3 from, Vec3 motion) const;
   Vec3 Slide(Vec3 from, Vec3 motion, bool down);
   bool Walkable(Vec3 normal) const;
@@ -49,6 +52,7 @@ class CharacterController : public engine::CapsuleCollider {
   Vec3 velocity_{0}, groundNormal_{0, 1, 0};
   Vec3 before_{0}, after_{0};
   bool moved_ = false;
+  float moveStartY_ = 0;  // feet at the start of the current move
 };
 
 }  // namespace character
