@@ -1,0 +1,26 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const {
+  Rigidbody* b = object().GetComponentInParent<Rigidbody>();
+  return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+std::vector<float> Collider::Signature() const {
+  const ShapeDesc d = Shape();
+  const Vec3 scale = transform().lossyScale();
+  return {static_cast<float>(d.kind), d.size.x, d.size.y, d.size.z, d.radius, d.height, static_cast<float>(d.axis),
+          d.vertices ? static_cast<float>(d.vertices->size()) : 0, d.triangles ? static_cast<float>(d.triangles->size()) : 0,
+          d.convex ? 1.0f : 0, center.x, center.y, center.z, isTrigger ? 1.0f : 0, friction, bounciness,
+          scale.x, scale.y, scale.z};
+}
+
+void Collider::OnEnable() { Physics::Of(world()).AddCollider(*this); }
+void Collider::OnDisable() { Physics::Of(world()).RemoveCollider(*this); }
+
+}  // namespace engine

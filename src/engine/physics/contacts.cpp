@@ -1,0 +1,169 @@
+// Contact and trigger reports after each step: enter, stay and exit, to the components of
+// both objects (and of the body's object when the collider sits on a child).
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/physics/physics_state.h"
+
+namespace engine {
+
+namespace {
+
+// The hooks are protected in Component; naming them through a derived class reaches them.
+struct Hooks : Component {
+  using TriggerHook = void (Component::*)(Collider&);
+  using CollisionHook = void (Component::*)(const Collision&);
+  static constexpr TriggerHook kTrigger[3] = {&Hooks::OnTriggerEnter, &Hooks::OnTriggerStay, &Hooks::OnTriggerExit};
+  static constexpr CollisionHook kCollision[3] = {&Hooks::OnCollisionEnter, &Hooks::OnCollisionStay,
+                                                  &Hooks::OnCollisionExit};
+};
+
+enum Phase { kEnter, kStay, kExit };
+
+// A contact closer than this counts as touching, metres.
+constexpr float kTouching = 0.005f;
+
+template <class F>
+void ForReceivers(Collider& self, F&& call) {
+  std::vector<Ref<Component>> receivers;
+  for (auto& c : self.object().components()) receivers.emplace_back(*c);
+  if (Rigidbody* b = self.attachedRigidbody(); b && &b->object() != &self.object())
+    for (auto& c : b->object().components()) receivers.emplace_back(*c);
+  for (auto& r : receivers) {
+    if (!r || !r->isActiveAndEnabled()) continue;
+    try {
+      call(*r);
+    } catch (const std::exception& e) {
+      log::Error("{}: {}", DescribeComponent(r.get()), e.what());
+    } catch (...) {
+      log::Error("{}: unknown error", DescribeComponent(r.get()));
+    }
+  }
+}
+
+struct TouchEvent {
+  Ref<Collider> a, b;
+  Phase phase;
+  Collision forA, forB;
+};
+
+Vec3 VelocityBefore(const Collider& c) {
+  Rigidbody* b = c.attachedRigidbody();
+  return b ? b->velocity() : Vec3(0);
+}
+
+Collision MakeCollision(Collider& other, Vec3 relative) {
+  Collision c;
+  c.collider = &other;
+  c.rigidbody = other.attachedRigidbody();
+  c.object = &other.object();
+  c.relativeVelocity = relative;
+  return c;
+}
+
+PairKey Key(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+// Finds what each trigger overlaps now.
+struct TriggerProbe : btCollisionWorld::ContactResultCallback {
+  const Physics::State& s;
+  const PhysicsRecord& self;
+  std::vector<Collider*> found;
+  TriggerProbe(const Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return other && other != &self && s.Meets(self, *other) && (self.moving() || other->moving());
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                           const btCollisionObjectWrapper* w1, int, int i1) override {
+    if (cp.getDistance() > 0) return 0;
+    const bool selfFirst = w0->getCollisionObject() == self.object.get();
+    const auto* ow = selfFirst ? w1 : w0;
+    auto* other = Physics::State::RecordOf(ow->getCollisionObject());
+    Collider* c = other->ColliderAt(selfFirst ? i1 : i0);
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+
+}  // namespace
+
+void Physics::State::Report(World&) {
+  // Solid contacts, from the manifolds of the step.
+  std::map<PairKey, PairState> now;
+  std::vector<TouchEvent> events;
+  std::map<PairKey, std::size_t> eventOf;
+  const int count = dispatcher.getNumManifolds();
+  for (int m = 0; m < count; ++m) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    auto* ra = RecordOf(manifold->getBody0());
+    auto* rb = RecordOf(manifold->getBody1());
+    if (!ra || !rb || ra->trigger() || rb->trigger()) continue;
+    for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      const btManifoldPoint& pt = manifold->getContactPoint(p);
+      if (pt.getDistance() > kTouching) continue;
+      Collider* a = ra->ColliderAt(pt.m_index0);
+      Collider* b = rb->ColliderAt(pt.m_index1);
+      if (!a || !b) continue;
+      const PairKey key = Key(a, b);
+      auto [it, fresh] = eventOf.try_emplace(key, events.size());
+      if (fresh) {
+        now[key] = {Ref<Collider>(*a), Ref<Collider>(*b)};
+        const Phase phase = contacts.count(key) ? kStay : kEnter;
+        const Vec3 va = ra->body ? ra->velocityBefore : Vec3(0), vb = rb->body ? rb->velocityBefore : Vec3(0);
+        events.push_back({Ref<Collider>(*a), Ref<Collider>(*b), phase, MakeCollision(*b, vb - va), MakeCollision(*a, va - vb)});
+      }
+      TouchEvent& e = events[it->second];
+      const Vec3 n = FromBt(pt.m_normalWorldOnB);  // from b towards a
+      const bool sameOrder = e.a.get() == a;
+      e.forA.contacts.push_back({FromBt(pt.getPositionWorldOnB()), sameOrder ? n : -n, pt.getDistance()});
+      e.forB.contacts.push_back({FromBt(pt.getPositionWorldOnA()), sameOrder ? -n : n, pt.getDistance()});
+      e.forA.impulse += (sameOrder ? n : -n) * pt.getAppliedImpulse();
+      e.forB.impulse -= (sameOrder ? n : -n) * pt.getAppliedImpulse();
+    }
+  }
+  for (auto& [key, pair] : contacts) {
+    if (now.count(key) || !pair.a || !pair.b) continue;
+    events.push_back({pair.a, pair.b, kExit, MakeCollision(*pair.b, VelocityBefore(*pair.b) - VelocityBefore(*pair.a)),
+                      MakeCollision(*pair.a, VelocityBefore(*pair.a) - VelocityBefore(*pair.b))});
+  }
+  contacts = std::move(now);
+
+  // Triggers, tested one by one against everything they overlap.
+  std::map<PairKey, PairState> inside;
+  struct TriggerEvent {
+    Ref<Collider> a, b;
+    Phase phase;
+  };
+  std::vector<TriggerEvent> triggerEvents;
+  for (auto& r : records) {
+    if (!r->trigger() || !r->inWorld) continue;
+    TriggerProbe probe(*this, *r);
+    world.contactTest(r->object.get(), probe);
+    Collider* self = r->colliders[0];
+    for (Collider* other : probe.found) {
+      const PairKey key = Key(self, other);
+      if (inside.count(key)) continue;  // two triggers see each other once
+      inside[key] = {Ref<Collider>(*self), Ref<Collider>(*other)};
+      triggerEvents.push_back({Ref<Collider>(*self), Ref<Collider>(*other), triggers.count(key) ? kStay : kEnter});
+    }
+  }
+  for (auto& [key, pair] : triggers)
+    if (!inside.count(key) && pair.a && pair.b) triggerEvents.push_back({pair.a, pair.b, kExit});
+  triggers = std::move(inside);
+
+  for (TouchEvent& e : events) {
+    if (!e.a || !e.b) continue;
+    ForReceivers(*e.a, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forA); });
+    if (!e.a || !e.b) continue;
+    ForReceivers(*e.b, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forB); });
+  }
+  for (TriggerEvent& e : triggerEvents) {
+    if (!e.a || !e.b) continue;
+    ForReceivers(*e.a, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.b); });
+    if (!e.a || !e.b) continue;
+    ForReceivers(*e.b, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.a); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+// The physics service: records for colliders and bodies, and the step.
+
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_state.h"
+
+namespace engine {
+
+Physics& Physics::Of(World& world) {
+  if (auto* p = world.GetService<Physics>()) return *p;
+  return world.AddService(std::make_unique<Physics>());
+}
+
+Physics::State::State() {
+  matrix.fill(~0u);
+  world.setGravity(btVector3(0, -9.81f, 0));
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+  // One solver pass order for a given scene, so runs repeat exactly.
+  world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+Physics::Physics() : s_(std::make_unique<State>()) {}
+
+Physics::~Physics() {
+  for (auto& r : s_->records) {
+    for (Collider* c : r->colliders) c->record_ = nullptr;
+    if (r->body) r->body->record_ = nullptr;
+    s_->Withdraw(*r);
+  }
+}
+
+Vec3 Physics::gravity() const { return FromBt(s_->world.getGravity()); }
+void Physics::SetGravity(Vec3 g) {
+  s_->world.setGravity(ToBt(g));
+  for (auto& r : s_->records)
+    if (r->body) s_->Rebuild(*r);
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  a &= 31, b &= 31;
+  if (ignore) s_->matrix[a] &= ~(1u << b), s_->matrix[b] &= ~(1u << a);
+  else s_->matrix[a] |= 1u << b, s_->matrix[b] |= 1u << a;
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) const { return !((s_->matrix[a & 31] >> (b & 31)) & 1u); }
+
+LayerMask Physics::CollisionMaskOf(int layer) const { return s_->matrix[layer & 31]; }
+
+int Physics::State::LayerOf(const PhysicsRecord& r) const { return r.owner->layer(); }
+
+bool Physics::State::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  auto* a = RecordOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+  auto* b = RecordOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+  if (!a || !b || a == b) return false;
+  // Triggers are tested on their own after each step; solid pairs need a moving body.
+  if (a->trigger() || b->trigger()) return false;
+  if (!a->dynamic() && !b->dynamic()) return false;
+  return Meets(*a, *b);
+}
+
+// Records ---------------------------------------------------------------------------------
+
+PhysicsRecord& Physics::State::NewRecord(SceneObject& o) {
+  auto r = std::make_unique<PhysicsRecord>();
+  r->owner = &o;
+  records.push_back(std::move(r));
+  return *records.back();
+}
+
+void Physics::State::Insert(PhysicsRecord& r) {
+  if (r.inWorld) return;
+  if (auto* rb = r.rigid()) world.addRigidBody(rb);
+  else world.addCollisionObject(r.object.get());
+  r.inWorld = true;
+}
+
+void Physics::State::Withdraw(PhysicsRecord& r) {
+  if (!r.inWorld) return;
+  if (auto* rb = r.rigid()) world.removeRigidBody(rb);
+  else world.removeCollisionObject(r.object.get());
+  r.inWorld = false;
+}
+
+void Physics::State::Erase(PhysicsRecord& r) {
+  Withdraw(r);
+  std::erase_if(records, [&](auto& p) { return p.get() == &r; });
+}
+
+btTransform Physics::State::ObjectPose(const PhysicsRecord& r) const {
+  const Transform& t = r.owner->transform();
+  btTransform pose = ToBt(t.position(), t.rotation());
+  if (r.body) pose = pose * btTransform(btQuaternion::getIdentity(), ToBt(r.body->centerOfMass * t.lossyScale()));
+  return pose;
+}
+
+bool Physics::State::PoseChanged(const PhysicsRecord& r) const {
+  const Transform& t = r.owner->transform();
+  return t.position() != r.posePosition || t.rotation() != r.poseRotation;
+}
+
+void Physics::State::ReadPoseFrom(PhysicsRecord& r) {
+  const btTransform pose = ObjectPose(r);
+  r.object->setWorldTransform(pose);
+  r.object->setInterpolationWorldTransform(pose);
+  if (auto* rb = r.rigid()) rb->updateInertiaTensor();  // the world inertia turns with the body
+  const Transform& t = r.owner->transform();
+  r.posePosition = r.poseBefore = t.position();
+  r.poseRotation = r.rotationBefore = t.rotation();
+  if (r.inWorld) world.updateSingleAabb(r.object.get());
+}
+
+void Physics::State::WritePoseTo(PhysicsRecord& r) {
+  Transform& t = r.owner->transform();
+  const btTransform pose = r.object->getWorldTransform() *
+                           btTransform(btQuaternion::getIdentity(), ToBt(-r.body->centerOfMass * t.lossyScale()));
+  r.poseBefore = r.posePosition;
+  r.rotationBefore = r.poseRotation;
+  t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+  r.posePosition = t.position();
+  r.poseRotation = t.rotation();
+}
+
+// Builds the shape from the colliders and, for a body, its mass, inertia and settings.
+void Physics::State::Rebuild(PhysicsRecord& r) {
+  const bool was = r.inWorld;
+  Withdraw(r);
+  auto old = std::move(r.shapes);
+  auto oldMeshes = std::move(r.meshes);
+  auto oldCompound = std::move(r.compound);
+  r.meshIndices.clear(), r.meshVertices.clear();
+  r.compound = std::make_unique<btCompoundShape>(false);
+  const Transform& self = r.owner->transform();
+  const Mat4 toSelf = glm::inverse(glm::translate(Mat4(1), self.position()) * glm::mat4_cast(self.rotation()));
+  float friction = 0.6f, bounce = 0;
+  for (std::size_t i = 0; i < r.colliders.size(); ++i) {
+    Collider& c = *r.colliders[i];
+    c.childIndex_ = static_cast<int>(i);
+    c.built_ = c.Signature();
+    const Transform& ct = c.transform();
+    const Vec3 scale = ct.lossyScale();
+    Vec3 local = c.center * scale;
+    Quat rot{1, 0, 0, 0};
+    if (&c.object() != r.owner) {  // a collider on a child object of the body
+      local = Vec3(toSelf * Vec4(ct.TransformPoint(c.center), 1));
+      rot = glm::inverse(self.rotation()) * ct.rotation();
+    }
+    if (r.body) local -= r.body->centerOfMass * self.lossyScale();
+    r.shapes.push_back(MakeShape(c, scale, r));
+    r.compound->addChildShape(ToBt(local, rot), r.shapes.back().get());
+    friction = c.friction, bounce = c.bounciness;
+  }
+  if (r.body) {
+    Rigidbody& b = *r.body;
+    const float mass = b.isKinematic ? 0 : std::max(b.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0 && r.shapes.size() == 1) r.shapes[0]->calculateLocalInertia(mass, inertia);
+    else if (mass > 0 && !r.shapes.empty()) r.compound->calculateLocalInertia(mass, inertia);
+    if (!r.object) r.object = std::make_unique<btRigidBody>(mass, nullptr, r.compound.get(), inertia);
+    auto* rb = r.rigid();
+    rb->setCollisionShape(r.compound.get());
+    rb->setMassProps(mass, inertia);
+    // Frozen rotation axes: infinite inertia about the body's own axes (a zero inverse).
+    btVector3 inv = rb->getInvInertiaDiagLocal();
+    for (int axis = 0; axis < 3; ++axis)
+      if (b.HasConstraint(static_cast<RigidbodyConstraint>(3 + axis))) inv[axis] = 0;
+    rb->setInvInertiaDiagLocal(inv);
+    btVector3 linear(1, 1, 1);
+    for (int axis = 0; axis < 3; ++axis)
+      if (b.HasConstraint(static_cast<RigidbodyConstraint>(axis))) linear[axis] = 0;
+    rb->setLinearFactor(linear);
+    rb->setFlags((rb->getFlags() & ~(BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY | BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT |
+                                     BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)) |
+                 BT_DISABLE_WORLD_GRAVITY);
+    rb->setGravity(b.useGravity && !b.isKinematic ? world.getGravity() : btVector3(0, 0, 0));
+    rb->setDamping(0, 0);  // drag is ours, in BeforeStep
+    int flags = rb->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rb->setCollisionFlags(flags);
+    rb->setActivationState(b.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rb->updateInertiaTensor();
+  } else {
+    if (!r.object) r.object = std::make_unique<btCollisionObject>();
+    r.object->setCollisionShape(r.compound.get());
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (r.trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (!r.colliders.empty() && r.colliders[0]->MovesItself()) flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    r.object->setCollisionFlags(flags);
+  }
+  r.object->setFriction(friction);
+  r.object->setRestitution(bounce);
+  r.object->setUserPointer(&r);
+  ReadPoseFrom(r);
+  if (was || !r.colliders.empty() || r.body) Insert(r);
+}
+
+void Physics::State::AddStatic(Collider& c) {
+  PhysicsRecord& r = NewRecord(c.object());
+  r.colliders.push_back(&c);
+  c.record_ = &r;
+  Rebuild(r);
+}
+
+void Physics::AddCollider(Collider& c) {
+  if (c.record_) return;
+  Rigidbody* b = c.attachedRigidbody();
+  if (b && b->record_ && !c.isTrigger) {
+    b->record_->colliders.push_back(&c);
+    c.record_ = b->record_;
+    s_->Rebuild(*b->record_);
+  } else {
+    s_->AddStatic(c);
+  }
+}
+
+void Physics::RemoveCollider(Collider& c) {
+  PhysicsRecord* r = std::exchange(c.record_, nullptr);
+  if (!r) return;
+  std::erase(r->colliders, &c);
+  if (r->body) s_->Rebuild(*r);
+  else s_->Erase(*r);
+}
+
+void Physics::AddBody(Rigidbody& b) {
+  if (b.record_) return;
+  PhysicsRecord& r = s_->NewRecord(b.object());
+  r.body = &b;
+  b.record_ = &r;
+  // Solid colliders of this object and its children that were static join the body.
+  for (Collider* c : b.object().GetComponentsInChildren<Collider>()) {
+    if (!c->record_ || c->record_->body || c->isTrigger || c->attachedRigidbody() != &b) continue;
+    PhysicsRecord* old = std::exchange(c->record_, &r);
+    s_->Erase(*old);
+    r.colliders.push_back(c);
+  }
+  s_->Rebuild(r);
+}
+
+void Physics::RemoveBody(Rigidbody& b) {
+  PhysicsRecord* r = std::exchange(b.record_, nullptr);
+  if (!r) return;
+  auto colliders = r->colliders;
+  s_->Erase(*r);
+  for (Collider* c : colliders) {
+    c->record_ = nullptr;
+    if (c->isActiveAndEnabled()) s_->AddStatic(*c);
+  }
+}
+
+void Physics::ApplySettings(Rigidbody& b) {
+  if (b.record_) s_->Rebuild(*b.record_);
+}
+
+void Physics::State::Refresh(Physics& physics) {
+  std::vector<Collider*> changed;
+  for (auto& r : records)
+    for (Collider* c : r->colliders)
+      if (c->Signature() != c->built_) changed.push_back(c);
+  // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
+  for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
+}
+
+void Physics::SyncTransforms() const {
+  s_->Refresh(const_cast<Physics&>(*this));
+  for (auto& r : s_->records)
+    if (!r->dynamic() && s_->PoseChanged(*r)) s_->ReadPoseFrom(*r);
+}
+
+// The step ---------------------------------------------------------------------------------
+
+void Physics::State::BeforeStep(float step) {
+  for (auto& rp : records) {
+    PhysicsRecord& r = *rp;
+    if (!r.body) continue;
+    btRigidBody* rb = r.rigid();
+    if (r.body->isKinematic) {
+      // The transform leads; the velocity that gets it there lets it push others.
+      const Vec3 from = FromBt(rb->getWorldTransform().getOrigin());
+      const btTransform target = ObjectPose(r);
+      rb->setLinearVelocity(ToBt((FromBt(target.getOrigin()) - from) / step));
+      rb->setWorldTransform(target);
+      rb->setInterpolationWorldTransform(target);
+      r.poseBefore = r.posePosition, r.rotationBefore = r.poseRotation;
+      r.posePosition = r.owner->transform().position();
+      r.poseRotation = r.owner->transform().rotation();
+      world.updateSingleAabb(rb);
+    } else {
+      if (PoseChanged(r)) ReadPoseFrom(r), rb->activate(true);
+      const float keep = 1 / (1 + std::max(r.body->drag, 0.0f) * step);
+      const float spin = 1 / (1 + std::max(r.body->angularDrag, 0.0f) * step);
+      if (keep != 1) rb->setLinearVelocity(rb->getLinearVelocity() * keep);
+      if (spin != 1) rb->setAngularVelocity(rb->getAngularVelocity() * spin);
+    }
+    r.velocityBefore = FromBt(rb->getLinearVelocity());
+  }
+  for (auto& r : records)
+    if (!r->body && PoseChanged(*r)) ReadPoseFrom(*r);
+}
+
+void Physics::State::AfterStep() {
+  for (auto& r : records)
+    if (r->dynamic()) WritePoseTo(*r);
+  // Triggers and static colliders riding on bodies follow them.
+  for (auto& r : records)
+    if (!r->body && PoseChanged(*r)) ReadPoseFrom(*r);
+}
+
+void Physics::PhysicsStep(World& world, float step) {
+  s_->owner = &world;
+  s_->Refresh(*this);
+  s_->BeforeStep(step);
+  s_->world.stepSimulation(step, 0);
+  s_->AfterStep();
+  s_->Report(world);
+}
+
+}  // namespace engine

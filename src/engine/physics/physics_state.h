@@ -1,0 +1,100 @@
+#pragma once
+// Inside the physics folder only: the Bullet objects behind the components.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// One Bullet object: a rigid body with its colliders, or a single static or trigger collider.
+struct PhysicsRecord {
+  Rigidbody* body = nullptr;  // set for a rigid body
+  std::vector<Collider*> colliders;
+  SceneObject* owner = nullptr;
+  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btTriangleIndexVertexArray>> meshes;
+  std::vector<std::vector<int>> meshIndices;
+  std::vector<std::vector<btScalar>> meshVertices;
+  Vec3 poseBefore{0}, posePosition{0};  // object poses after the last two steps
+  Quat rotationBefore{1, 0, 0, 0}, poseRotation{1, 0, 0, 0};
+  Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
+  bool inWorld = false;
+
+  bool trigger() const { return !body && colliders.size() == 1 && colliders[0]->isTrigger; }
+  btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+  bool dynamic() const { return body && !body->isKinematic; }
+  // Counts as moving for trigger reports.
+  bool moving() const {
+    return body || (!colliders.empty() && (colliders[0]->attachedRigidbody() || colliders[0]->MovesItself()));
+  }
+  Collider* ColliderAt(int child) const {
+    if (colliders.empty()) return nullptr;
+    return child >= 0 && child < static_cast<int>(colliders.size()) ? colliders[child] : colliders[0];
+  }
+};
+
+using PairKey = std::pair<const Collider*, const Collider*>;
+
+struct PairState {
+  Ref<Collider> a, b;
+};
+
+struct Physics::State : btOverlapFilterCallback {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<PhysicsRecord>> records;  // in the order they were added
+  std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
+  std::map<PairKey, PairState> contacts, triggers;      // touching at the last step
+  World* owner = nullptr;
+
+  State();
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+  static PhysicsRecord* RecordOf(const btCollisionObject* o) {
+    return static_cast<PhysicsRecord*>(o->getUserPointer());
+  }
+  int LayerOf(const PhysicsRecord& r) const;
+  bool Meets(const PhysicsRecord& a, const PhysicsRecord& b) const {
+    return (matrix[LayerOf(a) & 31] >> (LayerOf(b) & 31)) & 1u;
+  }
+
+  PhysicsRecord& NewRecord(SceneObject& owner);
+  void Insert(PhysicsRecord& r);
+  void Withdraw(PhysicsRecord& r);
+  void Rebuild(PhysicsRecord& r);  // shapes and mass from the colliders
+  void Erase(PhysicsRecord& r);
+  void AddStatic(Collider& c);
+  void WritePoseTo(PhysicsRecord& r);   // body to transform
+  void ReadPoseFrom(PhysicsRecord& r);  // transform to object, teleporting
+  btTransform ObjectPose(const PhysicsRecord& r) const;
+  bool PoseChanged(const PhysicsRecord& r) const;
+
+  void Refresh(Physics& physics);  // rebuilds what changed since it was built
+  void BeforeStep(float step);
+  void AfterStep();
+  void Report(World& world);
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, Vec3 scale, PhysicsRecord& r);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/physics/register.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& registry) {
+  registry.Add<Collider>();
+  registry.Add<BoxCollider>();
+  registry.Add<SphereCollider>();
+  registry.Add<CapsuleCollider>();
+  registry.Add<MeshCollider>();
+  registry.Add<Rigidbody>();
+}
+
+}  // namespace engine

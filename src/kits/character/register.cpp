@@ -1,0 +1,19 @@
+#include "kits/character/register.h"
+
+#include "kits/character/character_motor.h"
+#include "kits/character/figure_driver.h"
+#include "kits/character/orbit_camera.h"
+#include "kits/character/stats.h"
+
+namespace character {
+
+void RegisterCharacterTypes(engine::TypeRegistry& registry) {
+  registry.Add<CharacterController>();
+  registry.Add<CharacterMotor>();
+  registry.Add<OrbitCamera>();
+  registry.Add<FigureDriver>();
+  registry.Add<Stats>();
+  registry.Add<Journal>();
+}
+
+}  // namespace character

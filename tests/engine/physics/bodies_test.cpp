@@ -1,0 +1,155 @@
+// Rigid bodies: falling, drag, kinematic bodies, frozen axes in the body's own frame,
+// interpolation for drawing, and repeatable runs.
+
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using engine::ForceMode;
+using engine::Rigidbody;
+using engine::RigidbodyConstraint;
+using engine::Vec3;
+using engine::World;
+using testphysics::Ball;
+using testphysics::Box;
+using testphysics::RunFor;
+
+namespace {
+
+TEST(PhysicsBodies, FallsUnderGravityAndRestsOnTheFloor) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& ball = Ball(world, "Ball", {0, 5, 0}, 0.5f);
+  RunFor(world, 0.5f);
+  // Half a second of free fall: 1.22 m down at 4.9 m/s.
+  EXPECT_NEAR(ball.transform().position().y, 5 - 0.5f * 9.81f * 0.25f, 0.06f);
+  EXPECT_NEAR(ball.GetComponent<Rigidbody>()->velocity().y, -4.905f, 0.05f);
+  RunFor(world, 3);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+}
+
+TEST(PhysicsBodies, ForceModesDragAndGravity) {
+  struct Case {
+    const char* name;
+    ForceMode mode;
+    float mass, drag;
+    float speedAfter;  // m/s after 1 s of pushing with 2 (units of the mode) along x
+  } cases[] = {
+      {"force", ForceMode::Force, 2, 0, 2.0f / 2},  // a = F/m over 1 s... per step
+      {"acceleration", ForceMode::Acceleration, 2, 0, 2.0f},
+      {"drag", ForceMode::Acceleration, 2, 1, 1.27f},
+  };
+  for (const Case& c : cases) {
+    World world;
+    auto& o = Ball(world, c.name, {0, 0, 0}, 0.5f);
+    auto* b = o.GetComponent<Rigidbody>();
+    b->useGravity = false, b->mass = c.mass, b->drag = c.drag;
+    b->ApplySettings();
+    for (int i = 0; i < 50; ++i) {
+      b->AddForce({2, 0, 0}, c.mode);
+      world.Step(0.02f);
+    }
+    EXPECT_NEAR(b->velocity().x, c.speedAfter, 0.02f) << c.name;
+    EXPECT_EQ(b->velocity().y, 0) << c.name;
+  }
+  World world;
+  auto* b = Ball(world, "Kick", {0, 0, 0}, 0.5f).GetComponent<Rigidbody>();
+  b->mass = 4, b->ApplySettings();
+  b->AddForce({8, 0, 0}, ForceMode::Impulse);
+  EXPECT_FLOAT_EQ(b->velocity().x, 2);
+  b->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+  EXPECT_FLOAT_EQ(b->velocity().x, 3);
+}
+
+TEST(PhysicsBodies, KinematicBodyFollowsItsTransformAndPushes) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+  auto& pusher = Box(world, "Pusher", {-2, 0.5f, 0}, {1, 1, 1}, true);
+  pusher.GetComponent<Rigidbody>()->isKinematic = true;
+  pusher.GetComponent<Rigidbody>()->ApplySettings();
+  auto& crate = Box(world, "Crate", {0, 0.5f, 0}, {1, 1, 1}, true);
+  RunFor(world, 0.5f);
+  EXPECT_NEAR(pusher.transform().position().y, 0.5f, 1e-5f) << "no gravity on a kinematic body";
+  for (int i = 0; i < 60; ++i) {
+    pusher.transform().SetPosition({-2 + i * 0.05f, 0.5f, 0});
+    world.Step(1.0f / 60);
+  }
+  EXPECT_GT(crate.transform().position().x, 1.0f);
+  EXPECT_NEAR(pusher.transform().position().x, -2 + 59 * 0.05f, 1e-5f);
+}
+
+// A box tilted 30 degrees about its own z axis (world z turned to the side by a yaw of 90),
+// dropped on its edge: contacts topple it flat unless that own axis is frozen.
+float TiltAfterLanding(std::vector<RigidbodyConstraint> constraints) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& box = Box(world, "Box", {0, 1.5f, 0}, {1, 1, 1});
+  box.transform().SetEulerAngles({0, 90, 30});
+  auto& body = box.AddComponent<Rigidbody>();
+  body.constraints = std::move(constraints);
+  body.ApplySettings();
+  RunFor(world, 3);
+  const Vec3 up = box.transform().up();
+  return glm::degrees(std::acos(std::clamp(std::abs(up.y), 0.0f, 1.0f)));
+}
+
+TEST(PhysicsBodies, AFrozenOwnAxisIsNotTurnedByContacts) {
+  EXPECT_LT(TiltAfterLanding({}), 2) << "free: falls flat";
+  EXPECT_NEAR(TiltAfterLanding({RigidbodyConstraint::FreezeRotationZ}), 30, 2) << "own z frozen";
+  // Freezing the own x axis (world z after the yaw) leaves the tipping axis free.
+  EXPECT_LT(TiltAfterLanding({RigidbodyConstraint::FreezeRotationX}), 2);
+}
+
+TEST(PhysicsBodies, AFrozenAxisTurnsOnlyByAccelerationTorque) {
+  struct Case {
+    ForceMode mode;
+    bool turns;
+  } cases[] = {{ForceMode::Force, false}, {ForceMode::Impulse, false}, {ForceMode::Acceleration, true}};
+  for (const Case& c : cases) {
+    World world;
+    auto& o = Box(world, "Bike", {0, 0, 0}, {0.4f, 1, 2}, true);
+    o.transform().SetEulerAngles({0, 90, 0});
+    auto* b = o.GetComponent<Rigidbody>();
+    b->useGravity = false;
+    b->constraints = {RigidbodyConstraint::FreezeRotationZ};
+    b->ApplySettings();
+    const Vec3 ownZ = o.transform().forward();
+    b->AddTorque(ownZ * 5.0f, c.mode);
+    RunFor(world, 0.2f);
+    EXPECT_EQ(glm::length(b->angularVelocity()) > 0.05f, c.turns) << static_cast<int>(c.mode);
+  }
+}
+
+TEST(PhysicsBodies, DrawingPoseIsInterpolatedBetweenSteps) {
+  World world;
+  auto& o = Ball(world, "Ball", {0, 0, 0}, 0.5f);
+  auto* b = o.GetComponent<Rigidbody>();
+  b->useGravity = false, b->ApplySettings();
+  b->SetVelocity({1, 0, 0});
+  world.Step(0.02f), world.Step(0.02f);
+  world.Step(0.01f);  // half way to the next step
+  EXPECT_NEAR(world.physicsInterpolation(), 0.5f, 1e-3f);
+  EXPECT_NEAR(o.transform().position().x, 0.04f, 1e-5f);
+  EXPECT_NEAR(b->interpolatedPosition().x, 0.03f, 1e-5f);
+}
+
+std::vector<Vec3> Pile(std::uint64_t seed) {
+  World world({.seed = seed});
+  Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  std::vector<engine::SceneObject*> boxes;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 at{world.random().Range(-0.5f, 0.5f), 1.0f + i * 1.1f, world.random().Range(-0.5f, 0.5f)};
+    boxes.push_back(&Box(world, "Box", at, {1, 1, 1}, true));
+  }
+  RunFor(world, 3);
+  std::vector<Vec3> out;
+  for (auto* b : boxes) out.push_back(b->transform().position());
+  return out;
+}
+
+TEST(PhysicsBodies, SameSeedSameRun) {
+  EXPECT_EQ(Pile(7), Pile(7));
+  EXPECT_NE(Pile(7), Pile(8));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Rays and sweeps: the nearest collider, layer masks, triggers and the starting overlap.
+
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using engine::LayerBit;
+using engine::Physics;
+using engine::QueryTriggers;
+using engine::World;
+using testphysics::Box;
+
+namespace {
+
+// Three walls across +z at 5, 10 and 15 m, on layers 0, 8 and 9; the middle one a trigger.
+struct Walls {
+  World world;
+  Walls() {
+    Box(world, "Near", {0, 0, 5}, {4, 4, 0.2f}).SetLayer(0);
+    auto& mid = Box(world, "Middle", {0, 0, 10}, {4, 4, 0.2f});
+    mid.SetLayer(8);
+    mid.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    Box(world, "Far", {0, 0, 15}, {4, 4, 0.2f}).SetLayer(9);
+    Box(world, "Hidden", {0, 0, 2}, {4, 4, 0.2f}).SetLayer(engine::kIgnoreRaycastLayer);
+  }
+};
+
+TEST(PhysicsQueries, RayHitsTheNearestColliderItsMaskAllows) {
+  Walls w;
+  Physics& p = Physics::Of(w.world);
+  struct Case {
+    engine::LayerMask mask;
+    QueryTriggers triggers;
+    float maxDistance;
+    const char* want;  // nullptr: no hit
+    float distance;
+  } cases[] = {
+      {engine::kDefaultRaycastLayers, QueryTriggers::Ignore, 100, "Near", 4.9f},
+      {engine::kAllLayers, QueryTriggers::Ignore, 100, "Hidden", 1.9f},
+      {LayerBit(8) | LayerBit(9), QueryTriggers::Ignore, 100, "Far", 14.9f},
+      {LayerBit(8) | LayerBit(9), QueryTriggers::Collide, 100, "Middle", 9.9f},
+      {LayerBit(9), QueryTriggers::Ignore, 14, nullptr, 0},
+      {LayerBit(3), QueryTriggers::Collide, 100, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    auto hit = p.Raycast({0, 0, 0}, {0, 0, 3}, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(hit.has_value(), c.want != nullptr) << c.mask;
+    if (!hit) continue;
+    EXPECT_EQ(hit->collider->object().name(), c.want);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.want;
+    EXPECT_NEAR(hit->point.z, c.distance, 1e-3f);
+    EXPECT_NEAR(hit->normal.z, -1, 1e-4f);
+  }
+  auto all = p.RaycastAll({0, 0, 0}, {0, 0, 1}, 100, engine::kAllLayers, QueryTriggers::Collide);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0].collider->object().name(), "Hidden");
+  EXPECT_EQ(all[3].collider->object().name(), "Far");
+}
+
+TEST(PhysicsQueries, RaySeesACollidersLatestPlace) {
+  Walls w;
+  w.world.Find("Near")->transform().SetPosition({0, 0, 7});
+  auto hit = Physics::Of(w.world).Raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 6.9f, 1e-3f);
+  w.world.Find("Near")->SetActive(false);
+  EXPECT_EQ(Physics::Of(w.world).Raycast({0, 0, 0}, {0, 0, 1})->collider->object().name(), "Far");
+}
+
+TEST(PhysicsQueries, SphereCastStopsWhereTheSphereTouches) {
+  Walls w;
+  Physics& p = Physics::Of(w.world);
+  // Passing 2.3 m to the side, a ray misses the 4 m wide wall but a 0.5 m sphere grazes it.
+  EXPECT_FALSE(p.Raycast({2.3f, 0, 0}, {0, 0, 1}, 100));
+  auto hit = p.SphereCast({2.3f, 0, 0}, 0.5f, {0, 0, 1}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name(), "Near");
+  auto straight = p.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 100);
+  ASSERT_TRUE(straight);
+  EXPECT_NEAR(straight->distance, 4.4f, 0.01f);
+  EXPECT_FALSE(p.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 4));
+}
+
+TEST(PhysicsQueries, OverlapSphereFindsTouchingColliders) {
+  Walls w;
+  auto found = Physics::Of(w.world).OverlapSphere({0, 0, 5.5f}, 0.5f);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->object().name(), "Near");
+  EXPECT_TRUE(Physics::Of(w.world).OverlapSphere({0, 0, 7.5f}, 0.5f).empty());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Contact and trigger reports: enter, stay and exit on both objects, with the relative velocity.
+
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using engine::Rigidbody;
+using engine::World;
+using testphysics::Ball;
+using testphysics::Box;
+using testphysics::Listener;
+using testphysics::RunFor;
+
+namespace {
+
+TEST(PhysicsReports, ContactsEnterStayExitWithRelativeVelocity) {
+  World world;
+  auto& floor = Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& floorLog = floor.AddComponent<Listener>();
+  auto& ball = Ball(world, "Ball", {0, 5.5f, 0}, 0.5f);
+  auto& ballLog = ball.AddComponent<Listener>();
+  RunFor(world, 1.5f);
+  ASSERT_EQ(ballLog.Count("CollisionEnter"), 1);
+  ASSERT_EQ(floorLog.Count("CollisionEnter"), 1);
+  const auto* hit = ballLog.First("CollisionEnter");
+  EXPECT_EQ(hit->other, "Floor");
+  // Dropped 5 m: about 9.9 m/s on impact; seen from the ball the floor comes up.
+  EXPECT_NEAR(hit->collision.relativeVelocity.y, 9.9f, 0.25f);
+  EXPECT_NEAR(floorLog.First("CollisionEnter")->collision.relativeVelocity.y, -9.9f, 0.25f);
+  ASSERT_FALSE(hit->collision.contacts.empty());
+  EXPECT_NEAR(hit->collision.contacts[0].normal.y, 1, 1e-3f) << "from the floor towards the ball";
+  EXPECT_EQ(hit->collision.rigidbody, nullptr);
+  EXPECT_GT(ballLog.Count("CollisionStay"), 10);
+  EXPECT_EQ(ballLog.Count("CollisionExit"), 0);
+
+  ball.GetComponent<Rigidbody>()->SetVelocity({0, 5, 0});
+  RunFor(world, 0.3f);
+  EXPECT_EQ(ballLog.Count("CollisionExit"), 1);
+  EXPECT_EQ(floorLog.Count("CollisionExit"), 1);
+}
+
+TEST(PhysicsReports, AZeroSizeTriggerBoxFiresOnEnterAndExit) {
+  World world;
+  auto& gate = Box(world, "Gate", {0, 0, 0}, {0, 0, 0});
+  gate.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  auto& gateLog = gate.AddComponent<Listener>();
+  auto& ball = Ball(world, "Ball", {-3, 0, 0}, 0.5f);
+  auto& ballLog = ball.AddComponent<Listener>();
+  auto* body = ball.GetComponent<Rigidbody>();
+  body->useGravity = false, body->ApplySettings();
+  body->SetVelocity({3, 0, 0});
+  RunFor(world, 0.5f);
+  EXPECT_EQ(gateLog.Count("TriggerEnter"), 0);
+  RunFor(world, 0.6f);  // the ball's front reaches the point at 0.83 s
+  EXPECT_EQ(gateLog.Count("TriggerEnter"), 1);
+  EXPECT_EQ(ballLog.Count("TriggerEnter"), 1);
+  EXPECT_EQ(ballLog.First("TriggerEnter")->other, "Gate");
+  RunFor(world, 1);
+  EXPECT_GT(gateLog.Count("TriggerStay"), 5);
+  EXPECT_EQ(gateLog.Count("TriggerExit"), 1);
+  EXPECT_EQ(ballLog.Count("TriggerExit"), 1);
+  EXPECT_EQ(ballLog.Count("CollisionEnter"), 0) << "a trigger does not block";
+}
+
+TEST(PhysicsReports, StaticsAndMaskedLayersReportNothing) {
+  World world;
+  auto& zone = Box(world, "Zone", {0, 0, 0}, {4, 4, 4});
+  zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  auto& zoneLog = zone.AddComponent<Listener>();
+  Box(world, "Wall", {0, 0, 0}, {1, 1, 1});  // static inside a static trigger
+  auto& ghost = Ball(world, "Ghost", {0, 0, 0}, 0.5f);
+  ghost.SetLayer(5);
+  ghost.GetComponent<Rigidbody>()->useGravity = false;
+  ghost.GetComponent<Rigidbody>()->ApplySettings();
+  engine::Physics::Of(world).IgnoreLayerCollision(0, 5);
+  RunFor(world, 0.2f);
+  EXPECT_TRUE(zoneLog.log.empty());
+  engine::Physics::Of(world).IgnoreLayerCollision(0, 5, false);
+  RunFor(world, 0.1f);
+  EXPECT_EQ(zoneLog.Count("TriggerEnter"), 1);
+  EXPECT_EQ(zoneLog.First("TriggerEnter")->other, "Ghost");
+}
+
+TEST(PhysicsReports, ALayerPairThatIsIgnoredDoesNotCollide) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& ball = Ball(world, "Ball", {0, 2, 0}, 0.5f);
+  ball.SetLayer(4);
+  engine::Physics::Of(world).IgnoreLayerCollision(4, 0);
+  RunFor(world, 1.5f);
+  EXPECT_LT(ball.transform().position().y, -2);
+}
+
+}  // namespace

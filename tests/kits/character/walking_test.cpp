@@ -1,0 +1,126 @@
+// A character driven through the keys alone: it walks a floor, climbs a kerb, stops at a wall
+// too high to step, slides along a wall met at 45 degrees, jumps and lands.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "kits/character/character_motor.h"
+#include "support/input_driver.h"
+
+using character::CharacterController;
+using character::CharacterMotor;
+using engine::KeyCode;
+using engine::Vec3;
+using engine::World;
+using testinput::Driver;
+
+namespace {
+
+engine::SceneObject& Block(World& w, const char* name, Vec3 at, Vec3 size, float yaw = 0) {
+  auto& o = w.CreateObject(name);
+  o.transform().SetPosition(at);
+  o.transform().SetEulerAngles({0, yaw, 0});
+  o.AddComponent<engine::BoxCollider>().size = size;
+  return o;
+}
+
+struct Course {
+  World world;
+  Driver drive{world};
+  engine::SceneObject& floor = Block(world, "Floor", {0, -0.5f, 0}, {60, 1, 60});
+  engine::SceneObject& player = world.CreateObject("Player");
+  CharacterController* controller = nullptr;
+  CharacterMotor* motor = nullptr;
+  std::vector<float> landings;
+  engine::Connection onLand;
+
+  Course() {
+    controller = &player.AddComponent<CharacterController>();
+    motor = &player.AddComponent<CharacterMotor>();
+    onLand = motor->landed.Connect([this](float speed) { landings.push_back(speed); });
+    drive.Frames(10);  // settles on the floor
+    landings.clear();
+  }
+  Vec3 at() const { return player.transform().position(); }
+};
+
+TEST(Walking, CrossesTheFloorAndClimbsAKerb) {
+  Course c;
+  Block(c.world, "Kerb", {0, 0.075f, 5}, {10, 0.15f, 4});  // from z 3 to 7, 0.15 m high
+  EXPECT_TRUE(c.controller->isGrounded());
+  EXPECT_NEAR(c.at().y, 0, 0.03f);
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(1);
+  EXPECT_NEAR(c.at().z, 1.8f, 0.3f) << "2 m/s after easing in";
+  EXPECT_NEAR(c.at().y, 0, 0.03f);
+  c.drive.Seconds(1.6f);
+  EXPECT_GT(c.at().z, 3.5f);
+  EXPECT_LT(c.at().z, 7);
+  EXPECT_NEAR(c.at().y, 0.15f, 0.03f) << "up on the kerb";
+  EXPECT_TRUE(c.controller->isGrounded());
+  EXPECT_TRUE(c.landings.empty()) << "a step is no landing";
+}
+
+TEST(Walking, DoesNotClimbAWallHigherThanAStep) {
+  Course c;
+  Block(c.world, "Wall", {0, 0.25f, 3.5f}, {10, 0.5f, 1});  // face at z 3
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(3);
+  EXPECT_NEAR(c.at().z, 3 - c.controller->radius, 0.05f);
+  EXPECT_NEAR(c.at().y, 0, 0.03f);
+  EXPECT_NEAR(c.at().x, 0, 1e-3f);
+  EXPECT_TRUE(c.controller->collisionFlags() & character::kSides);
+}
+
+TEST(Walking, SlidesAlongAWallMetAtFortyFiveDegrees) {
+  Course c;
+  Block(c.world, "Wall", {0, 1, 4}, {20, 2, 1}, 45);
+  c.drive.Press(KeyCode::LeftShift), c.drive.Press(KeyCode::W);
+  c.drive.Seconds(1.2f);  // meets the wall after about 0.8 s
+  // Met at 45 degrees, the run of 5 m/s goes on along the wall at 5 cos 45.
+  const Vec3 p0 = c.at();
+  c.drive.Seconds(1);
+  const Vec3 moved = c.at() - p0;
+  EXPECT_NEAR(glm::length(moved), 5 * std::cos(glm::radians(45.0f)), 0.2f);
+  EXPECT_NEAR(std::abs(moved.x), std::abs(moved.z), 0.1f) << "along the wall";
+  EXPECT_LT(moved.x, 0) << "turned aside, along the wall";
+  EXPECT_GT(moved.z, 0);
+  // In front of the wall: its face, 0.5 m from its middle line, is x + z = 4 - 0.5 * sqrt 2.
+  EXPECT_LT(c.at().x + c.at().z, 4 - (0.5f + c.controller->radius) * std::sqrt(2.0f) + 0.01f);
+  EXPECT_NEAR(c.at().y, 0, 0.03f);
+}
+
+TEST(Walking, JumpsAndLandsWithALandingEvent) {
+  Course c;
+  c.drive.Tap(KeyCode::Space);
+  float highest = 0;
+  for (int i = 0; i < 90; ++i) {
+    c.drive.Frames();
+    highest = std::max(highest, c.at().y);
+  }
+  EXPECT_NEAR(highest, 1, 0.05f) << "the jump height";
+  ASSERT_EQ(c.landings.size(), 1u);
+  EXPECT_NEAR(c.landings[0], std::sqrt(2 * 9.81f), 0.3f);
+  EXPECT_FLOAT_EQ(c.motor->lastLandingSpeed(), c.landings[0]);
+  EXPECT_TRUE(c.controller->isGrounded());
+  EXPECT_NEAR(c.at().y, 0, 0.03f);
+}
+
+TEST(Walking, StandsOnAGentleSlopeAndSlidesOffASteepOne) {
+  struct Case {
+    float tilt;
+    bool stays;
+  } cases[] = {{30, true}, {60, false}};
+  for (const Case& k : cases) {
+    Course c;
+    auto& ramp = Block(c.world, "Ramp", {0, 3, 10}, {6, 0.5f, 12});
+    ramp.transform().SetEulerAngles({-k.tilt, 0, 0});  // rises towards +z
+    c.player.transform().SetPosition({0, 3 + 1.5f, 10});
+    c.drive.Seconds(0.5f);
+    const Vec3 settled = c.at();
+    c.drive.Seconds(1);
+    EXPECT_EQ(glm::length(c.at() - settled) < 0.02f, k.stays) << k.tilt;
+  }
+}
+
+}  // namespace
