@@ -1,5 +1,6 @@
 #include "apps/korvani-scene/types.h"
 
+#include "engine/audio/register.h"
 #include "engine/scene/register.h"
 #include "game/register.h"
 #include "kits/save/register.h"
@@ -11,6 +12,7 @@ const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry registry = [] {
     engine::TypeRegistry r;
     engine::RegisterSceneTypes(r);
+    audio::RegisterAudioTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
     RegisterGameTypes(r);
