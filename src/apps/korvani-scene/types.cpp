@@ -5,6 +5,7 @@
 #include "game/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
+#include "kits/sky/register.h"
 
 namespace tool {
 
@@ -15,6 +16,7 @@ const engine::TypeRegistry& Types() {
     audio::RegisterAudioTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
+    sky::RegisterSkyTypes(r);
     RegisterGameTypes(r);
     return r;
   }();
