@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -124,7 +125,11 @@ TEST_F(SoundRecipe, WrittenFilesDecodeAndCarryTheMark) {
   for (std::size_t i = 0; i < b.size(); ++i) ASSERT_NEAR(decoded.samples[i] / 32767.0, b[i], 1.0 / 32767) << i;
   EXPECT_FALSE(sounds::IsForeign(file));
   EXPECT_FALSE(sounds::IsForeign(folder / "none.wav"));
-  EXPECT_FALSE(std::filesystem::exists(folder / "click.wav.part"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a temporary left behind";
+  const auto written = std::filesystem::last_write_time(file);
+  std::filesystem::last_write_time(file, written - std::chrono::hours(1));
+  ASSERT_TRUE(sounds::WriteWav(file, b, error)) << error;  // the same again: untouched
+  EXPECT_EQ(std::filesystem::last_write_time(file), written - std::chrono::hours(1));
 }
 
 TEST_F(SoundRecipe, ARecordingInPlaceIsForeign) {

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include <unistd.h>
+
 namespace sounds {
 
 namespace {
@@ -60,8 +62,14 @@ bool WriteWav(const std::filesystem::path& file, const Buffer& samples, std::str
     Put16(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(q)));
   }
 
+  {  // the same sound already there: leave the file and its time alone
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (old == b) return true;
+  }
+  // A temporary of this process's own, so two builds writing at once never mix their bytes.
   std::filesystem::path temporary = file;
-  temporary += ".part";
+  temporary += ".part" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(b.data(), static_cast<std::streamsize>(b.size()));

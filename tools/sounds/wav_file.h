@@ -14,8 +14,8 @@ inline constexpr char kMark[] = "Korvani sound recipe";
 // Whether the file exists and was not made by the recipe.
 bool IsForeign(const std::filesystem::path& file);
 
-// 16-bit mono at kRate, through a temporary file renamed into place. False, with a reason,
-// when it cannot be written.
+// 16-bit mono at kRate, through a temporary file renamed into place; a file that already
+// holds the same bytes is left as it is. False, with a reason, when it cannot be written.
 bool WriteWav(const std::filesystem::path& file, const Buffer& samples, std::string& error);
 
 }  // namespace sounds
