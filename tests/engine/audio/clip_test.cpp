@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,23 @@ TEST(DecodeWav, RefusesWhatItCannotPlay) {
     EXPECT_FALSE(audio::DecodeWav(c.file, out, error)) << c.what;
     EXPECT_THAT(error, testing::HasSubstr(c.reason)) << c.what;
   }
+}
+
+TEST(DecodeOgg, DecodesAVorbisSine) {
+  audio::SoundData out;
+  std::string error;
+  ASSERT_TRUE(audio::DecodeSoundFile(std::filesystem::path(KORVANI_AUDIO_TEST_DATA) / "sine_440.ogg", out, error)) << error;
+  EXPECT_EQ(out.channels, 1);
+  EXPECT_EQ(out.sampleRate, 22050);
+  EXPECT_NEAR(out.Length(), 0.25, 0.01);
+  int crossings = 0;
+  double sum = 0;
+  for (std::size_t i = 1; i < out.samples.size(); ++i) {
+    crossings += (out.samples[i - 1] < 0) != (out.samples[i] < 0);
+    sum += double(out.samples[i]) * out.samples[i];
+  }
+  EXPECT_NEAR(crossings, 2 * 440 * 0.25, 4);
+  EXPECT_NEAR(std::sqrt(sum / out.samples.size()) / 32767, 0.5 / std::sqrt(2), 0.03);
 }
 
 TEST(DecodeOgg, RefusesBytesThatAreNoVorbis) {
