@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 
 #include <unistd.h>
 
@@ -85,6 +86,17 @@ TEST_F(SoundRecipe, EverySoundIsThereAndSoundsRight) {
       EXPECT_LT(Db(Rms(b, b.size() - w, b.size())), Db(loudest) - 20) << "does not die away";
     }
   }
+}
+
+TEST(SoundSynth, MakeLoopJoinsTheEndToTheStart) {
+  // A slow sine of a fractional number of cycles: cut as it is, it jumps at the seam.
+  Buffer b(kRate);
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 5.3 * i / kRate));
+  const float maxStep = static_cast<float>(2 * std::numbers::pi * 5.3 / kRate);
+  ASSERT_GT(std::abs(b.back() - b.front()), 100 * maxStep);
+  sounds::MakeLoop(b, 0.2);
+  EXPECT_EQ(b.size(), static_cast<std::size_t>(0.8 * kRate));
+  EXPECT_LT(std::abs(b.back() - b.front()), 2 * maxStep);
 }
 
 TEST_F(SoundRecipe, SameSoundsEveryBuild) {

@@ -146,19 +146,34 @@ TEST_F(AudioWorld, DistanceAttenuatesSpatialSources) {
   }
 }
 
-TEST_F(AudioWorld, SourceToTheRightIsLouderOnTheRight) {
-  auto& listener = world.CreateObject("Ears");
-  listener.AddComponent<audio::AudioListener>();
+TEST_F(AudioWorld, ListenerHearsFromItsOwnPlaceAndFacing) {
+  struct Case {
+    float listenerYaw;      // degrees; positive turns right
+    engine::Vec3 listener;  // where it stands
+    engine::Vec3 source;
+    bool louderOnRight;
+  };
+  auto& ears = world.CreateObject("Ears");
+  ears.AddComponent<audio::AudioListener>();
   auto clip = Sine(440, 5);
-  auto& source = MakeSource(*clip, engine::Vec3(3, 0, 0));  // x is right
+  auto& source = MakeSource(*clip);
   source.spatial = true;
+  source.loop = true;
   source.Play();
-  world.Step(0.016f);
-  service->Render(kRate / 50);
-  std::vector<float> mix = service->Render(kRate / 10);
-  double left = 0, right = 0;
-  for (std::size_t i = 0; i < mix.size(); i += 2) left += mix[i] * mix[i], right += mix[i + 1] * mix[i + 1];
-  EXPECT_GT(right, 4 * left);
+  for (Case c : {Case{0, {0, 0, 0}, {3, 0, 0}, true}, Case{0, {0, 0, 0}, {-3, 0, 0}, false},
+                 Case{180, {0, 0, 0}, {3, 0, 0}, false}, Case{90, {0, 0, 0}, {0, 0, -3}, true},
+                 Case{0, {10, 0, 0}, {7, 0, 0}, false}}) {
+    ears.transform().SetPosition(c.listener);
+    ears.transform().SetEulerAngles(engine::Vec3(0, c.listenerYaw, 0));
+    source.transform().SetPosition(c.source);
+    Listen();
+    world.Step(0.016f);
+    std::vector<float> mix = service->Render(kRate / 10);
+    double left = 0, right = 0;
+    for (std::size_t i = 0; i < mix.size(); i += 2) left += mix[i] * mix[i], right += mix[i + 1] * mix[i + 1];
+    EXPECT_GT(c.louderOnRight ? right : left, 4 * (c.louderOnRight ? left : right))
+        << "yaw " << c.listenerYaw << ", source at " << c.source.x << ", " << c.source.z;
+  }
 }
 
 TEST_F(AudioWorld, DisablingTheSourceStopsIt) {
