@@ -77,7 +77,7 @@ Buffer Engine(double firing, double seconds, double resonance, double brightness
   Buffer b = Silence(seconds + fade);
   Noise noise(seed);
   BandPass body(resonance, 2.5), low(resonance * 0.35, 1.2);
-  LowPass hiss(brightness), soften(brightness * 1.5);
+  LowPass hiss(brightness), soften(brightness * 1.5), soften2(brightness * 1.5);  // two poles: no clicks
   double phase = 0;
   float strokeGain = 1;
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -90,7 +90,7 @@ Buffer Engine(double firing, double seconds, double resonance, double brightness
     }
     const float pulse = strokeGain * static_cast<float>(std::exp(-phase * 9));  // each stroke's bang
     const float excitation = pulse * (0.6f + 0.4f * noise.Next());
-    b[i] = soften(1.4f * body(excitation) + 0.9f * low(excitation) + 0.12f * hiss(noise.Next()) * pulse);
+    b[i] = soften2(soften(1.4f * body(excitation) + 0.9f * low(excitation) + 0.12f * hiss(noise.Next()) * pulse));
   }
   MakeLoop(b, fade);
   Normalise(b, -5);
@@ -111,7 +111,7 @@ Buffer TyreSqueal() {
     tone.Set(hz, 30);
     over.Set(hz * 2.02, 25);
     const float n = noise.Next();
-    b[i] = 4.0f * tone(n) + 1.5f * over(n) + 0.02f * n;
+    b[i] = 4.0f * tone(n) + 1.5f * over(n);
   }
   MakeLoop(b, fade);
   Normalise(b, -6);
@@ -136,6 +136,8 @@ Buffer RainLoop() {
       b[start + i] += gain * static_cast<float>(std::sin(kTau * hz * t) * Strike(t, 0.0003, 0.003));
     }
   }
+  LowPass air(8000), air2(8000);  // rain is bright, but not a hiss
+  for (float& v : b) v = air2(air(v));
   MakeLoop(b, fade);
   Normalise(b, -6);
   return b;
