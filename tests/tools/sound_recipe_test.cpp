@@ -2,6 +2,7 @@
 // a seam when it loops, dies away when it does not, and a recording in its place is kept.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <map>
 #include <numbers>
-
-#include <unistd.h>
 
 #include "engine/audio/sound_data.h"
 #include "recipes.h"
@@ -44,10 +43,10 @@ TEST_F(SoundRecipe, EverySoundIsThereAndSoundsRight) {
     bool loop;
   };
   const std::map<std::string, Expect> expected{
-      {"button_click.wav", {0.03, 0.2, false}},        {"coin.wav", {0.3, 1.5, false}},
-      {"notice_chime.wav", {0.5, 2, false}},           {"engine_car_loop.wav", {1, 4, true}},
-      {"engine_scooter_loop.wav", {1, 4, true}},       {"tyre_squeal_loop.wav", {0.5, 3, true}},
-      {"rain_loop.wav", {2, 8, true}},                 {"street_ambience_loop.wav", {4, 16, true}},
+      {"button_click.wav", {0.03, 0.2, false}},  {"coin.wav", {0.3, 1.5, false}},
+      {"notice_chime.wav", {0.5, 2, false}},     {"engine_car_loop.wav", {1, 4, true}},
+      {"engine_scooter_loop.wav", {1, 4, true}}, {"tyre_squeal_loop.wav", {0.5, 3, true}},
+      {"rain_loop.wav", {2, 8, true}},           {"street_ambience_loop.wav", {4, 16, true}},
       {"call_to_prayer.wav", {8, 30, false}},
   };
   ASSERT_EQ(sounds::Recipes().size(), expected.size());
@@ -91,7 +90,8 @@ TEST_F(SoundRecipe, EverySoundIsThereAndSoundsRight) {
 TEST(SoundSynth, MakeLoopJoinsTheEndToTheStart) {
   // A slow sine of a fractional number of cycles: cut as it is, it jumps at the seam.
   Buffer b(kRate);
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 5.3 * i / kRate));
+  for (std::size_t i = 0; i < b.size(); ++i)
+    b[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 5.3 * i / kRate));
   const float maxStep = static_cast<float>(2 * std::numbers::pi * 5.3 / kRate);
   ASSERT_GT(std::abs(b.back() - b.front()), 100 * maxStep);
   sounds::MakeLoop(b, 0.2);

@@ -52,7 +52,8 @@ Buffer Coin() {
 void Mallet(Buffer& b, double at, double hz, float gain) {
   for (std::size_t i = static_cast<std::size_t>(at * kRate); i < b.size(); ++i) {
     const double t = TimeOf(i) - at;
-    const double v = std::sin(kTau * hz * t) * Strike(t, 0.004, 0.35) + 0.35 * std::sin(kTau * hz * 4 * t) * Strike(t, 0.002, 0.04) +
+    const double v = std::sin(kTau * hz * t) * Strike(t, 0.004, 0.35) +
+                     0.35 * std::sin(kTau * hz * 4 * t) * Strike(t, 0.002, 0.04) +
                      0.15 * std::sin(kTau * hz * 10 * t) * Strike(t, 0.001, 0.01);
     b[i] += gain * static_cast<float>(v);
   }
@@ -155,7 +156,8 @@ Buffer StreetAmbience() {
   for (std::size_t i = 0; i < b.size(); ++i) {
     const double t = TimeOf(i);
     const double swell = 0.55 + 0.3 * std::sin(kTau * t / 4.5) + 0.15 * std::sin(kTau * t / 1.7 + 1);
-    b[i] = 3.0f * rumble2(rumble(noise.Next())) + 0.6f * static_cast<float>(swell) * trafficCut(traffic2(traffic(noise.Next())));
+    b[i] = 3.0f * rumble2(rumble(noise.Next())) +
+           0.6f * static_cast<float>(swell) * trafficCut(traffic2(traffic(noise.Next())));
   }
   // A scooter passing in the distance: a buzz rising and falling in pitch and level.
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -191,7 +193,8 @@ void DrumStroke(Buffer& b, double at, float gain, Noise& noise) {
     const double tail = std::clamp((2.5 - t) / 0.5, 0.0, 1.0);  // fades the cut at 2.5 s away
     // The skin's pitch, 62 + 28 exp(-t / 0.08) Hz, integrated: it falls as the stroke settles.
     const double phase = kTau * (62 * t + 28 * 0.08 * (1 - std::exp(-t / 0.08)));
-    const double skin = std::sin(phase) * Strike(t, 0.003, 0.55) + 0.3 * std::sin(phase * 1.59) * Strike(t, 0.002, 0.2) +
+    const double skin = std::sin(phase) * Strike(t, 0.003, 0.55) +
+                        0.3 * std::sin(phase * 1.59) * Strike(t, 0.002, 0.2) +
                         0.12 * std::sin(phase * 2.14) * Strike(t, 0.001, 0.09);
     b[i] += gain * static_cast<float>(tail * skin + 0.5 * thud(noise.Next()) * Strike(t, 0.001, 0.015));
   }

@@ -126,9 +126,17 @@ std::unique_ptr<AudioService> AudioService::OpenLoopback(int sampleRate) {
   device->loopback = true;
   device->device = alcLoopbackOpenDeviceSOFT(nullptr);
   // No head-related filtering and no limiter: a test reads plain gains.
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                               ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               sampleRate,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_FALSE,
+                               0};
   if (!device->device || !device->Start(attributes)) {
     engine::log::Info("No loopback sound device: the game plays on in silence");
     if (device->device) alcCloseDevice(device->device);

@@ -23,10 +23,10 @@ class AudioClip;
 using VoiceId = std::uint32_t;  // 0 is no voice
 
 struct VoiceSettings {
-  float gain = 1;     // 0 to 1, all volumes multiplied
-  float pitch = 1;    // playback speed: 2 is an octave up; clamped to 0.05 to 8
+  float gain = 1;   // 0 to 1, all volumes multiplied
+  float pitch = 1;  // playback speed: 2 is an octave up; clamped to 0.05 to 8
   bool loop = false;
-  bool spatial = false;  // false: 2D, the same wherever the listener is
+  bool spatial = false;      // false: 2D, the same wherever the listener is
   engine::Vec3 position{0};  // world metres, when spatial
   float minDistance = 1;     // metres; full gain up to here, then gain = minDistance / distance
   float maxDistance = 500;   // metres; no further fall beyond

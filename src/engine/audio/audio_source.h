@@ -17,14 +17,14 @@ namespace audio {
 class AudioSource : public engine::Component {
  public:
   engine::AssetRef<AudioClip> clip;
-  float volume = 1;   // 0 to 1
-  float pitch = 1;    // playback speed: 2 is an octave up; 0.05 to 8
+  float volume = 1;  // 0 to 1
+  float pitch = 1;   // playback speed: 2 is an octave up; 0.05 to 8
   bool loop = false;
   bool playOnStart = false;
   AudioChannel channel = AudioChannel::SoundEffects;
-  bool spatial = true;     // false: 2D
-  float minDistance = 1;   // metres
-  float maxDistance = 500; // metres
+  bool spatial = true;      // false: 2D
+  float minDistance = 1;    // metres
+  float maxDistance = 500;  // metres
 
   KORVANI_TYPE(AudioSource, engine::Component, clip, volume, pitch, loop, playOnStart, channel, spatial, minDistance,
                maxDistance)

@@ -11,7 +11,7 @@
 namespace audio {
 
 struct SoundData {
-  int channels = 1;      // 1 or 2; a stereo clip is never placed in space
+  int channels = 1;        // 1 or 2; a stereo clip is never placed in space
   int sampleRate = 44100;  // frames a second
   std::vector<std::int16_t> samples;
 

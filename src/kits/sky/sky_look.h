@@ -15,15 +15,15 @@ struct SkyLook {
   engine::Vec3 moonDirection{0, -1, 0};
   engine::Color skyZenith, skyHorizon;  // the dome's top and its rim
   engine::Color fogColor;
-  float fogDensity = 0;                 // per metre, exponential
+  float fogDensity = 0;  // per metre, exponential
   engine::Color sunColor;
-  float sunIntensity = 0;               // 0 to 1; 0 once the sun is down
+  float sunIntensity = 0;  // 0 to 1; 0 once the sun is down
   engine::Color moonColor;
-  float moonIntensity = 0;              // 0 to 1
-  engine::Color ambientColor;           // light from everywhere, already scaled
-  float cloudCover = 0;                 // from the weather, 0 to 1
-  float rain = 0;                       // from the weather, 0 to 1
-  float lampGlow = 0;  // how far lamps, windows and signs glow: 0 in daylight, 1 at night
+  float moonIntensity = 0;     // 0 to 1
+  engine::Color ambientColor;  // light from everywhere, already scaled
+  float cloudCover = 0;        // from the weather, 0 to 1
+  float rain = 0;              // from the weather, 0 to 1
+  float lampGlow = 0;          // how far lamps, windows and signs glow: 0 in daylight, 1 at night
 };
 
 // hourOfDay is 0 to 24; weather may be none, for a clear sky.

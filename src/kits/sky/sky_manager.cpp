@@ -28,9 +28,7 @@ void SkyManager::SetTime(int year, int day, int hour, int minute, int second) {
   night_ = IsNight();
 }
 
-double SkyManager::hourOfDay() const {
-  return time.hour + time.minute / 60.0 + (time.second + fraction_) / 3600.0;
-}
+double SkyManager::hourOfDay() const { return time.hour + time.minute / 60.0 + (time.second + fraction_) / 3600.0; }
 
 bool SkyManager::IsNight() const {
   const double h = hourOfDay();

@@ -35,13 +35,13 @@ class SkyManager : public engine::Component {
   ClockProgress progress = ClockProgress::Simulated;
   float dayLength = 720;  // real seconds a game day lasts; 0 or less stands the clock still
   int daysPerYear = 365;
-  float dawnHour = 6;   // night lasts from duskHour to dawnHour
+  float dawnHour = 6;  // night lasts from duskHour to dawnHour
   float duskHour = 18;
   engine::AssetRef<WeatherPreset> weather;  // the current weather
-  float ambientVolume = 1;  // 0 to 1, the weather's ambient loop
-  float weatherVolume = 1;  // 0 to 1, the weather's own loop (rain)
-  engine::Event<int> onHourPassed;  // the new hour
-  engine::Event<int> onDayPassed;   // the new day of the year
+  float ambientVolume = 1;                  // 0 to 1, the weather's ambient loop
+  float weatherVolume = 1;                  // 0 to 1, the weather's own loop (rain)
+  engine::Event<int> onHourPassed;          // the new hour
+  engine::Event<int> onDayPassed;           // the new day of the year
   engine::Event<> onNight;
   engine::Event<> onDay;
 

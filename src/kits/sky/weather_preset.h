@@ -14,10 +14,10 @@ namespace sky {
 
 class WeatherPreset : public engine::Asset {
  public:
-  float cloudCover = 0;   // 0 clear to 1 overcast: greys the sky and softens the sun
-  float rain = 0;         // 0 to 1, for the renderer's drops and wet look
-  float lightScale = 1;   // sun and moon light x this
-  float fogScale = 1;     // fog density x this
+  float cloudCover = 0;                             // 0 clear to 1 overcast: greys the sky and softens the sun
+  float rain = 0;                                   // 0 to 1, for the renderer's drops and wet look
+  float lightScale = 1;                             // sun and moon light x this
+  float fogScale = 1;                               // fog density x this
   engine::AssetRef<audio::AudioClip> ambientSound;  // looped under everything; none for silence
   engine::AssetRef<audio::AudioClip> weatherSound;  // looped, rain and the like; none for silence
 

@@ -1,14 +1,13 @@
 // Sound files: what WAV layouts decode to, what is refused, and clips loading from content.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
-
-#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/register.h"
@@ -112,7 +111,8 @@ TEST(DecodeWav, RefusesWhatItCannotPlay) {
 TEST(DecodeOgg, DecodesAVorbisSine) {
   audio::SoundData out;
   std::string error;
-  ASSERT_TRUE(audio::DecodeSoundFile(std::filesystem::path(KORVANI_AUDIO_TEST_DATA) / "sine_440.ogg", out, error)) << error;
+  ASSERT_TRUE(audio::DecodeSoundFile(std::filesystem::path(KORVANI_AUDIO_TEST_DATA) / "sine_440.ogg", out, error))
+      << error;
   EXPECT_EQ(out.channels, 1);
   EXPECT_EQ(out.sampleRate, 22050);
   EXPECT_NEAR(out.Length(), 0.25, 0.01);
@@ -156,7 +156,8 @@ TEST_F(ClipContent, LoadsTheSoundFileBesideIt) {
   Write("sounds/coin.yaml", "asset: AudioClip\nfile: coin.wav\n");
   content::ContentStore store(folder, types);
   engine::Diagnostics diagnostics;
-  auto* clip = static_cast<audio::AudioClip*>(store.Find(audio::AudioClip::StaticType(), "sounds/coin", diagnostics, {}));
+  auto* clip =
+      static_cast<audio::AudioClip*>(store.Find(audio::AudioClip::StaticType(), "sounds/coin", diagnostics, {}));
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(diagnostics.Lines().empty());
   EXPECT_TRUE(clip->HasSound());

@@ -3,15 +3,15 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/log.h"
 #include "engine/audio/audio_fixture.h"
+#include "engine/base/log.h"
 
 namespace {
 
 using audio::AudioChannel;
 using audiotest::AudioWorld;
-using audiotest::Sine;
 using audiotest::kRate;
+using audiotest::Sine;
 
 TEST_F(AudioWorld, SilentUntilPlayedThenSounds) {
   auto clip = Sine(440, 2);

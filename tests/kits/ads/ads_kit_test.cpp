@@ -1,7 +1,8 @@
+#include "kits/ads/ads_kit.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "kits/ads/ads_kit.h"
 
 namespace {
 
