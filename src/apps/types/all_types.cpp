@@ -1,12 +1,17 @@
 #include "apps/types/all_types.h"
 
+#include "engine/audio/register.h"
 #include "engine/graphics/register.h"
+#include "engine/physics/register.h"
 #include "engine/scene/register.h"
 #include "engine/text/register.h"
 #include "engine/ui/register.h"
 #include "game/register.h"
+#include "kits/character/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
+#include "kits/sky/register.h"
+#include "kits/touch/register.h"
 
 namespace apps {
 
@@ -17,8 +22,13 @@ const engine::TypeRegistry& Types() {
     engine::graphics::RegisterGraphicsTypes(r);
     engine::text::RegisterTextTypes(r);
     engine::ui::RegisterUiTypes(r);
+    engine::RegisterPhysicsTypes(r);
+    audio::RegisterAudioTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
+    sky::RegisterSkyTypes(r);
+    touch::RegisterTouchTypes(r);
+    character::RegisterCharacterTypes(r);
     RegisterGameTypes(r);
     return r;
   }();

@@ -1,0 +1,129 @@
+#include "kits/sky/sky_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/scene/world.h"
+
+namespace sky {
+
+void SkyManager::Describe(engine::TypeBuilder<SkyManager>& type) {
+  type.Operation("RaiseNight", &SkyManager::RaiseNight);
+  type.Operation("RaiseDay", &SkyManager::RaiseDay);
+}
+
+SkyManager* SkyManager::Instance() {
+  if (!engine::World::HasCurrent()) return nullptr;
+  return engine::World::Current().FindComponent<SkyManager>();
+}
+
+void SkyManager::SetTime(int year, int day, int hour, int minute, int second) {
+  time.year = year;
+  time.day = std::clamp(day, 0, std::max(daysPerYear, 1) - 1);
+  time.hour = std::clamp(hour, 0, 23);
+  time.minute = std::clamp(minute, 0, 59);
+  time.second = std::clamp(second, 0, 59);
+  fraction_ = 0;
+  night_ = IsNight();
+}
+
+double SkyManager::hourOfDay() const { return time.hour + time.minute / 60.0 + (time.second + fraction_) / 3600.0; }
+
+bool SkyManager::IsNight() const {
+  const double h = hourOfDay();
+  return duskHour > dawnHour ? (h >= duskHour || h < dawnHour) : (h >= duskHour && h < dawnHour);
+}
+
+void SkyManager::Advance(double gameSeconds) {
+  if (!(gameSeconds > 0)) return;
+  double remaining = gameSeconds;
+  while (true) {
+    const double intoHour = std::min(time.minute * 60.0 + time.second + fraction_, 3600.0);
+    if (remaining < 3600.0 - intoHour) {
+      const double total = intoHour + remaining;
+      time.minute = static_cast<int>(total / 60);
+      time.second = std::min(static_cast<int>(total - time.minute * 60.0), 59);
+      fraction_ = total - time.minute * 60.0 - time.second;
+      break;
+    }
+    remaining -= 3600.0 - intoHour;
+    PassHour();
+  }
+  NoteNight();
+}
+
+void SkyManager::PassHour() {
+  time.minute = 0;
+  time.second = 0;
+  fraction_ = 0;
+  const bool newDay = ++time.hour >= 24;
+  if (newDay) {
+    time.hour = 0;
+    if (++time.day >= daysPerYear) {
+      time.day = 0;
+      ++time.year;
+    }
+  }
+  onHourPassed.Invoke(time.hour);
+  if (newDay) onDayPassed.Invoke(time.day);
+  NoteNight();
+}
+
+void SkyManager::NoteNight() {
+  const bool night = IsNight();
+  if (night == night_) return;
+  night_ = night;
+  if (night) RaiseNight();
+  else RaiseDay();
+}
+
+void SkyManager::ChangeWeather(WeatherPreset* preset) {
+  weather = preset;
+  ApplySounds();
+}
+
+void SkyManager::Loop(audio::AudioSource& source, audio::AudioClip* clip, float volume) {
+  source.volume = std::clamp(volume, 0.0f, 1.0f);
+  if (source.clip.get() == clip && (source.isPlaying() || !clip)) return;
+  source.clip = clip;
+  if (clip) source.Play();
+  else source.Stop();
+}
+
+void SkyManager::ApplySounds() {
+  if (!ambient_ || !weatherLoop_) return;
+  WeatherPreset* preset = weather.get();
+  Loop(*ambient_, preset ? preset->ambientSound.get() : nullptr, ambientVolume);
+  Loop(*weatherLoop_, preset ? preset->weatherSound.get() : nullptr, weatherVolume);
+}
+
+// Two looping 2D sources on the sky's own object, on the ambient channel.
+void SkyManager::OnCreate() {
+  for (auto* slot : {&ambient_, &weatherLoop_}) {
+    auto& source = object().AddComponent<audio::AudioSource>();
+    source.loop = true;
+    source.spatial = false;
+    source.channel = audio::AudioChannel::Ambient;
+    *slot = &source;
+  }
+}
+
+void SkyManager::OnStart() {
+  night_ = IsNight();
+  ApplySounds();
+}
+
+void SkyManager::OnUpdate() {
+  if (progress == ClockProgress::Simulated && dayLength > 0) Advance(world().deltaTime() * 86400.0 / dayLength);
+  if (ambient_) ambient_->volume = std::clamp(ambientVolume, 0.0f, 1.0f);
+  if (weatherLoop_) weatherLoop_->volume = std::clamp(weatherVolume, 0.0f, 1.0f);
+}
+
+std::string SkyManager::WeekdayName(int day) {
+  static constexpr std::array<const char*, 7> kNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                     "Thursday", "Friday", "Saturday"};
+  return kNames[static_cast<std::size_t>(((day - 1) % 7 + 7) % 7)];
+}
+
+}  // namespace sky
