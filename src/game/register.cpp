@@ -1,3 +1,9 @@
 #include "game/register.h"
 
-void RegisterGameTypes(engine::TypeRegistry&) {}
+#include "game/core/translation.h"
+
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+  registry.Add<Translation>();
+  registry.Add<TranslationData>();
+  registry.Add<TranslationText>();
+}
