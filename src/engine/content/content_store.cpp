@@ -142,6 +142,7 @@ void ContentStore::LoadAsset(Entry& entry, std::string_view path, Diagnostics& d
   // The asset is cached before its fields load, so assets that name each other both load.
   AssetContext ctx(*this, diagnostics);
   type->LoadFields(*entry.asset, fields, ctx);
+  entry.asset->CheckContent(fields, diagnostics);
 }
 
 void ContentStore::LoadTemplate(Entry& entry, std::string_view path, Diagnostics& diagnostics) {

@@ -17,6 +17,10 @@ class Asset : public Reflected, public Referable {
  public:
   std::string name;  // the file's base name, as "nasi_goreng"
   std::string path;  // the content path, as "items/nasi_goreng"
+
+  // Faults that only the asset's own type can see, found once its fields have loaded from
+  // `fields` (the file's map, with positions for the messages).
+  virtual void CheckContent(const DataNode& /*fields*/, Diagnostics& /*diagnostics*/) const {}
 };
 
 class AssetStore {

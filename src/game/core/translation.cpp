@@ -1,5 +1,8 @@
 #include "game/core/translation.h"
 
+#include <fmt/format.h>
+
+#include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "engine/text/lower_case.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +58,28 @@ std::string TranslationData::GetTranslationText(const std::string& str, Translat
 
 void TranslationData::AddNewTranslation() {
   localeData.emplace_back("New translation", "-", "-", "-", "-", "-", "-", "-");
+}
+
+void TranslationData::CheckContent(const engine::DataNode& fields, engine::Diagnostics& diagnostics) const {
+  const engine::DataNode* rows = fields.Find("localeData");
+  for (std::size_t i = 0; i < localeData.size(); ++i) {
+    const engine::DataNode* rowNode = rows && i < rows->items().size() ? &rows->items()[i] : rows;
+    const engine::SourcePos at = rowNode ? rowNode->pos() : fields.pos();
+    const LocaleData& row = localeData[i];
+    const std::pair<const char*, const std::string*> columns[] = {
+        {"Id", &row.Id},           {"English", &row.English},      {"Indonesia", &row.Indonesia},
+        {"Melayu", &row.Melayu},   {"Rusia", &row.Rusia},          {"Arab", &row.Arab},
+        {"Chinese", &row.Chinese}, {"Portuguese", &row.Portuguese}};
+    for (const auto& [column, text] : columns) {
+      if (text->empty()) {
+        diagnostics.Error(at, "translation row \"" + row.Id + "\" has no " + column + " text");
+        continue;
+      }
+      for (char32_t c : engine::text::MissingCharacters(*text))
+        diagnostics.Error(at, fmt::format("translation row \"{}\": no font has U+{:04X} of its {} text", row.Id,
+                                          static_cast<std::uint32_t>(c), column));
+    }
+  }
 }
 
 // The manager ----------------------------------------------------------------------------------

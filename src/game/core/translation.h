@@ -59,6 +59,8 @@ class TranslationData : public engine::Asset {
   std::string GetTranslationText(const std::string& str, Translation::Language language) const;
   // The authoring step: a row "New translation" with "-" in every language.
   void AddNewTranslation();
+  // Every column of every row holds a text that the fonts can show.
+  void CheckContent(const engine::DataNode& fields, engine::Diagnostics& diagnostics) const override;
 
  private:
   struct LoweredRow {

@@ -132,3 +132,18 @@ TEST(TranslationStart, TakesTheLanguageFromTheDefaultSaveFileWhenItIsThere) {
 }
 
 }  // namespace
+
+namespace {
+TEST(TranslationTable, CheckingFindsEmptyColumnsAndGlyphsNoFontHas) {
+  TranslationData t;
+  t.localeData = {{"ok", "Yes", "Ya", "Ya", "Да", "نعم", "是", "Sim"},
+                  {"gap", "Gap", "", "Celah", "Щель", "فجوة", "缺口", "Lacuna"},
+                  {"odd", "Odd", "Aneh", "Pelik", "Странный", "غريب", "怪", "Estranho \U000F0000"}};
+  engine::DataNode fields = engine::DataNode::Map();
+  engine::Diagnostics d;
+  t.CheckContent(fields, d);
+  ASSERT_EQ(d.Lines().size(), 2u) << d.Text();
+  EXPECT_NE(d.Lines()[0].find("\"gap\" has no Indonesia text"), std::string::npos);
+  EXPECT_NE(d.Lines()[1].find("no font has U+F0000 of its Portuguese text"), std::string::npos);
+}
+}  // namespace
