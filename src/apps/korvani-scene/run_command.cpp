@@ -2,6 +2,7 @@
 
 #include "apps/korvani-scene/commands.h"
 #include "apps/types/all_types.h"
+#include "apps/types/play_session.h"
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
@@ -42,10 +43,11 @@ int Run(const RunOptions& options) {
   std::unique_ptr<engine::render::Renderer> renderer;
   if (windowed || options.shot) {
     std::string error;
-    window = engine::host::Window::Open(
-        {.title = "korvani-scene " + options.scene.filename().string(), .width = windowed ? 1280 : kShotWidth,
-         .height = windowed ? 720 : kShotHeight, .offscreen = !windowed},
-        error);
+    window = engine::host::Window::Open({.title = "korvani-scene " + options.scene.filename().string(),
+                                         .width = windowed ? 1280 : kShotWidth,
+                                         .height = windowed ? 720 : kShotHeight,
+                                         .offscreen = !windowed},
+                                        error);
     if (!window) {
       std::fprintf(stderr, "korvani-scene: %s\n", error.c_str());
       return 1;
@@ -67,16 +69,19 @@ int Run(const RunOptions& options) {
   for (const std::string& line : faults.Lines()) engine::log::Error("{}", line);
   if (!loaded) return 1;
 
+  const int width = window ? window->width() : kShotWidth, height = window ? window->height() : kShotHeight;
+  apps::PlaySession session(world, width, height);
+  engine::host::LoopOptions loop = session.Options();
   bool shotOk = true;
   if (windowed) {
-    engine::host::RunFrameLoop(world, *window, *renderer, {});
+    engine::host::RunFrameLoop(world, *window, *renderer, loop);
     if (options.shot) shotOk = TakeShot(*renderer, *options.shot);
   } else {
     const auto frames = static_cast<long>(*options.seconds / kFixedFrame + 0.5);
     for (long i = 0; i < frames && !engine::host::StopRequested(); ++i) world.Step(kFixedFrame);
     // Only the last frame is drawn: the run goes as fast as the world can step.
     if (options.shot) {
-      renderer->DrawFrame(world, nullptr, 0, 0);
+      renderer->DrawFrame(world, loop.interface(), 0, 0);
       shotOk = TakeShot(*renderer, *options.shot);
     }
     world.Close();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/types/all_types.h"
+#include "apps/types/play_session.h"
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
@@ -31,6 +32,7 @@ int main() {
   const bool loaded = content::LoadScene(world, content / "scenes" / "town.yaml", faults);
   for (const std::string& line : faults.Lines()) engine::log::Error("{}", line);
   if (!loaded) return 1;
-  engine::host::RunFrameLoop(world, *window, renderer, {});
+  apps::PlaySession session(world, window->width(), window->height());
+  engine::host::RunFrameLoop(world, *window, renderer, session.Options());
   return 0;
 }

@@ -1,0 +1,114 @@
+#include "apps/types/play_session.h"
+
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace apps {
+namespace {
+
+engine::ui::UiSystem& UiOf(engine::World& world) {
+  if (auto* ui = world.GetService<engine::ui::UiSystem>()) return *ui;
+  return world.AddService(std::make_unique<engine::ui::UiSystem>(world));
+}
+
+engine::KeyCode MouseKey(int button) {
+  switch (button) {
+    case 1: return engine::KeyCode::Mouse0;
+    case 3: return engine::KeyCode::Mouse1;
+    case 2: return engine::KeyCode::Mouse2;
+    default: return engine::KeyCode::None;
+  }
+}
+
+}  // namespace
+
+engine::KeyCode KeyFromWindowName(std::string_view name) {
+  static const std::pair<std::string_view, engine::KeyCode> named[] = {
+      {"Left Shift", engine::KeyCode::LeftShift},
+      {"Right Shift", engine::KeyCode::RightShift},
+      {"Left Ctrl", engine::KeyCode::LeftControl},
+      {"Right Ctrl", engine::KeyCode::RightControl},
+      {"Left Alt", engine::KeyCode::LeftAlt},
+      {"Right Alt", engine::KeyCode::RightAlt},
+      {"Up", engine::KeyCode::UpArrow},
+      {"Down", engine::KeyCode::DownArrow},
+      {"Left", engine::KeyCode::LeftArrow},
+      {"Right", engine::KeyCode::RightArrow},
+  };
+  for (auto& [text, key] : named)
+    if (text == name) return key;
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (name[0] - '0'));
+  return engine::KeyFromName(name);  // letters, Space, Return, Escape, Tab, Backspace
+}
+
+PlaySession::PlaySession(engine::World& world, int windowWidth, int windowHeight) : world_(world), ui_(UiOf(world)) {
+  engine::Input::Of(world);
+  ui_.SetScreenSize({static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
+}
+
+void PlaySession::Hear(const engine::host::HostEvent& e) {
+  using engine::host::EventKind;
+  engine::Input& input = engine::Input::Of(world_);
+  const engine::Vec2 at{e.x, e.y};
+  const int pointer = static_cast<int>(e.pointer);
+  switch (e.kind) {
+    case EventKind::Quit: break;
+    case EventKind::Resized: ui_.SetScreenSize(at); break;
+    case EventKind::KeyDown:
+    case EventKind::KeyUp:
+      if (e.repeat) break;
+      if (engine::KeyCode key = KeyFromWindowName(e.key); key != engine::KeyCode::None)
+        input.Queue(
+            {.kind = e.kind == EventKind::KeyDown ? engine::InputEventKind::KeyDown : engine::InputEventKind::KeyUp,
+             .key = key});
+      break;
+    case EventKind::PointerDown:
+    case EventKind::PointerUp: {
+      const bool down = e.kind == EventKind::PointerDown;
+      if (pointer == 0) {
+        input.Queue({.kind = down ? engine::InputEventKind::KeyDown : engine::InputEventKind::KeyUp,
+                     .key = MouseKey(e.button)});
+        if (e.button != 1) break;  // the interface takes the left button only
+      } else {
+        input.Queue({.kind = down ? engine::InputEventKind::FingerDown : engine::InputEventKind::FingerUp,
+                     .finger = pointer,
+                     .position = at});
+      }
+      const engine::ui::PointerInput p{
+          .id = pointer, .position = at, .phase = down ? engine::ui::PointerPhase::Down : engine::ui::PointerPhase::Up};
+      ui_.Submit({&p, 1});
+      break;
+    }
+    case EventKind::PointerMove: {
+      if (pointer == 0) input.Queue({.kind = engine::InputEventKind::MouseMove, .position = at, .delta = {e.dx, e.dy}});
+      else input.Queue({.kind = engine::InputEventKind::FingerMove, .finger = pointer, .position = at});
+      const engine::ui::PointerInput p{.id = pointer, .position = at, .phase = engine::ui::PointerPhase::Move};
+      ui_.Submit({&p, 1});
+      break;
+    }
+    case EventKind::Wheel: {
+      input.Queue({.kind = engine::InputEventKind::MouseWheel, .delta = {e.x, e.y}});
+      const engine::ui::PointerInput p{
+          .id = 0, .position = input.mousePosition(), .phase = engine::ui::PointerPhase::Scroll, .scroll = {e.x, e.y}};
+      ui_.Submit({&p, 1});
+      break;
+    }
+  }
+}
+
+engine::host::LoopOptions PlaySession::Options(double targetFps) {
+  engine::host::LoopOptions options;
+  options.targetFps = targetFps;
+  options.onEvent = [this](const engine::host::HostEvent& e) { Hear(e); };
+  options.interface = [this]() -> const engine::graphics::UiDrawList* {
+    drawList_.Clear();
+    ui_.Draw(drawList_);
+    return &drawList_;
+  };
+  return options;
+}
+
+}  // namespace apps
