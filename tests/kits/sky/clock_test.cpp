@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "engine/scene/world.h"
 #include "kits/sky/sky_manager.h"
 
