@@ -163,6 +163,7 @@ VoiceId AudioService::Play(const AudioClip& clip, const VoiceSettings& settings)
   if (!hasDevice() || !clip.HasSound()) return 0;
   device_->Use();
   ALuint source = 0;
+  alGetError();  // clears an older error, so the check below is about this call
   alGenSources(1, &source);
   if (alGetError() != AL_NO_ERROR) return 0;  // out of voices: this one is not heard
   alSourcei(source, AL_BUFFER, static_cast<ALint>(device_->BufferOf(clip.file.data)));

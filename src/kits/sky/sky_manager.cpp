@@ -98,10 +98,12 @@ void SkyManager::ApplySounds() {
   Loop(*weatherLoop_, preset ? preset->weatherSound.get() : nullptr, weatherVolume);
 }
 
-// Two looping 2D sources on the sky's own object, on the ambient channel.
+// Two looping 2D sources on the ambient channel, on a child of their own, so that a component
+// beside the sky that takes "the audio source on its object" never gets one of them.
 void SkyManager::OnCreate() {
+  engine::SceneObject& sounds = world().CreateObject("SkySounds", &transform());
   for (auto* slot : {&ambient_, &weatherLoop_}) {
-    auto& source = object().AddComponent<audio::AudioSource>();
+    auto& source = sounds.AddComponent<audio::AudioSource>();
     source.loop = true;
     source.spatial = false;
     source.channel = audio::AudioChannel::Ambient;

@@ -67,6 +67,7 @@ class SkyManager : public engine::Component {
   WeatherPreset* currentWeather() const { return weather.get(); }
   SkyLook look() const { return LookAt(hourOfDay(), weather.get()); }
 
+  // The two looping sources, on a child object "SkySounds" that the sky makes for them.
   audio::AudioSource* ambientSource() const { return ambient_.get(); }
   audio::AudioSource* weatherSource() const { return weatherLoop_.get(); }
 

@@ -186,6 +186,43 @@ TEST_F(AudioWorld, DisablingTheSourceStopsIt) {
   EXPECT_LT(Level(), 1e-6);
 }
 
+TEST(AudioWorlds, EachWorldHearsOnlyItsOwnSources) {
+  auto clip = Sine(440, 2);
+  struct Side {
+    engine::World world;
+    audio::AudioService* service = nullptr;
+  };
+  Side a, b;
+  for (Side* s : {&a, &b}) s->service = &s->world.AddService(audio::AudioService::OpenLoopback(kRate));
+  a.world.MakeCurrent();
+  auto& source = a.world.CreateObject("Source").AddComponent<audio::AudioSource>();
+  source.clip = clip.get();
+  source.spatial = false;
+  source.Play();
+  for (int round = 0; round < 2; ++round) {  // taking turns, as worlds do
+    a.world.Step(0.016f);
+    b.world.Step(0.016f);
+    EXPECT_LT(audiotest::Rms(audiotest::Left(b.service->Render(kRate / 20))), 1e-6);
+    EXPECT_GT(audiotest::Rms(audiotest::Left(a.service->Render(kRate / 20))), 0.1);
+  }
+}
+
+TEST(AudioWorlds, OneFollowsAnotherWithNothingCarriedOver) {
+  auto clip = Sine(440, 2);
+  for (int i = 0; i < 3; ++i) {
+    engine::World world;
+    world.MakeCurrent();
+    auto& service = world.AddService(audio::AudioService::OpenLoopback(kRate));
+    auto& source = world.CreateObject("Source").AddComponent<audio::AudioSource>();
+    source.clip = clip.get();
+    source.spatial = false;
+    EXPECT_LT(audiotest::Rms(audiotest::Left(service.Render(kRate / 20))), 1e-6) << "world " << i;
+    source.Play();
+    EXPECT_GT(audiotest::Rms(audiotest::Left(service.Render(kRate / 20))), 0.1) << "world " << i;
+    EXPECT_EQ(service.VoiceCount(), 1u);
+  }
+}
+
 TEST(AudioWithoutDevice, PlaysOnInSilenceWithOneInfoLine) {
   engine::LogCapture log;
   engine::World world;

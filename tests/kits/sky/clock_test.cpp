@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "engine/scene/world.h"
 #include "kits/sky/sky_manager.h"
 
@@ -16,8 +20,8 @@ class SkyClock : public ::testing::Test {
  protected:
   SkyClock() : sky(world.CreateObject("Sky").AddComponent<SkyManager>()) {
     world.MakeCurrent();
-    hours = sky.onHourPassed.code.Connect([this](int h) { heard.push_back("h" + std::to_string(h)); });
-    days = sky.onDayPassed.code.Connect([this](int d) { heard.push_back("d" + std::to_string(d)); });
+    hours = sky.onHourPassed.code.Connect([this](int h) { heard.emplace_back("h" + std::to_string(h)); });
+    days = sky.onDayPassed.code.Connect([this](int d) { heard.emplace_back("d" + std::to_string(d)); });
     nights = sky.onNight.code.Connect([this] { heard.push_back("night"); });
     mornings = sky.onDay.code.Connect([this] { heard.push_back("day"); });
   }

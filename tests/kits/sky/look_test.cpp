@@ -116,6 +116,7 @@ TEST_F(SkySounds, AmbientAndWeatherVolumesScaleTheirLoops) {
   EXPECT_FLOAT_EQ(sky.ambientSource()->volume, 0.1f);
   EXPECT_FLOAT_EQ(sky.weatherSource()->volume, 0.5f);
   EXPECT_EQ(sky.ambientSource()->channel, audio::AudioChannel::Ambient);
+  EXPECT_EQ(sky.GetComponent<audio::AudioSource>(), nullptr);  // none beside the sky itself
   audio::SetChannelVolume(world, audio::AudioChannel::Ambient, 0);
   EXPECT_LT(Level(), 1e-4);
 }
