@@ -3,6 +3,7 @@
 #include "apps/korvani-scene/commands.h"
 #include "apps/types/all_types.h"
 #include "apps/types/play_session.h"
+#include "engine/audio/audio_service.h"
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
@@ -63,6 +64,8 @@ int Run(const RunOptions& options) {
   content::ContentStore store(contentFolder, apps::Types());
   engine::World world({.seed = options.seed, .types = &apps::Types(), .assets = &store});
   world.SetSceneLoader(content::SceneLoaderFor(contentFolder));
+  // Off screen the run is silent and fixed; in a window it is heard.
+  if (windowed) world.AddService(audio::AudioService::Open());
 
   engine::Diagnostics faults;
   const bool loaded = content::LoadScene(world, options.scene, faults);

@@ -4,6 +4,7 @@
 
 #include "apps/types/all_types.h"
 #include "apps/types/play_session.h"
+#include "engine/audio/audio_service.h"
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
@@ -28,6 +29,7 @@ int main() {
   content::ContentStore store(content, apps::Types());
   engine::World world({.seed = 1, .types = &apps::Types(), .assets = &store});
   world.SetSceneLoader(content::SceneLoaderFor(content));
+  world.AddService(audio::AudioService::Open());  // silence, with one line in the log, without a device
   engine::Diagnostics faults;
   const bool loaded = content::LoadScene(world, content / "scenes" / "town.yaml", faults);
   for (const std::string& line : faults.Lines()) engine::log::Error("{}", line);
