@@ -263,7 +263,8 @@ void UiSystem::Route(const PointerInput& event) {
       if (Component* press = p.press.get()) {
         AsHandler(press)->OnPointerUp(d, released);
         const bool over = std::find(chain.begin(), chain.end(), press) != chain.end();
-        if (released && over && Usable(press)) AsHandler(press)->OnPointerClick(d);
+        // A press that became a drag of the same handler was not a tap.
+        if (released && over && !p.dragging && Usable(press)) AsHandler(press)->OnPointerClick(d);
       }
       if (p.dragging && p.drag) AsHandler(p.drag.get())->OnEndDrag(d);
       for (auto& h : p.hovered)

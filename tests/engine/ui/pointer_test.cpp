@@ -250,3 +250,30 @@ TEST_F(PointerTest, ImmediateButtonsClickOverTheCanvasesAndLabelsDraw) {
 
 }  // namespace
 }  // namespace engine::ui
+
+#include "engine/ui/pointer_events.h"
+
+namespace engine::ui {
+namespace {
+
+TEST_F(PointerTest, EveryEventOfAPadReachesItsListenersInOrder) {
+  PointerEvents& pad = Box("Pad", canvas, {0, 600}, {400, 400}).object().AddComponent<PointerEvents>();
+  std::vector<std::string> seen;
+  Vec2 lastDelta{0};
+  Connection c = pad.pointer.Connect([&](PointerEventKind kind, const PointerData& p) {
+    static const char* names[] = {"enter", "exit", "down", "up", "click", "begin", "drag", "end", "scroll"};
+    seen.push_back(names[static_cast<int>(kind)]);
+    if (kind == PointerEventKind::Drag) lastDelta = p.delta;
+  });
+  int clicks = 0;
+  Connection cc = pad.onClick.code.Connect([&] { ++clicks; });
+  Frame({Down(7, {100, 700}), Move(7, {130, 700}), Move(7, {150, 690}), Up(7, {150, 690})});
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "end", "exit"}));
+  EXPECT_EQ(lastDelta, Vec2(20, -10));
+  EXPECT_EQ(clicks, 0) << "a drag is not a tap";
+  Frame({Down(7, {100, 700}), Move(7, {105, 700}), Up(7, {105, 700})});
+  EXPECT_EQ(clicks, 1) << "a press that moved less than the threshold is";
+}
+
+}  // namespace
+}  // namespace engine::ui
