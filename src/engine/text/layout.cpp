@@ -226,7 +226,8 @@ void PlaceLine(const Paragraph& p, UBiDi* para, const LineRange& range, int inde
     for (std::size_t k : inside)
       for (const Shaped& g : p.shaped[k]) {
         if (g.cluster < start || g.cluster >= end) continue;
-        out.glyphs.push_back({p.runs[k].face, g.glyph, {x + g.dx, baseline - g.dy}, g.advance, p.byteOf[g.cluster], index});
+        out.glyphs.push_back({p.runs[k].face, g.glyph, {x + g.dx, baseline - g.dy}, g.advance, p.byteOf[g.cluster], index,
+                              (p.runs[k].level & 1) != 0});
         x += g.advance;
       }
   }
@@ -293,6 +294,15 @@ TextLayout LayoutText(std::string_view utf8In, const TextStyle& style, Vec2 box)
   }
   out.size = {widest, textHeight};
   return out;
+}
+
+float CaretX(const TextLayout& layout, std::size_t byte, bool rightToLeft) {
+  const PlacedGlyph* before = nullptr;
+  for (const PlacedGlyph& g : layout.glyphs)
+    if (g.line == 0 && g.byteOffset < byte && (!before || g.byteOffset >= before->byteOffset)) before = &g;
+  if (before) return before->rightToLeft ? before->pen.x : before->pen.x + before->advance;
+  if (layout.lines.empty()) return 0;
+  return rightToLeft ? layout.lines[0].left + layout.lines[0].width : layout.lines[0].left;
 }
 
 std::uint32_t IconGlyph(std::string_view name) {

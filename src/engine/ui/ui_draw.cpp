@@ -26,14 +26,6 @@ graphics::UiRect Intersect(const graphics::UiRect& a, const graphics::UiRect& b)
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// The caret sits after the glyph before it, or before the first glyph of the line.
-float CaretX(const text::TextLayout& layout, std::size_t caret) {
-  float x = layout.lines.empty() ? 0 : layout.lines[0].left;
-  for (const auto& g : layout.glyphs)
-    if (g.byteOffset < caret) x = std::max(x, g.pen.x + g.advance);
-  return x;
-}
-
 }  // namespace
 
 void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuilder& builder) {
@@ -66,7 +58,7 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
       if (field && field->textLabel.get() == label && field->focused()) {
         // Blinks twice a second, on real time so a paused game still shows it.
         if (std::fmod(world_.realtimeSinceStartup(), 1.0) < 0.5) {
-          const float x = CaretX(layout, field->caret());
+          const float x = text::CaretX(layout, field->caret(), label->rightToLeft);
           const float top = layout.lines.empty() ? 0 : layout.lines[0].baseline - layout.pixelSize * 0.9f;
           builder.Quad(nullptr, {px.x + x, px.y + top, std::max(1.f, scale * 2), layout.pixelSize * 1.1f}, {0, 0, 1, 1},
                        Faded(field->caretColor, alpha));
