@@ -55,7 +55,7 @@ std::vector<Canvas*> UiSystem::Canvases(CanvasMode mode) const {
   std::vector<Canvas*> out;
   for (Canvas* c : world_.FindComponents<Canvas>())
     if (c->enabled() && c->mode == mode && IsRootCanvas(*c)) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->drawOrder < b->drawOrder; });
   return out;
 }
 
@@ -107,7 +107,7 @@ void UiSystem::Place(Element& element) {
     if (!grouped) e->PlaceIn(element.rect());
     if (const auto* fit = child.GetComponent<SizeFitter>(); fit && fit->enabled()) {
       graphics::UiRect r = e->rect();
-      const bool w = fit->horizontalFit == FitMode::Preferred, h = fit->verticalFit == FitMode::Preferred;
+      const bool w = fit->fitWidth, h = fit->fitHeight;
       const Vec2 p = layout::PreferredSize(*e, w ? 0 : r.width);
       if (w) r.x += (r.width - p.x) * e->pivot.x, r.width = p.x;
       if (h) r.y += (r.height - p.y) * e->pivot.y, r.height = p.y;
@@ -164,7 +164,7 @@ UiSystem::HitResult UiSystem::HitTest(Vec2 pixel) const {
     Element* e = o.GetComponent<Element>();
     if (e) {
       const Image* img = o.GetComponent<Image>();
-      if (img && img->enabled() && img->raycastTarget && e->Contains(point) && Blocks(o)) best = {e, &canvas, point};
+      if (img && img->enabled() && img->takesPointer && e->Contains(point) && Blocks(o)) best = {e, &canvas, point};
       if (const auto* s = o.GetComponent<ScrollList>(); s && s->enabled() && s->clip && !e->Contains(point)) return;
     }
     for (Transform* t : o.transform().children()) self(self, t->object(), canvas, point);

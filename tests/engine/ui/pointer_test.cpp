@@ -30,7 +30,7 @@ TEST_F(PointerTest, PressHeldByOneFingerWhileAnotherDragsASlider) {
   Button& button = MakeButton("Jump", {100, 100});
   Slider& slider = Box("Volume", canvas, {600, 100}, {400, 40}).object().AddComponent<Slider>();
   std::vector<float> values;
-  Connection c = slider.onValueChanged.code.Connect([&](float v) { values.push_back(v); });
+  Connection c = slider.onChange.code.Connect([&](float v) { values.push_back(v); });
   Frame({Down(1, {150, 150}), Down(2, {700, 120})});
   EXPECT_TRUE(button.pressed());
   EXPECT_NEAR(slider.value, 0.25f, 1e-5f);
@@ -158,7 +158,7 @@ TEST_F(PointerTest, TogglesInAGroupTurnEachOtherOff) {
   EXPECT_EQ(group.ActiveToggle(), toggles[2]);
   click(2);
   EXPECT_TRUE(toggles[2]->isOn) << "the last one on stays on";
-  group.allowSwitchOff = true;
+  group.allowNoneOn = true;
   click(2);
   EXPECT_EQ(group.ActiveToggle(), nullptr);
 }
@@ -168,7 +168,7 @@ TEST_F(PointerTest, AnInputFieldTakesTheKeyboardWhenClicked) {
   InputField& field = e.object().AddComponent<InputField>();
   Element& textBox = Make("Text", e, {0, 0}, {0, 0}, {0, 0}, {400, 60}, false);
   field.textLabel = &textBox.object().AddComponent<text::Label>();
-  field.characterLimit = 6;
+  field.maxCharacters = 6;
   std::string submitted;
   Connection c = field.onSubmit.code.Connect([&](std::string s) { submitted = s; });
   ui.TypeText("ignored");
@@ -198,7 +198,7 @@ TEST_F(PointerTest, ADropdownOpensChoosesAndClosesOnAPressOutside) {
   d.caption = &e.object().AddComponent<text::Label>();
   d.SetValueWithoutNotify(0);
   std::vector<int> chosen;
-  Connection c = d.onValueChanged.code.Connect([&](int v) { chosen.push_back(v); });
+  Connection c = d.onChange.code.Connect([&](int v) { chosen.push_back(v); });
   auto tap = [&](Vec2 p) { Frame({Down(0, p), Up(0, p)}); };
   tap({150, 130});
   ASSERT_TRUE(d.isOpen());
