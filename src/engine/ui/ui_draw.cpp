@@ -49,11 +49,16 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
     if (auto* label = object.GetComponent<text::Label>(); label && label->enabled()) {
       const text::TextLayout& layout = label->Layout(e->rectSize(), scale);
       const auto quads = atlas_.Quads(layout);
-      for (const text::GlyphQuad& q : quads) {
-        const Color c = q.color ? Color{1, 1, 1, label->color.a} : label->color;
-        builder.Quad(&atlas_.image(), {px.x + q.rect.x, px.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
-                     Faded(c, alpha));
-      }
+      auto glyphs = [&](Vec2 at, Color tint, bool shadow) {
+        for (const text::GlyphQuad& q : quads) {
+          // Colour glyphs keep their own colours, except in a shadow.
+          const Color c = q.color && !shadow ? Color{1, 1, 1, tint.a} : tint;
+          builder.Quad(&atlas_.image(), {at.x + q.rect.x, at.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+                       Faded(c, alpha));
+        }
+      };
+      if (label->shadowColor.a > 0) glyphs(Vec2{px.x, px.y} + label->shadowOffset * scale, label->shadowColor, true);
+      glyphs({px.x, px.y}, label->color, false);
       InputField* field = focus_.get();
       if (field && field->textLabel.get() == label && field->focused()) {
         // Blinks twice a second, on real time so a paused game still shows it.
