@@ -213,76 +213,82 @@ void UiSystem::Route(const PointerInput& event) {
   const HitResult hit = HitTest(event.position);
   const std::vector<Component*> chain = Chain(hit.element);
   if (!p.canvas && hit.canvas) p.canvasPoint = hit.canvasPoint;
+  const bool leaving = event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel;
+  Hover(p, event.id, chain, leaving);
+  switch (event.phase) {
+    case PointerPhase::Down: Press(p, event.id, hit, chain); break;
+    case PointerPhase::Move: Drag(p, event.id); break;
+    case PointerPhase::Up:
+    case PointerPhase::Cancel: return Release(p, event.id, chain, event.phase == PointerPhase::Up);
+    case PointerPhase::Scroll:
+      if (Component* s = Nearest(chain, [](PointerHandler& h) { return h.WantsScroll(); }); Usable(s))
+        AsHandler(s)->OnScroll(Data(p, event.id, event.scroll));
+      break;
+  }
+  Vec2 point;
+  if (p.canvas && ToCanvas(*p.canvas, event.position, point)) p.canvasPoint = point;
+  else if (hit.canvas) p.canvasPoint = hit.canvasPoint;
+}
 
-  // Enter and exit: every handler that the pointer left or reached.
-  const PointerData here = Data(p, event.id);
+// Enter and exit: every handler on the path that the pointer left or reached. A pointer that
+// is leaving reaches nothing new.
+void UiSystem::Hover(Pointer& p, int id, const std::vector<Component*>& chain, bool leaving) {
+  const PointerData here = Data(p, id);
   for (auto& old : p.hovered)
     if (old && std::find(chain.begin(), chain.end(), old.get()) == chain.end()) AsHandler(old.get())->OnPointerExit(here);
   std::vector<Ref<Component>> now;
   for (Component* c : chain) {
     const bool was = std::any_of(p.hovered.begin(), p.hovered.end(), [c](auto& r) { return r.get() == c; });
-    if (!was && event.phase != PointerPhase::Up && event.phase != PointerPhase::Cancel) AsHandler(c)->OnPointerEnter(here);
-    if (was || (event.phase != PointerPhase::Up && event.phase != PointerPhase::Cancel)) now.emplace_back(c);
+    if (!was && !leaving) AsHandler(c)->OnPointerEnter(here);
+    if (was || !leaving) now.emplace_back(c);
   }
   p.hovered = std::move(now);
+}
 
-  switch (event.phase) {
-    case PointerPhase::Down: {
-      p.pressPosition = event.position;
-      p.overUi = hit.element != nullptr;
-      p.canvas = hit.canvas;
-      p.canvasPoint = hit.canvasPoint;
-      p.dragging = false;
-      Component* press = Nearest(chain, [](PointerHandler& h) { return h.WantsPress(); });
-      Component* drag = Nearest(chain, [](PointerHandler& h) { return h.WantsDrag(); });
-      p.press = Usable(press) ? press : nullptr;
-      p.drag = Usable(drag) ? drag : nullptr;
-      if (p.press) AsHandler(p.press.get())->OnPointerDown(Data(p, event.id));
-      if (focus_ && (!p.press || p.press.get() != focus_.get())) SetFocus(nullptr, focus_.get());
-      break;
-    }
-    case PointerPhase::Move: {
-      if (!p.press && !p.drag) break;
-      const PointerData d = Data(p, event.id);
-      if (!p.dragging && p.drag && glm::length(event.position - p.pressPosition) >= dragThreshold) {
-        p.dragging = true;
-        AsHandler(p.drag.get())->OnBeginDrag(d);
-        // A drag taken by another handler (a list under a button) ends the button's press.
-        if (p.press && p.press.get() != p.drag.get()) {
-          AsHandler(p.press.get())->OnPointerUp(d, false);
-          p.press = nullptr;
-        }
-      }
-      if (p.dragging && p.drag) AsHandler(p.drag.get())->OnDrag(d);
-      break;
-    }
-    case PointerPhase::Up:
-    case PointerPhase::Cancel: {
-      const PointerData d = Data(p, event.id);
-      const bool released = event.phase == PointerPhase::Up;
-      if (Component* press = p.press.get()) {
-        AsHandler(press)->OnPointerUp(d, released);
-        const bool over = std::find(chain.begin(), chain.end(), press) != chain.end();
-        // A press that became a drag of the same handler was not a tap.
-        if (released && over && !p.dragging && Usable(press)) AsHandler(press)->OnPointerClick(d);
-      }
-      if (p.dragging && p.drag) AsHandler(p.drag.get())->OnEndDrag(d);
-      for (auto& h : p.hovered)
-        if (h) AsHandler(h.get())->OnPointerExit(d);
-      pointers_.erase(event.id);
-      return;
-    }
-    case PointerPhase::Scroll: {
-      if (Component* s = Nearest(chain, [](PointerHandler& h) { return h.WantsScroll(); }); Usable(s))
-        AsHandler(s)->OnScroll(Data(p, event.id, event.scroll));
-      break;
+// The press goes to the nearest handler that takes presses, a later drag to the nearest that
+// takes drags; a press anywhere but the focused field takes the keyboard away from it.
+void UiSystem::Press(Pointer& p, int id, const HitResult& hit, const std::vector<Component*>& chain) {
+  p.pressPosition = p.position;
+  p.overUi = hit.element != nullptr;
+  p.canvas = hit.canvas;
+  p.canvasPoint = hit.canvasPoint;
+  p.dragging = false;
+  Component* press = Nearest(chain, [](PointerHandler& h) { return h.WantsPress(); });
+  Component* drag = Nearest(chain, [](PointerHandler& h) { return h.WantsDrag(); });
+  p.press = Usable(press) ? press : nullptr;
+  p.drag = Usable(drag) ? drag : nullptr;
+  if (p.press) AsHandler(p.press.get())->OnPointerDown(Data(p, id));
+  if (focus_ && (!p.press || p.press.get() != focus_.get())) SetFocus(nullptr, focus_.get());
+}
+
+void UiSystem::Drag(Pointer& p, int id) {
+  if (!p.press && !p.drag) return;
+  const PointerData d = Data(p, id);
+  if (!p.dragging && p.drag && glm::length(p.position - p.pressPosition) >= dragThreshold) {
+    p.dragging = true;
+    AsHandler(p.drag.get())->OnBeginDrag(d);
+    // A drag taken by another handler (a list under a button) ends the button's press.
+    if (p.press && p.press.get() != p.drag.get()) {
+      AsHandler(p.press.get())->OnPointerUp(d, false);
+      p.press = nullptr;
     }
   }
-  if (Pointer* still = pointers_.count(event.id) ? &pointers_[event.id] : nullptr) {
-    Vec2 point;
-    if (still->canvas && ToCanvas(*still->canvas, event.position, point)) still->canvasPoint = point;
-    else if (hit.canvas) still->canvasPoint = hit.canvasPoint;
+  if (p.dragging && p.drag) AsHandler(p.drag.get())->OnDrag(d);
+}
+
+// A release over the pressed handler clicks it, unless the press became its own drag; the
+// pointer then leaves everything it was over and is forgotten.
+void UiSystem::Release(Pointer& p, int id, const std::vector<Component*>& chain, bool released) {
+  const PointerData d = Data(p, id);
+  if (Component* press = p.press.get()) {
+    AsHandler(press)->OnPointerUp(d, released);
+    const bool over = std::find(chain.begin(), chain.end(), press) != chain.end();
+    if (released && over && !p.dragging && Usable(press)) AsHandler(press)->OnPointerClick(d);
   }
+  if (p.dragging && p.drag) AsHandler(p.drag.get())->OnEndDrag(d);
+  for (auto& h : p.hovered)
+    if (h) AsHandler(h.get())->OnPointerExit(d);
+  pointers_.erase(id);
 }
 
 // A held widget that was hidden, disabled or destroyed is let go, without a click.
