@@ -168,6 +168,8 @@ TEST_F(PointerTest, AnInputFieldTakesTheKeyboardWhenClicked) {
   InputField& field = e.object().AddComponent<InputField>();
   Element& textBox = Make("Text", e, {0, 0}, {0, 0}, {0, 0}, {400, 60}, false);
   field.textLabel = &textBox.object().AddComponent<text::Label>();
+  Element& hint = Make("Hint", e, {0, 0}, {0, 0}, {0, 0}, {400, 60}, false);
+  field.placeholder = &hint.object().AddComponent<text::Label>();
   field.maxCharacters = 6;
   std::string submitted;
   Connection c = field.onSubmit.code.Connect([&](std::string s) { submitted = s; });
@@ -175,7 +177,9 @@ TEST_F(PointerTest, AnInputFieldTakesTheKeyboardWhenClicked) {
   EXPECT_EQ(field.text, "");
   Frame({Down(0, {150, 120}), Up(0, {150, 120})});
   ASSERT_EQ(ui.focused(), &field);
+  EXPECT_TRUE(hint.object().activeSelf()) << "the placeholder shows while the field is empty";
   ui.TypeText("B\u00fc");
+  EXPECT_FALSE(hint.object().activeSelf());
   ui.PressKey(TextKey::Backspace);  // the two bytes of the ü go together
   ui.TypeText("udi sari");          // cut at six characters
   EXPECT_EQ(field.text, "Budi s");
