@@ -1,5 +1,5 @@
 #pragma once
-// A world with the interface service and one screen canvas, and helpers to build elements.
+// A world with the interface service and one screen canvas, and short ways to build elements.
 
 #include <gtest/gtest.h>
 
