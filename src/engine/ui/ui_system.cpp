@@ -74,6 +74,7 @@ void UiSystem::Update(std::span<const PointerInput> events) {
     if (!RouteImmediate(e)) Route(e);
   ReleaseLost();
   for (Selectable* s : world_.FindComponents<Selectable>()) s->ApplyTint();
+  for (ScrollList* s : world_.FindComponents<ScrollList>()) s->Step(world_.unscaledDeltaTime());
 }
 
 // --- layout -----------------------------------------------------------------------------
@@ -258,6 +259,8 @@ void UiSystem::Press(Pointer& p, int id, const HitResult& hit, const std::vector
   p.press = Usable(press) ? press : nullptr;
   p.drag = Usable(drag) ? drag : nullptr;
   if (p.press) AsHandler(p.press.get())->OnPointerDown(Data(p, id));
+  // A finger put on a coasting list holds it.
+  if (auto* list = dynamic_cast<ScrollList*>(p.drag.get())) list->Stop();
   if (focus_ && (!p.press || p.press.get() != focus_.get())) SetFocus(nullptr, focus_.get());
 }
 

@@ -108,6 +108,48 @@ TEST_F(PointerTest, ADragInAListTakesThePressFromTheButtonUnderIt) {
   EXPECT_FALSE(ui.IsOverUi({200, 50}));
 }
 
+TEST_F(PointerTest, AFlickedListCoastsSlowsAndStopsAtItsEnd) {
+  Element& view = Box("View", canvas, {100, 100}, {300, 300});
+  ScrollList& list = view.object().AddComponent<ScrollList>();
+  list.content = &Make("Content", view, {0, 0}, {0, 0}, {0, 0}, {300, 3000}, false);
+  auto step = [&](std::initializer_list<PointerInput> events) {
+    std::vector<PointerInput> v(events);
+    ui.Submit(v);
+    world.Step(0.02f);
+  };
+  step({Down(1, {200, 390})});
+  for (int i = 1; i <= 5; ++i) step({Move(1, {200, 390.f - 30 * i})});  // 1500 units a second
+  const float released = list.offset().y;
+  EXPECT_NEAR(released, 150, 0.01f);
+  EXPECT_GT(list.velocity().y, 1000);
+  step({Up(1, {200, 240})});
+  step({});
+  const float early = list.offset().y - released;
+  EXPECT_GT(early, 20);
+  const float coasting = list.offset().y;
+  step({Down(2, {200, 200})});
+  EXPECT_EQ(list.velocity().y, 0) << "a finger put on it holds it";
+  EXPECT_FLOAT_EQ(list.offset().y, coasting);
+  step({Up(2, {200, 200})});
+  list.SetOffset({0, 0});
+  step({Down(1, {200, 390})});
+  for (int i = 1; i <= 5; ++i) step({Move(1, {200, 390.f - 30 * i})});
+  step({Up(1, {200, 240})});
+  for (int i = 0; i < 200; ++i) step({});
+  const float rest = list.offset().y;
+  EXPECT_GT(rest, 150 + 150);
+  EXPECT_LT(rest, 150 + 400) << "friction 5 takes a 1500/s flick some 300 units";
+  step({});
+  EXPECT_FLOAT_EQ(list.offset().y, rest) << "and then it stops";
+  list.friction = 0;
+  step({Down(1, {200, 390}), Move(1, {200, 300})});
+  step({Move(1, {200, 200})});
+  step({Up(1, {200, 200})});
+  for (int i = 0; i < 300; ++i) step({});
+  EXPECT_FLOAT_EQ(list.offset().y, 2700) << "without friction it runs to the end and stops there";
+  EXPECT_EQ(list.velocity().y, 0);
+}
+
 TEST_F(PointerTest, OverUiFollowsDrawingOrderGroupsAndBlocking) {
   Button& low = MakeButton("Low", {100, 100});
   Canvas& top = MakeCanvas("Top", 5);
