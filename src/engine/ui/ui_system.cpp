@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/scroll_list.h"
@@ -29,6 +31,19 @@ std::vector<Component*> Chain(Element* element) {
 }
 
 PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+
+// An exception from a handler ends that one call; it is logged with the component's path and
+// routing goes on.
+template <class... P, class... A>
+void Deliver(Component* c, void (PointerHandler::*event)(P...), A&&... args) {
+  PointerHandler* h = AsHandler(c);
+  if (!h) return;
+  try {
+    (h->*event)(std::forward<A>(args)...);
+  } catch (const std::exception& e) {
+    log::Error("{}: {}", DescribeComponent(c), e.what());
+  }
+}
 
 bool Usable(Component* c) {
   if (!c || !c->IsAlive() || !c->isActiveAndEnabled()) return false;
@@ -223,7 +238,7 @@ void UiSystem::Route(const PointerInput& event) {
     case PointerPhase::Cancel: return Release(p, event.id, chain, event.phase == PointerPhase::Up);
     case PointerPhase::Scroll:
       if (Component* s = Nearest(chain, [](PointerHandler& h) { return h.WantsScroll(); }); Usable(s))
-        AsHandler(s)->OnScroll(Data(p, event.id, event.scroll));
+        Deliver(s, &PointerHandler::OnScroll, Data(p, event.id, event.scroll));
       break;
   }
   Vec2 point;
@@ -236,11 +251,12 @@ void UiSystem::Route(const PointerInput& event) {
 void UiSystem::Hover(Pointer& p, int id, const std::vector<Component*>& chain, bool leaving) {
   const PointerData here = Data(p, id);
   for (auto& old : p.hovered)
-    if (old && std::find(chain.begin(), chain.end(), old.get()) == chain.end()) AsHandler(old.get())->OnPointerExit(here);
+    if (old && std::find(chain.begin(), chain.end(), old.get()) == chain.end())
+      Deliver(old.get(), &PointerHandler::OnPointerExit, here);
   std::vector<Ref<Component>> now;
   for (Component* c : chain) {
     const bool was = std::any_of(p.hovered.begin(), p.hovered.end(), [c](auto& r) { return r.get() == c; });
-    if (!was && !leaving) AsHandler(c)->OnPointerEnter(here);
+    if (!was && !leaving) Deliver(c, &PointerHandler::OnPointerEnter, here);
     if (was || !leaving) now.emplace_back(c);
   }
   p.hovered = std::move(now);
@@ -258,7 +274,7 @@ void UiSystem::Press(Pointer& p, int id, const HitResult& hit, const std::vector
   Component* drag = Nearest(chain, [](PointerHandler& h) { return h.WantsDrag(); });
   p.press = Usable(press) ? press : nullptr;
   p.drag = Usable(drag) ? drag : nullptr;
-  if (p.press) AsHandler(p.press.get())->OnPointerDown(Data(p, id));
+  if (p.press) Deliver(p.press.get(), &PointerHandler::OnPointerDown, Data(p, id));
   // A finger put on a coasting list holds it.
   if (auto* list = dynamic_cast<ScrollList*>(p.drag.get())) list->Stop();
   if (focus_ && (!p.press || p.press.get() != focus_.get())) SetFocus(nullptr, focus_.get());
@@ -269,14 +285,14 @@ void UiSystem::Drag(Pointer& p, int id) {
   const PointerData d = Data(p, id);
   if (!p.dragging && p.drag && glm::length(p.position - p.pressPosition) >= dragThreshold) {
     p.dragging = true;
-    AsHandler(p.drag.get())->OnBeginDrag(d);
+    Deliver(p.drag.get(), &PointerHandler::OnBeginDrag, d);
     // A drag taken by another handler (a list under a button) ends the button's press.
     if (p.press && p.press.get() != p.drag.get()) {
-      AsHandler(p.press.get())->OnPointerUp(d, false);
+      Deliver(p.press.get(), &PointerHandler::OnPointerUp, d, false);
       p.press = nullptr;
     }
   }
-  if (p.dragging && p.drag) AsHandler(p.drag.get())->OnDrag(d);
+  if (p.dragging && p.drag) Deliver(p.drag.get(), &PointerHandler::OnDrag, d);
 }
 
 // A release over the pressed handler clicks it, unless the press became its own drag; the
@@ -284,13 +300,13 @@ void UiSystem::Drag(Pointer& p, int id) {
 void UiSystem::Release(Pointer& p, int id, const std::vector<Component*>& chain, bool released) {
   const PointerData d = Data(p, id);
   if (Component* press = p.press.get()) {
-    AsHandler(press)->OnPointerUp(d, released);
+    Deliver(press, &PointerHandler::OnPointerUp, d, released);
     const bool over = std::find(chain.begin(), chain.end(), press) != chain.end();
-    if (released && over && !p.dragging && Usable(press)) AsHandler(press)->OnPointerClick(d);
+    if (released && over && !p.dragging && Usable(press)) Deliver(press, &PointerHandler::OnPointerClick, d);
   }
-  if (p.dragging && p.drag) AsHandler(p.drag.get())->OnEndDrag(d);
+  if (p.dragging && p.drag) Deliver(p.drag.get(), &PointerHandler::OnEndDrag, d);
   for (auto& h : p.hovered)
-    if (h) AsHandler(h.get())->OnPointerExit(d);
+    if (h) Deliver(h.get(), &PointerHandler::OnPointerExit, d);
   pointers_.erase(id);
 }
 
@@ -299,11 +315,11 @@ void UiSystem::ReleaseLost() {
   for (auto& [id, p] : pointers_) {
     const PointerData d = Data(p, id);
     if (p.press && !Usable(p.press.get())) {
-      if (p.press->IsAlive()) AsHandler(p.press.get())->OnPointerUp(d, false);
+      if (p.press->IsAlive()) Deliver(p.press.get(), &PointerHandler::OnPointerUp, d, false);
       p.press = nullptr;
     }
     if (p.drag && !Usable(p.drag.get())) {
-      if (p.dragging && p.drag->IsAlive()) AsHandler(p.drag.get())->OnEndDrag(d);
+      if (p.dragging && p.drag->IsAlive()) Deliver(p.drag.get(), &PointerHandler::OnEndDrag, d);
       p.drag = nullptr;
       p.dragging = false;
     }
@@ -359,11 +375,23 @@ void UiSystem::SetFocus(InputField* field, InputField* from) {
 }
 
 void UiSystem::TypeText(std::string_view utf8) {
-  if (InputField* f = focus_.get(); f && f->IsInteractable()) f->Type(utf8);
+  InputField* f = focus_.get();
+  if (!f || !f->IsInteractable()) return;
+  try {
+    f->Type(utf8);
+  } catch (const std::exception& e) {
+    log::Error("{}: {}", DescribeComponent(f), e.what());
+  }
 }
 
 void UiSystem::PressKey(TextKey key) {
-  if (InputField* f = focus_.get(); f && f->IsInteractable()) f->Press(key);
+  InputField* f = focus_.get();
+  if (!f || !f->IsInteractable()) return;
+  try {
+    f->Press(key);
+  } catch (const std::exception& e) {
+    log::Error("{}: {}", DescribeComponent(f), e.what());
+  }
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -45,6 +46,17 @@ TEST_F(PointerTest, PressHeldByOneFingerWhileAnotherDragsASlider) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Jump"});
   EXPECT_FALSE(button.pressed());
   EXPECT_EQ(values, (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
+}
+
+TEST_F(PointerTest, AThrowingListenerEndsOnlyItsOwnCall) {
+  Button& broken = MakeButton("Broken", {100, 100});
+  MakeButton("Fine", {400, 100});
+  Connection c = broken.onClick.code.Connect([] { throw std::runtime_error("listener failed"); });
+  const int errors = log::ErrorCount();
+  Frame({Down(1, {150, 150}), Down(2, {450, 150}), Up(1, {150, 150}), Up(2, {450, 150})});
+  EXPECT_EQ(log::ErrorCount(), errors + 1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Broken", "Fine"})) << "the frame's other events went on";
+  EXPECT_FALSE(broken.pressed());
 }
 
 TEST_F(PointerTest, ReleaseOutsideDoesNotClickAndBackInsideDoes) {
