@@ -157,8 +157,13 @@ std::vector<LineRange> BreakLines(const Paragraph& p, const TextStyle& style, fl
       icu::BreakIterator::createLineInstance(icu::Locale(style.language.c_str()), err));
   std::vector<LineRange> lines;
   std::int32_t lineStart = 0;
+  // Spaces that end a line of wrapping text take no room; text that never wraps keeps them
+  // (a caret after a typed space stands after it).
   auto close = [&](std::int32_t end) {
-    const std::int32_t visible = TrimEnd(p, lineStart, end);
+    std::int32_t visible = end;
+    if (style.wrap) visible = TrimEnd(p, lineStart, end);
+    else
+      while (visible > lineStart && u_iscntrl(p.text.charAt(visible - 1))) --visible;
     lines.push_back({lineStart, end, visible, Width(p, lineStart, visible)});
     lineStart = end;
   };

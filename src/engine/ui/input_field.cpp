@@ -12,7 +12,10 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 void InputField::Refresh() {
   caret_ = std::min(caret_, text.size());
-  if (textLabel) textLabel->text = text;
+  if (textLabel) {
+    textLabel->text = text;
+    textLabel->wrap = false;  // one line
+  }
   if (placeholder) placeholder->object().SetActive(text.empty());
 }
 

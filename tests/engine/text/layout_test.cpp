@@ -126,6 +126,11 @@ TEST(TextLayoutLines, TheCaretFollowsTheDirectionOfWhatItFollows) {
   EXPECT_NEAR(CaretX(ltr, 0, false), 0, 0.01f);
   EXPECT_NEAR(CaretX(ltr, 3, false), ltr.lines[0].width, 0.01f);
   EXPECT_GT(CaretX(ltr, 2, false), CaretX(ltr, 1, false));
+  TextStyle oneLine;
+  oneLine.pixelSize = 20;
+  oneLine.wrap = false;
+  const TextLayout typed = LayoutText("abc ", oneLine, {});
+  EXPECT_GT(CaretX(typed, 4, false), CaretX(typed, 3, false)) << "a typed space moves the caret";
 }
 
 TEST(TextFonts, EachScriptFallsBackToTheFaceThatHasIt) {
