@@ -25,8 +25,10 @@ class Label : public Component {
   float lineSpacing = 1;
   std::string language;    // "zh", "ar", ...; empty: the default rules
   bool icons = false;      // text names icons ("home") or code points ("U+E88A")
+  Color shadowColor{0, 0, 0, 0};  // drawn under the text when its alpha is above 0
+  Vec2 shadowOffset{2, 2};        // canvas units, y down
   KORVANI_TYPE(Label, Component, text, fontSize, color, alignment, verticalAlignment, rightToLeft, wrap, overflow,
-               minFontSize, lineSpacing, language, icons)
+               minFontSize, lineSpacing, language, icons, shadowColor, shadowOffset)
 
   // The layout in a box of canvas units drawn at `scale` pixels a unit; positions in pixels
   // from the box's top left.

@@ -157,8 +157,13 @@ std::vector<LineRange> BreakLines(const Paragraph& p, const TextStyle& style, fl
       icu::BreakIterator::createLineInstance(icu::Locale(style.language.c_str()), err));
   std::vector<LineRange> lines;
   std::int32_t lineStart = 0;
+  // Spaces that end a line of wrapping text take no room; text that never wraps keeps them
+  // (a caret after a typed space stands after it).
   auto close = [&](std::int32_t end) {
-    const std::int32_t visible = TrimEnd(p, lineStart, end);
+    std::int32_t visible = end;
+    if (style.wrap) visible = TrimEnd(p, lineStart, end);
+    else
+      while (visible > lineStart && u_iscntrl(p.text.charAt(visible - 1))) --visible;
     lines.push_back({lineStart, end, visible, Width(p, lineStart, visible)});
     lineStart = end;
   };
@@ -226,7 +231,8 @@ void PlaceLine(const Paragraph& p, UBiDi* para, const LineRange& range, int inde
     for (std::size_t k : inside)
       for (const Shaped& g : p.shaped[k]) {
         if (g.cluster < start || g.cluster >= end) continue;
-        out.glyphs.push_back({p.runs[k].face, g.glyph, {x + g.dx, baseline - g.dy}, g.advance, p.byteOf[g.cluster], index});
+        out.glyphs.push_back({p.runs[k].face, g.glyph, {x + g.dx, baseline - g.dy}, g.advance, p.byteOf[g.cluster], index,
+                              (p.runs[k].level & 1) != 0});
         x += g.advance;
       }
   }
@@ -293,6 +299,15 @@ TextLayout LayoutText(std::string_view utf8In, const TextStyle& style, Vec2 box)
   }
   out.size = {widest, textHeight};
   return out;
+}
+
+float CaretX(const TextLayout& layout, std::size_t byte, bool rightToLeft) {
+  const PlacedGlyph* before = nullptr;
+  for (const PlacedGlyph& g : layout.glyphs)
+    if (g.line == 0 && g.byteOffset < byte && (!before || g.byteOffset >= before->byteOffset)) before = &g;
+  if (before) return before->rightToLeft ? before->pen.x : before->pen.x + before->advance;
+  if (layout.lines.empty()) return 0;
+  return rightToLeft ? layout.lines[0].left + layout.lines[0].width : layout.lines[0].left;
 }
 
 std::uint32_t IconGlyph(std::string_view name) {

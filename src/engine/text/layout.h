@@ -43,6 +43,7 @@ struct PlacedGlyph {
   float advance = 0;
   std::uint32_t byteOffset = 0;  // where its cluster starts in the text
   int line = 0;
+  bool rightToLeft = false;      // read right to left (its run's direction)
 };
 
 struct TextLine {
@@ -63,6 +64,10 @@ struct TextLayout {
 // Lays text out in a box of `box` pixels. A width of 0 or less, or wrap off, breaks lines only
 // at line feeds; a height of 0 or less aligns as if the box were as tall as the text.
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box);
+
+// Where a caret before the character at `byte` stands on the first line, in pixels from the
+// box's left: after the character before it in its own direction, or at the line's start.
+float CaretX(const TextLayout& layout, std::size_t byte, bool rightToLeft);
 
 // The glyph of an icon by name ("home") or code point ("U+E88A"); 0 when the font has none.
 std::uint32_t IconGlyph(std::string_view nameOrCodePoint);

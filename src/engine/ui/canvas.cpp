@@ -5,8 +5,8 @@
 namespace engine::ui {
 
 float Canvas::ScaleFor(Vec2 screen) const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-  const float w = std::log2(screen.x / referenceResolution.x), h = std::log2(screen.y / referenceResolution.y);
+  if (designSize.x <= 0 || designSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  const float w = std::log2(screen.x / designSize.x), h = std::log2(screen.y / designSize.y);
   return std::exp2(w + (h - w) * matchHeight);
 }
 

@@ -13,14 +13,14 @@ KORVANI_ENUM(CanvasMode, Screen, World)
 class Canvas : public Component {
  public:
   CanvasMode mode = CanvasMode::Screen;
-  Vec2 referenceResolution{1920, 1080};
+  Vec2 designSize{1920, 1080};
   // 0 scales with the width, 1 with the height, between them a blend of the two (in log
   // space). Landscape layouts from 4:3 to 21:9 keep their heights with 1.
   float matchHeight = 1;
-  int sortOrder = 0;              // higher draws later, over lower
+  int drawOrder = 0;              // higher draws later, over lower
   float unitsPerMetre = 100;      // world canvases: canvas units in one metre
   float worldPixelsPerUnit = 1;   // world canvases: drawn pixels per canvas unit
-  KORVANI_TYPE(Canvas, Component, mode, referenceResolution, matchHeight, sortOrder, unitsPerMetre, worldPixelsPerUnit)
+  KORVANI_TYPE(Canvas, Component, mode, designSize, matchHeight, drawOrder, unitsPerMetre, worldPixelsPerUnit)
 
   // Drawn pixels per canvas unit, as of the last layout.
   float scale() const { return scale_; }

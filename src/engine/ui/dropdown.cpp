@@ -17,7 +17,7 @@ void Dropdown::SetValueWithoutNotify(int index) {
 void Dropdown::SetValue(int index) {
   const int before = value;
   SetValueWithoutNotify(index);
-  if (value != before) onValueChanged.Invoke(value);
+  if (value != before) onChange.Invoke(value);
 }
 
 void Dropdown::OnPointerClick(const PointerData&) {
@@ -48,7 +48,7 @@ void Dropdown::Show() {
   box.size = {r.width, itemHeight * static_cast<float>(options.size())};
   list.AddComponent<Image>().color = listColor;
   auto& column = list.AddComponent<VerticalLayout>();
-  column.expandChildWidth = column.expandChildHeight = true;
+  column.stretchChildWidth = column.stretchChildHeight = true;
   for (std::size_t i = 0; i < options.size(); ++i) {
     SceneObject& row = w.CreateObject("Item" + std::to_string(i), &list.transform());
     row.AddComponent<Element>();

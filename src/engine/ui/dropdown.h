@@ -22,9 +22,9 @@ class Dropdown : public Selectable {
   Color listColor{1, 1, 1, 1};
   Color textColor{0.1f, 0.1f, 0.1f, 1};
   bool rightToLeft = false;    // the options' direction
-  Event<int> onValueChanged;
+  Event<int> onChange;
   KORVANI_TYPE(Dropdown, Selectable, options, value, caption, itemHeight, fontSize, listColor, textColor, rightToLeft,
-               onValueChanged)
+               onChange)
 
   void SetValue(int index);
   void SetValueWithoutNotify(int index);

@@ -21,9 +21,9 @@ class Image : public Component {
   float cornerRadius = 0;    // canvas units; clamped to half the shorter side
   Color shadowColor{0, 0, 0, 0};  // a shadow is drawn when its alpha is above 0
   Vec2 shadowOffset{4, 4};   // canvas units, y down
-  bool raycastTarget = true; // takes pointer hits
+  bool takesPointer = true; // takes pointer hits
   KORVANI_TYPE(Image, Component, color, fill, fillAmount, fillFromEnd, cornerRadius, shadowColor, shadowOffset,
-               raycastTarget)
+               takesPointer)
 
   // The picture, set by code; none draws plain colour. It must outlive its use in a draw list.
   const graphics::Image* texture = nullptr;

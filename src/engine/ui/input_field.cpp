@@ -12,7 +12,10 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 void InputField::Refresh() {
   caret_ = std::min(caret_, text.size());
-  if (textLabel) textLabel->text = text;
+  if (textLabel) {
+    textLabel->text = text;
+    textLabel->wrap = false;  // one line
+  }
   if (placeholder) placeholder->object().SetActive(text.empty());
 }
 
@@ -21,16 +24,16 @@ void InputField::SetText(std::string value) {
   text = std::move(value);
   caret_ = text.size();
   Refresh();
-  onValueChanged.Invoke(text);
+  onChange.Invoke(text);
 }
 
 void InputField::Type(std::string_view utf8) {
   std::string add;
   for (char c : utf8)
     if (c != '\n' && c != '\r') add += c;  // one line
-  if (characterLimit > 0) {
+  if (maxCharacters > 0) {
     const auto have = text::DecodeUtf8(text).size();
-    std::size_t room = have >= static_cast<std::size_t>(characterLimit) ? 0 : characterLimit - have;
+    std::size_t room = have >= static_cast<std::size_t>(maxCharacters) ? 0 : maxCharacters - have;
     std::size_t cut = 0;
     while (cut < add.size() && room > 0) {
       ++cut;
@@ -43,7 +46,7 @@ void InputField::Type(std::string_view utf8) {
   text.insert(caret_, add);
   caret_ += add.size();
   Refresh();
-  onValueChanged.Invoke(text);
+  onChange.Invoke(text);
 }
 
 void InputField::Press(TextKey key) {
@@ -76,7 +79,7 @@ void InputField::Press(TextKey key) {
     case TextKey::Enter: onSubmit.Invoke(text); SetFocused(false); return;
   }
   Refresh();
-  onValueChanged.Invoke(text);
+  onChange.Invoke(text);
 }
 
 void InputField::SetFocused(bool focused) {

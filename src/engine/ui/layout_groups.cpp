@@ -17,7 +17,7 @@ std::vector<Element*> LaidOutChildren(const Element& parent) {
     if (!t->object().activeInHierarchy()) continue;
     Element* e = t->object().GetComponent<Element>();
     const LayoutItem* item = t->object().GetComponent<LayoutItem>();
-    if (e && !(item && item->ignoreLayout)) out.push_back(e);
+    if (e && !(item && item->excluded)) out.push_back(e);
   }
   return out;
 }
@@ -63,8 +63,8 @@ void PlaceLinear(const LinearLayout& g, Element& self) {
   const auto& r = self.rect();
   const Vec2 origin{r.x + g.padding.x, r.y + g.padding.y};
   const Vec2 inner{r.width - g.padding.x - g.padding.z, r.height - g.padding.y - g.padding.w};
-  const bool control[2] = {g.controlChildWidth, g.controlChildHeight};
-  const bool expand[2] = {g.expandChildWidth, g.expandChildHeight};
+  const bool control[2] = {g.fitChildWidth, g.fitChildHeight};
+  const bool expand[2] = {g.stretchChildWidth, g.stretchChildHeight};
 
   std::vector<Vec2> sizes;
   float along = 0, flexible = 0;
@@ -84,7 +84,7 @@ void PlaceLinear(const LinearLayout& g, Element& self) {
   const float spare = inner[main] - along;
   if (expand[main] && spare > 0 && flexible > 0)
     for (std::size_t i = 0; i < children.size(); ++i) sizes[i][main] += spare * Flexible(*children[i], main) / flexible;
-  const Vec2 align = AlignmentFactor(g.childAlignment);
+  const Vec2 align = AlignmentFactor(g.align);
   float pen = origin[main] + (expand[main] && flexible > 0 ? 0 : std::max(0.f, spare) * align[main]);
   for (std::size_t i = 0; i < children.size(); ++i) {
     Vec2 at;
@@ -101,7 +101,7 @@ void PlaceGrid(const GridLayout& g, Element& self) {
   const int columns = std::max(1, g.columns > 0 ? g.columns : g.ColumnsFor(r.width));
   const Vec2 used = GridPreferred(g, self) - Vec2{g.padding.x + g.padding.z, g.padding.y + g.padding.w};
   const Vec2 inner{r.width - g.padding.x - g.padding.z, r.height - g.padding.y - g.padding.w};
-  const Vec2 start = Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.childAlignment);
+  const Vec2 start = Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.align);
   for (std::size_t i = 0; i < children.size(); ++i) {
     const auto col = static_cast<float>(static_cast<int>(i) % columns), row = static_cast<float>(static_cast<int>(i) / columns);
     children[i]->SetRect({start.x + col * (g.cellSize.x + g.spacing.x), start.y + row * (g.cellSize.y + g.spacing.y),

@@ -19,13 +19,13 @@ class LinearLayout : public Component {
  public:
   Vec4 padding{0};  // left, top, right, bottom; canvas units
   float spacing = 0;
-  ChildAlignment childAlignment = ChildAlignment::TopLeft;
-  bool controlChildWidth = false;   // sets each child's width to what it prefers
-  bool controlChildHeight = false;
-  bool expandChildWidth = false;    // shares out spare room along the row / fills across it
-  bool expandChildHeight = false;
-  KORVANI_TYPE(LinearLayout, Component, padding, spacing, childAlignment, controlChildWidth, controlChildHeight,
-               expandChildWidth, expandChildHeight)
+  ChildAlignment align = ChildAlignment::TopLeft;
+  bool fitChildWidth = false;   // sets each child's width to what it prefers
+  bool fitChildHeight = false;
+  bool stretchChildWidth = false;    // shares out spare room along the row / fills across it
+  bool stretchChildHeight = false;
+  KORVANI_TYPE(LinearLayout, Component, padding, spacing, align, fitChildWidth, fitChildHeight,
+               stretchChildWidth, stretchChildHeight)
 
   virtual bool vertical() const = 0;
 };
@@ -49,8 +49,8 @@ class GridLayout : public Component {
   Vec2 cellSize{100};
   Vec2 spacing{0};
   int columns = 0;
-  ChildAlignment childAlignment = ChildAlignment::TopLeft;
-  KORVANI_TYPE(GridLayout, Component, padding, cellSize, spacing, columns, childAlignment)
+  ChildAlignment align = ChildAlignment::TopLeft;
+  KORVANI_TYPE(GridLayout, Component, padding, cellSize, spacing, columns, align)
 
   int ColumnsFor(float width) const;
 };
@@ -60,17 +60,16 @@ class LayoutItem : public Component {
  public:
   Vec2 preferredSize{-1};
   Vec2 flexibleSize{-1};  // shares of spare room; 0 takes none
-  bool ignoreLayout = false;
-  KORVANI_TYPE(LayoutItem, Component, preferredSize, flexibleSize, ignoreLayout)
+  bool excluded = false;
+  KORVANI_TYPE(LayoutItem, Component, preferredSize, flexibleSize, excluded)
 };
 
-KORVANI_ENUM(FitMode, Unconstrained, Preferred)
-
+// Sizes its element to its preferred width, height or both, about the pivot.
 class SizeFitter : public Component {
  public:
-  FitMode horizontalFit = FitMode::Unconstrained;
-  FitMode verticalFit = FitMode::Unconstrained;
-  KORVANI_TYPE(SizeFitter, Component, horizontalFit, verticalFit)
+  bool fitWidth = false;
+  bool fitHeight = false;
+  KORVANI_TYPE(SizeFitter, Component, fitWidth, fitHeight)
 };
 
 namespace layout {

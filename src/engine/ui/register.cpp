@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_groups.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/widgets.h"
 
@@ -24,6 +25,7 @@ void RegisterUiTypes(TypeRegistry& r) {
   r.Add<InputField>();
   r.Add<Dropdown>();
   r.Add<ScrollList>();
+  r.Add<PointerEvents>();
   r.Add<LinearLayout>();
   r.Add<HorizontalLayout>();
   r.Add<VerticalLayout>();

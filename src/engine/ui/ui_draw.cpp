@@ -26,14 +26,6 @@ graphics::UiRect Intersect(const graphics::UiRect& a, const graphics::UiRect& b)
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// The caret sits after the glyph before it, or before the first glyph of the line.
-float CaretX(const text::TextLayout& layout, std::size_t caret) {
-  float x = layout.lines.empty() ? 0 : layout.lines[0].left;
-  for (const auto& g : layout.glyphs)
-    if (g.byteOffset < caret) x = std::max(x, g.pen.x + g.advance);
-  return x;
-}
-
 }  // namespace
 
 void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuilder& builder) {
@@ -57,16 +49,21 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
     if (auto* label = object.GetComponent<text::Label>(); label && label->enabled()) {
       const text::TextLayout& layout = label->Layout(e->rectSize(), scale);
       const auto quads = atlas_.Quads(layout);
-      for (const text::GlyphQuad& q : quads) {
-        const Color c = q.color ? Color{1, 1, 1, label->color.a} : label->color;
-        builder.Quad(&atlas_.image(), {px.x + q.rect.x, px.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
-                     Faded(c, alpha));
-      }
+      auto glyphs = [&](Vec2 at, Color tint, bool shadow) {
+        for (const text::GlyphQuad& q : quads) {
+          // Colour glyphs keep their own colours, except in a shadow.
+          const Color c = q.color && !shadow ? Color{1, 1, 1, tint.a} : tint;
+          builder.Quad(&atlas_.image(), {at.x + q.rect.x, at.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+                       Faded(c, alpha));
+        }
+      };
+      if (label->shadowColor.a > 0) glyphs(Vec2{px.x, px.y} + label->shadowOffset * scale, label->shadowColor, true);
+      glyphs({px.x, px.y}, label->color, false);
       InputField* field = focus_.get();
       if (field && field->textLabel.get() == label && field->focused()) {
         // Blinks twice a second, on real time so a paused game still shows it.
         if (std::fmod(world_.realtimeSinceStartup(), 1.0) < 0.5) {
-          const float x = CaretX(layout, field->caret());
+          const float x = text::CaretX(layout, field->caret(), label->rightToLeft);
           const float top = layout.lines.empty() ? 0 : layout.lines[0].baseline - layout.pixelSize * 0.9f;
           builder.Quad(nullptr, {px.x + x, px.y + top, std::max(1.f, scale * 2), layout.pixelSize * 1.1f}, {0, 0, 1, 1},
                        Faded(field->caretColor, alpha));

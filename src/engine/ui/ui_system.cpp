@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/scroll_list.h"
@@ -30,6 +32,19 @@ std::vector<Component*> Chain(Element* element) {
 
 PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
 
+// An exception from a handler ends that one call; it is logged with the component's path and
+// routing goes on.
+template <class... P, class... A>
+void Deliver(Component* c, void (PointerHandler::*event)(P...), A&&... args) {
+  PointerHandler* h = AsHandler(c);
+  if (!h) return;
+  try {
+    (h->*event)(std::forward<A>(args)...);
+  } catch (const std::exception& e) {
+    log::Error("{}: {}", DescribeComponent(c), e.what());
+  }
+}
+
 bool Usable(Component* c) {
   if (!c || !c->IsAlive() || !c->isActiveAndEnabled()) return false;
   auto* s = dynamic_cast<Selectable*>(c);
@@ -55,7 +70,7 @@ std::vector<Canvas*> UiSystem::Canvases(CanvasMode mode) const {
   std::vector<Canvas*> out;
   for (Canvas* c : world_.FindComponents<Canvas>())
     if (c->enabled() && c->mode == mode && IsRootCanvas(*c)) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->drawOrder < b->drawOrder; });
   return out;
 }
 
@@ -74,6 +89,7 @@ void UiSystem::Update(std::span<const PointerInput> events) {
     if (!RouteImmediate(e)) Route(e);
   ReleaseLost();
   for (Selectable* s : world_.FindComponents<Selectable>()) s->ApplyTint();
+  for (ScrollList* s : world_.FindComponents<ScrollList>()) s->Step(world_.unscaledDeltaTime());
 }
 
 // --- layout -----------------------------------------------------------------------------
@@ -107,7 +123,7 @@ void UiSystem::Place(Element& element) {
     if (!grouped) e->PlaceIn(element.rect());
     if (const auto* fit = child.GetComponent<SizeFitter>(); fit && fit->enabled()) {
       graphics::UiRect r = e->rect();
-      const bool w = fit->horizontalFit == FitMode::Preferred, h = fit->verticalFit == FitMode::Preferred;
+      const bool w = fit->fitWidth, h = fit->fitHeight;
       const Vec2 p = layout::PreferredSize(*e, w ? 0 : r.width);
       if (w) r.x += (r.width - p.x) * e->pivot.x, r.width = p.x;
       if (h) r.y += (r.height - p.y) * e->pivot.y, r.height = p.y;
@@ -164,7 +180,7 @@ UiSystem::HitResult UiSystem::HitTest(Vec2 pixel) const {
     Element* e = o.GetComponent<Element>();
     if (e) {
       const Image* img = o.GetComponent<Image>();
-      if (img && img->enabled() && img->raycastTarget && e->Contains(point) && Blocks(o)) best = {e, &canvas, point};
+      if (img && img->enabled() && img->takesPointer && e->Contains(point) && Blocks(o)) best = {e, &canvas, point};
       if (const auto* s = o.GetComponent<ScrollList>(); s && s->enabled() && s->clip && !e->Contains(point)) return;
     }
     for (Transform* t : o.transform().children()) self(self, t->object(), canvas, point);
@@ -213,75 +229,85 @@ void UiSystem::Route(const PointerInput& event) {
   const HitResult hit = HitTest(event.position);
   const std::vector<Component*> chain = Chain(hit.element);
   if (!p.canvas && hit.canvas) p.canvasPoint = hit.canvasPoint;
+  const bool leaving = event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel;
+  Hover(p, event.id, chain, leaving);
+  switch (event.phase) {
+    case PointerPhase::Down: Press(p, event.id, hit, chain); break;
+    case PointerPhase::Move: Drag(p, event.id); break;
+    case PointerPhase::Up:
+    case PointerPhase::Cancel: return Release(p, event.id, chain, event.phase == PointerPhase::Up);
+    case PointerPhase::Scroll:
+      if (Component* s = Nearest(chain, [](PointerHandler& h) { return h.WantsScroll(); }); Usable(s))
+        Deliver(s, &PointerHandler::OnScroll, Data(p, event.id, event.scroll));
+      break;
+  }
+  Vec2 point;
+  if (p.canvas && ToCanvas(*p.canvas, event.position, point)) p.canvasPoint = point;
+  else if (hit.canvas) p.canvasPoint = hit.canvasPoint;
+}
 
-  // Enter and exit: every handler that the pointer left or reached.
-  const PointerData here = Data(p, event.id);
+// Enter and exit: every handler on the path that the pointer left or reached. A pointer that
+// is leaving reaches nothing new.
+void UiSystem::Hover(Pointer& p, int id, const std::vector<Component*>& chain, bool leaving) {
+  const PointerData here = Data(p, id);
   for (auto& old : p.hovered)
-    if (old && std::find(chain.begin(), chain.end(), old.get()) == chain.end()) AsHandler(old.get())->OnPointerExit(here);
+    if (old && std::find(chain.begin(), chain.end(), old.get()) == chain.end())
+      Deliver(old.get(), &PointerHandler::OnPointerExit, here);
   std::vector<Ref<Component>> now;
   for (Component* c : chain) {
     const bool was = std::any_of(p.hovered.begin(), p.hovered.end(), [c](auto& r) { return r.get() == c; });
-    if (!was && event.phase != PointerPhase::Up && event.phase != PointerPhase::Cancel) AsHandler(c)->OnPointerEnter(here);
-    if (was || (event.phase != PointerPhase::Up && event.phase != PointerPhase::Cancel)) now.emplace_back(c);
+    if (!was && !leaving) Deliver(c, &PointerHandler::OnPointerEnter, here);
+    if (was || !leaving) now.emplace_back(c);
   }
   p.hovered = std::move(now);
+}
 
-  switch (event.phase) {
-    case PointerPhase::Down: {
-      p.pressPosition = event.position;
-      p.overUi = hit.element != nullptr;
-      p.canvas = hit.canvas;
-      p.canvasPoint = hit.canvasPoint;
-      p.dragging = false;
-      Component* press = Nearest(chain, [](PointerHandler& h) { return h.WantsPress(); });
-      Component* drag = Nearest(chain, [](PointerHandler& h) { return h.WantsDrag(); });
-      p.press = Usable(press) ? press : nullptr;
-      p.drag = Usable(drag) ? drag : nullptr;
-      if (p.press) AsHandler(p.press.get())->OnPointerDown(Data(p, event.id));
-      if (focus_ && (!p.press || p.press.get() != focus_.get())) SetFocus(nullptr, focus_.get());
-      break;
-    }
-    case PointerPhase::Move: {
-      if (!p.press && !p.drag) break;
-      const PointerData d = Data(p, event.id);
-      if (!p.dragging && p.drag && glm::length(event.position - p.pressPosition) >= dragThreshold) {
-        p.dragging = true;
-        AsHandler(p.drag.get())->OnBeginDrag(d);
-        // A drag taken by another handler (a list under a button) ends the button's press.
-        if (p.press && p.press.get() != p.drag.get()) {
-          AsHandler(p.press.get())->OnPointerUp(d, false);
-          p.press = nullptr;
-        }
-      }
-      if (p.dragging && p.drag) AsHandler(p.drag.get())->OnDrag(d);
-      break;
-    }
-    case PointerPhase::Up:
-    case PointerPhase::Cancel: {
-      const PointerData d = Data(p, event.id);
-      const bool released = event.phase == PointerPhase::Up;
-      if (Component* press = p.press.get()) {
-        AsHandler(press)->OnPointerUp(d, released);
-        const bool over = std::find(chain.begin(), chain.end(), press) != chain.end();
-        if (released && over && Usable(press)) AsHandler(press)->OnPointerClick(d);
-      }
-      if (p.dragging && p.drag) AsHandler(p.drag.get())->OnEndDrag(d);
-      for (auto& h : p.hovered)
-        if (h) AsHandler(h.get())->OnPointerExit(d);
-      pointers_.erase(event.id);
-      return;
-    }
-    case PointerPhase::Scroll: {
-      if (Component* s = Nearest(chain, [](PointerHandler& h) { return h.WantsScroll(); }); Usable(s))
-        AsHandler(s)->OnScroll(Data(p, event.id, event.scroll));
-      break;
+// The press goes to the nearest handler that takes presses, a later drag to the nearest that
+// takes drags; a press anywhere but the focused field takes the keyboard away from it.
+void UiSystem::Press(Pointer& p, int id, const HitResult& hit, const std::vector<Component*>& chain) {
+  p.pressPosition = p.position;
+  p.overUi = hit.element != nullptr;
+  p.canvas = hit.canvas;
+  p.canvasPoint = hit.canvasPoint;
+  p.dragging = false;
+  Component* press = Nearest(chain, [](PointerHandler& h) { return h.WantsPress(); });
+  Component* drag = Nearest(chain, [](PointerHandler& h) { return h.WantsDrag(); });
+  p.press = Usable(press) ? press : nullptr;
+  p.drag = Usable(drag) ? drag : nullptr;
+  if (p.press) Deliver(p.press.get(), &PointerHandler::OnPointerDown, Data(p, id));
+  // A finger put on a coasting list holds it.
+  if (auto* list = dynamic_cast<ScrollList*>(p.drag.get())) list->Stop();
+  if (focus_ && (!p.press || p.press.get() != focus_.get())) SetFocus(nullptr, focus_.get());
+}
+
+void UiSystem::Drag(Pointer& p, int id) {
+  if (!p.press && !p.drag) return;
+  const PointerData d = Data(p, id);
+  if (!p.dragging && p.drag && glm::length(p.position - p.pressPosition) >= dragThreshold) {
+    p.dragging = true;
+    Deliver(p.drag.get(), &PointerHandler::OnBeginDrag, d);
+    // A drag taken by another handler (a list under a button) ends the button's press.
+    if (p.press && p.press.get() != p.drag.get()) {
+      Deliver(p.press.get(), &PointerHandler::OnPointerUp, d, false);
+      p.press = nullptr;
     }
   }
-  if (Pointer* still = pointers_.count(event.id) ? &pointers_[event.id] : nullptr) {
-    Vec2 point;
-    if (still->canvas && ToCanvas(*still->canvas, event.position, point)) still->canvasPoint = point;
-    else if (hit.canvas) still->canvasPoint = hit.canvasPoint;
+  if (p.dragging && p.drag) Deliver(p.drag.get(), &PointerHandler::OnDrag, d);
+}
+
+// A release over the pressed handler clicks it, unless the press became its own drag; the
+// pointer then leaves everything it was over and is forgotten.
+void UiSystem::Release(Pointer& p, int id, const std::vector<Component*>& chain, bool released) {
+  const PointerData d = Data(p, id);
+  if (Component* press = p.press.get()) {
+    Deliver(press, &PointerHandler::OnPointerUp, d, released);
+    const bool over = std::find(chain.begin(), chain.end(), press) != chain.end();
+    if (released && over && !p.dragging && Usable(press)) Deliver(press, &PointerHandler::OnPointerClick, d);
   }
+  if (p.dragging && p.drag) Deliver(p.drag.get(), &PointerHandler::OnEndDrag, d);
+  for (auto& h : p.hovered)
+    if (h) Deliver(h.get(), &PointerHandler::OnPointerExit, d);
+  pointers_.erase(id);
 }
 
 // A held widget that was hidden, disabled or destroyed is let go, without a click.
@@ -289,11 +315,11 @@ void UiSystem::ReleaseLost() {
   for (auto& [id, p] : pointers_) {
     const PointerData d = Data(p, id);
     if (p.press && !Usable(p.press.get())) {
-      if (p.press->IsAlive()) AsHandler(p.press.get())->OnPointerUp(d, false);
+      if (p.press->IsAlive()) Deliver(p.press.get(), &PointerHandler::OnPointerUp, d, false);
       p.press = nullptr;
     }
     if (p.drag && !Usable(p.drag.get())) {
-      if (p.dragging && p.drag->IsAlive()) AsHandler(p.drag.get())->OnEndDrag(d);
+      if (p.dragging && p.drag->IsAlive()) Deliver(p.drag.get(), &PointerHandler::OnEndDrag, d);
       p.drag = nullptr;
       p.dragging = false;
     }
@@ -349,11 +375,23 @@ void UiSystem::SetFocus(InputField* field, InputField* from) {
 }
 
 void UiSystem::TypeText(std::string_view utf8) {
-  if (InputField* f = focus_.get(); f && f->IsInteractable()) f->Type(utf8);
+  InputField* f = focus_.get();
+  if (!f || !f->IsInteractable()) return;
+  try {
+    f->Type(utf8);
+  } catch (const std::exception& e) {
+    log::Error("{}: {}", DescribeComponent(f), e.what());
+  }
 }
 
 void UiSystem::PressKey(TextKey key) {
-  if (InputField* f = focus_.get(); f && f->IsInteractable()) f->Press(key);
+  InputField* f = focus_.get();
+  if (!f || !f->IsInteractable()) return;
+  try {
+    f->Press(key);
+  } catch (const std::exception& e) {
+    log::Error("{}: {}", DescribeComponent(f), e.what());
+  }
 }
 
 }  // namespace engine::ui

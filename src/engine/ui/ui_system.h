@@ -100,6 +100,10 @@ class UiSystem : public WorldService {
   bool ToCanvas(const Canvas& canvas, Vec2 pixel, Vec2& out) const;
   Mat4 PixelsToWorld(const Canvas& canvas) const;
   void Route(const PointerInput& event);
+  void Hover(Pointer& p, int id, const std::vector<Component*>& chain, bool leaving);
+  void Press(Pointer& p, int id, const HitResult& hit, const std::vector<Component*>& chain);
+  void Drag(Pointer& p, int id);
+  void Release(Pointer& p, int id, const std::vector<Component*>& chain, bool released);
   void ReleaseLost();
   PointerData Data(Pointer& p, int id, Vec2 scroll = {}) const;
   void DrawTree(SceneObject& object, float alpha, float scale, class DrawBuilder& builder);

@@ -50,7 +50,7 @@ void Toggle::SetIsOn(bool on) {
   if (on == isOn) return;
   if (group && !group->Allows(*this, on)) return;
   SetIsOnWithoutNotify(on);
-  onValueChanged.Invoke(on);
+  onChange.Invoke(on);
 }
 
 void Toggle::OnPointerClick(const PointerData&) {
@@ -71,11 +71,11 @@ Toggle* ToggleGroup::ActiveToggle() const {
 }
 
 bool ToggleGroup::Allows(Toggle& toggle, bool on) {
-  if (!on) return allowSwitchOff;
+  if (!on) return allowNoneOn;
   for (Toggle* t : Toggles())
     if (t != &toggle && t->isOn) {
       t->SetIsOnWithoutNotify(false);
-      t->onValueChanged.Invoke(false);
+      t->onChange.Invoke(false);
     }
   return true;
 }
@@ -86,7 +86,7 @@ float Slider::normalizedValue() const {
 
 void Slider::SetValueWithoutNotify(float v) {
   v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-  if (wholeNumbers) v = std::round(v);
+  if (wholeSteps) v = std::round(v);
   value = v;
   UpdateVisuals();
 }
@@ -94,7 +94,7 @@ void Slider::SetValueWithoutNotify(float v) {
 void Slider::SetValue(float v) {
   const float before = value;
   SetValueWithoutNotify(v);
-  if (value != before) onValueChanged.Invoke(value);
+  if (value != before) onChange.Invoke(value);
 }
 
 void Slider::UpdateVisuals() {

@@ -61,8 +61,8 @@ class Toggle : public Selectable {
   bool isOn = false;
   Ref<SceneObject> checkmark;  // shown while on
   Ref<ToggleGroup> group;
-  Event<bool> onValueChanged;
-  KORVANI_TYPE(Toggle, Selectable, isOn, checkmark, group, onValueChanged)
+  Event<bool> onChange;
+  KORVANI_TYPE(Toggle, Selectable, isOn, checkmark, group, onChange)
 
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
@@ -73,11 +73,11 @@ class Toggle : public Selectable {
   void OnEnable() override;
 };
 
-// At most one toggle of a group is on; with allowSwitchOff false, exactly one once any is.
+// At most one toggle of a group is on; with allowNoneOn false, exactly one once any is.
 class ToggleGroup : public Component {
  public:
-  bool allowSwitchOff = false;
-  KORVANI_TYPE(ToggleGroup, Component, allowSwitchOff)
+  bool allowNoneOn = false;
+  KORVANI_TYPE(ToggleGroup, Component, allowNoneOn)
 
   std::vector<Toggle*> Toggles() const;
   Toggle* ActiveToggle() const;
@@ -93,12 +93,12 @@ class Slider : public Selectable {
   float minValue = 0;
   float maxValue = 1;
   float value = 0;
-  bool wholeNumbers = false;
+  bool wholeSteps = false;
   SliderDirection direction = SliderDirection::LeftToRight;
   Ref<Element> fill;
   Ref<Element> handle;
-  Event<float> onValueChanged;
-  KORVANI_TYPE(Slider, Selectable, minValue, maxValue, value, wholeNumbers, direction, fill, handle, onValueChanged)
+  Event<float> onChange;
+  KORVANI_TYPE(Slider, Selectable, minValue, maxValue, value, wholeSteps, direction, fill, handle, onChange)
 
   void SetValue(float v);
   void SetValueWithoutNotify(float v);

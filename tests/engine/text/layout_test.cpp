@@ -114,6 +114,25 @@ TEST(TextLayoutLines, AlignmentFollowsTheParagraphDirection) {
   }
 }
 
+TEST(TextLayoutLines, TheCaretFollowsTheDirectionOfWhatItFollows) {
+  const std::string arabic = "\u0633\u0644\u0627\u0645";  // four letters, right to left
+  const TextLayout rtl = Lay(arabic, 0, true);
+  const float right = rtl.lines[0].left + rtl.lines[0].width;
+  EXPECT_NEAR(CaretX(rtl, 0, true), right, 0.01f) << "the start of a right-to-left line is its right end";
+  EXPECT_NEAR(CaretX(rtl, arabic.size(), true), rtl.lines[0].left, 0.5f);
+  EXPECT_LT(CaretX(rtl, 2, true), right);
+  const std::string latin = "abc";
+  const TextLayout ltr = Lay(latin);
+  EXPECT_NEAR(CaretX(ltr, 0, false), 0, 0.01f);
+  EXPECT_NEAR(CaretX(ltr, 3, false), ltr.lines[0].width, 0.01f);
+  EXPECT_GT(CaretX(ltr, 2, false), CaretX(ltr, 1, false));
+  TextStyle oneLine;
+  oneLine.pixelSize = 20;
+  oneLine.wrap = false;
+  const TextLayout typed = LayoutText("abc ", oneLine, {});
+  EXPECT_GT(CaretX(typed, 4, false), CaretX(typed, 3, false)) << "a typed space moves the caret";
+}
+
 TEST(TextFonts, EachScriptFallsBackToTheFaceThatHasIt) {
   struct Case {
     std::string text;

@@ -110,6 +110,19 @@ TEST_F(DrawTest, TextIsDrawnInItsColourAtTheScaledSize) {
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 400; ++x) red += r.At(x, y).a > 0.9f && r.At(x, y).r > 0.9f && r.At(x, y).g < 0.1f;
   EXPECT_GT(red, 200);
+  // A shadow shows beside the text, under it, in its own colour.
+  l.shadowColor = {0, 0, 1, 1};
+  l.shadowOffset = {20, 20};
+  const auto shadowed = testsupport::Rasterise(Draw(), 960, 540);
+  int blue = 0, stillRed = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 420; ++x) {
+      const Color c = shadowed.At(x, y);
+      blue += c.b > 0.9f && c.r < 0.1f;
+      stillRed += c.r > 0.9f && c.b < 0.1f;
+    }
+  EXPECT_GT(blue, 50);
+  EXPECT_EQ(stillRed, red) << "the text covers its shadow";
 }
 
 TEST_F(DrawTest, AWorldCanvasMapsItsPixelsIntoTheWorldAndTakesThePointer) {

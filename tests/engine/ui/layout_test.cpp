@@ -95,8 +95,8 @@ TEST_F(LayoutGroupTest, VerticalStacksWithPaddingSpacingAndAlignment) {
   auto& v = list.object().AddComponent<VerticalLayout>();
   v.padding = {10, 20, 10, 20};
   v.spacing = 5;
-  v.controlChildHeight = true;
-  v.expandChildWidth = true;
+  v.fitChildHeight = true;
+  v.stretchChildWidth = true;
   Element& a = Item(list, "A", {-1, 40});
   Element& b = Item(list, "B", {-1, 60});
   Element& hidden = Item(list, "Hidden", {-1, 60});
@@ -113,12 +113,12 @@ TEST_F(LayoutGroupTest, VerticalStacksWithPaddingSpacingAndAlignment) {
   }
   // Fitted to its content: padding, three children and two gaps.
   auto& fit = list.object().AddComponent<SizeFitter>();
-  fit.verticalFit = FitMode::Preferred;
+  fit.fitHeight = true;
   ui.Layout();
   EXPECT_FLOAT_EQ(list.rect().height, 20 + 40 + 5 + 60 + 5 + 30 + 20);
   // Bottom alignment of an unfitted column moves everything down by the spare room.
   list.object().GetComponent<SizeFitter>()->SetEnabled(false);
-  v.childAlignment = ChildAlignment::BottomLeft;
+  v.align = ChildAlignment::BottomLeft;
   ui.Layout();
   EXPECT_FLOAT_EQ(c.rect().y + c.rect().height, 100 + 500 - 20);
 }
@@ -127,7 +127,7 @@ TEST_F(LayoutGroupTest, HorizontalSharesSpareRoomByFlexibleWeight) {
   Element& row = Box("Row", canvas, {0, 0}, {400, 100});
   auto& h = row.object().AddComponent<HorizontalLayout>();
   h.spacing = 10;
-  h.controlChildWidth = h.expandChildWidth = true;
+  h.fitChildWidth = h.stretchChildWidth = true;
   Element& a = Item(row, "A", {50, 20}, 1);
   Element& b = Item(row, "B", {50, 20}, 3);
   Element& fixed = Item(row, "Fixed", {80, 20}, 0);
@@ -147,7 +147,7 @@ TEST_F(LayoutGroupTest, GridFillsRowsAndFitsColumnsToTheWidth) {
   std::vector<Element*> cells;
   for (int i = 0; i < 5; ++i) cells.push_back(&Box("Cell" + std::to_string(i), grid, {0, 0}, {1, 1}));
   auto& fit = grid.object().AddComponent<SizeFitter>();
-  fit.verticalFit = FitMode::Preferred;
+  fit.fitHeight = true;
   ui.Layout();
   ui.Layout();  // a fitted grid takes its column count from the width it had
   EXPECT_EQ(g.ColumnsFor(350), 3);
@@ -168,7 +168,7 @@ TEST_F(LayoutGroupTest, OddValuesFromContentLayOutWithoutFault) {
   label.fontSize = 1e7f;
   label.overflow = text::TextOverflow::Shrink;
   label.minFontSize = -3;
-  canvas.referenceResolution = {0, 0};
+  canvas.designSize = {0, 0};
   ui.Update({});
   graphics::UiDrawList list;
   ui.Draw(list);
@@ -182,7 +182,7 @@ TEST_F(LayoutGroupTest, FitterSizesALabelToItsText) {
   label.text = "Toko Pak Budi";
   label.fontSize = 30;
   auto& fit = e.object().AddComponent<SizeFitter>();
-  fit.horizontalFit = fit.verticalFit = FitMode::Preferred;
+  fit.fitWidth = fit.fitHeight = true;
   ui.Layout();
   const float width = e.rect().width;
   EXPECT_GT(width, 100);

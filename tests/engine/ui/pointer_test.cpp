@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -30,7 +31,7 @@ TEST_F(PointerTest, PressHeldByOneFingerWhileAnotherDragsASlider) {
   Button& button = MakeButton("Jump", {100, 100});
   Slider& slider = Box("Volume", canvas, {600, 100}, {400, 40}).object().AddComponent<Slider>();
   std::vector<float> values;
-  Connection c = slider.onValueChanged.code.Connect([&](float v) { values.push_back(v); });
+  Connection c = slider.onChange.code.Connect([&](float v) { values.push_back(v); });
   Frame({Down(1, {150, 150}), Down(2, {700, 120})});
   EXPECT_TRUE(button.pressed());
   EXPECT_NEAR(slider.value, 0.25f, 1e-5f);
@@ -45,6 +46,17 @@ TEST_F(PointerTest, PressHeldByOneFingerWhileAnotherDragsASlider) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Jump"});
   EXPECT_FALSE(button.pressed());
   EXPECT_EQ(values, (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
+}
+
+TEST_F(PointerTest, AThrowingListenerEndsOnlyItsOwnCall) {
+  Button& broken = MakeButton("Broken", {100, 100});
+  MakeButton("Fine", {400, 100});
+  Connection c = broken.onClick.code.Connect([] { throw std::runtime_error("listener failed"); });
+  const int errors = log::ErrorCount();
+  Frame({Down(1, {150, 150}), Down(2, {450, 150}), Up(1, {150, 150}), Up(2, {450, 150})});
+  EXPECT_EQ(log::ErrorCount(), errors + 1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Broken", "Fine"})) << "the frame's other events went on";
+  EXPECT_FALSE(broken.pressed());
 }
 
 TEST_F(PointerTest, ReleaseOutsideDoesNotClickAndBackInsideDoes) {
@@ -108,6 +120,48 @@ TEST_F(PointerTest, ADragInAListTakesThePressFromTheButtonUnderIt) {
   EXPECT_FALSE(ui.IsOverUi({200, 50}));
 }
 
+TEST_F(PointerTest, AFlickedListCoastsSlowsAndStopsAtItsEnd) {
+  Element& view = Box("View", canvas, {100, 100}, {300, 300});
+  ScrollList& list = view.object().AddComponent<ScrollList>();
+  list.content = &Make("Content", view, {0, 0}, {0, 0}, {0, 0}, {300, 3000}, false);
+  auto step = [&](std::initializer_list<PointerInput> events) {
+    std::vector<PointerInput> v(events);
+    ui.Submit(v);
+    world.Step(0.02f);
+  };
+  step({Down(1, {200, 390})});
+  for (int i = 1; i <= 5; ++i) step({Move(1, {200, 390.f - 30 * i})});  // 1500 units a second
+  const float released = list.offset().y;
+  EXPECT_NEAR(released, 150, 0.01f);
+  EXPECT_GT(list.velocity().y, 1000);
+  step({Up(1, {200, 240})});
+  step({});
+  const float early = list.offset().y - released;
+  EXPECT_GT(early, 20);
+  const float coasting = list.offset().y;
+  step({Down(2, {200, 200})});
+  EXPECT_EQ(list.velocity().y, 0) << "a finger put on it holds it";
+  EXPECT_FLOAT_EQ(list.offset().y, coasting);
+  step({Up(2, {200, 200})});
+  list.SetOffset({0, 0});
+  step({Down(1, {200, 390})});
+  for (int i = 1; i <= 5; ++i) step({Move(1, {200, 390.f - 30 * i})});
+  step({Up(1, {200, 240})});
+  for (int i = 0; i < 200; ++i) step({});
+  const float rest = list.offset().y;
+  EXPECT_GT(rest, 150 + 150);
+  EXPECT_LT(rest, 150 + 400) << "friction 5 takes a 1500/s flick some 300 units";
+  step({});
+  EXPECT_FLOAT_EQ(list.offset().y, rest) << "and then it stops";
+  list.friction = 0;
+  step({Down(1, {200, 390}), Move(1, {200, 300})});
+  step({Move(1, {200, 200})});
+  step({Up(1, {200, 200})});
+  for (int i = 0; i < 300; ++i) step({});
+  EXPECT_FLOAT_EQ(list.offset().y, 2700) << "without friction it runs to the end and stops there";
+  EXPECT_EQ(list.velocity().y, 0);
+}
+
 TEST_F(PointerTest, OverUiFollowsDrawingOrderGroupsAndBlocking) {
   Button& low = MakeButton("Low", {100, 100});
   Canvas& top = MakeCanvas("Top", 5);
@@ -158,7 +212,7 @@ TEST_F(PointerTest, TogglesInAGroupTurnEachOtherOff) {
   EXPECT_EQ(group.ActiveToggle(), toggles[2]);
   click(2);
   EXPECT_TRUE(toggles[2]->isOn) << "the last one on stays on";
-  group.allowSwitchOff = true;
+  group.allowNoneOn = true;
   click(2);
   EXPECT_EQ(group.ActiveToggle(), nullptr);
 }
@@ -168,14 +222,18 @@ TEST_F(PointerTest, AnInputFieldTakesTheKeyboardWhenClicked) {
   InputField& field = e.object().AddComponent<InputField>();
   Element& textBox = Make("Text", e, {0, 0}, {0, 0}, {0, 0}, {400, 60}, false);
   field.textLabel = &textBox.object().AddComponent<text::Label>();
-  field.characterLimit = 6;
+  Element& hint = Make("Hint", e, {0, 0}, {0, 0}, {0, 0}, {400, 60}, false);
+  field.placeholder = &hint.object().AddComponent<text::Label>();
+  field.maxCharacters = 6;
   std::string submitted;
   Connection c = field.onSubmit.code.Connect([&](std::string s) { submitted = s; });
   ui.TypeText("ignored");
   EXPECT_EQ(field.text, "");
   Frame({Down(0, {150, 120}), Up(0, {150, 120})});
   ASSERT_EQ(ui.focused(), &field);
+  EXPECT_TRUE(hint.object().activeSelf()) << "the placeholder shows while the field is empty";
   ui.TypeText("B\u00fc");
+  EXPECT_FALSE(hint.object().activeSelf());
   ui.PressKey(TextKey::Backspace);  // the two bytes of the ü go together
   ui.TypeText("udi sari");          // cut at six characters
   EXPECT_EQ(field.text, "Budi s");
@@ -198,7 +256,7 @@ TEST_F(PointerTest, ADropdownOpensChoosesAndClosesOnAPressOutside) {
   d.caption = &e.object().AddComponent<text::Label>();
   d.SetValueWithoutNotify(0);
   std::vector<int> chosen;
-  Connection c = d.onValueChanged.code.Connect([&](int v) { chosen.push_back(v); });
+  Connection c = d.onChange.code.Connect([&](int v) { chosen.push_back(v); });
   auto tap = [&](Vec2 p) { Frame({Down(0, p), Up(0, p)}); };
   tap({150, 130});
   ASSERT_TRUE(d.isOpen());
@@ -246,6 +304,33 @@ TEST_F(PointerTest, ImmediateButtonsClickOverTheCanvasesAndLabelsDraw) {
   EXPECT_FALSE(frame({}).first) << "a click is reported once";
   EXPECT_FALSE(canvasClicked) << "the button over it took the pointer";
   EXPECT_EQ(list.batches.back().image, &ui.atlas().image());
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+#include "engine/ui/pointer_events.h"
+
+namespace engine::ui {
+namespace {
+
+TEST_F(PointerTest, EveryEventOfAPadReachesItsListenersInOrder) {
+  PointerEvents& pad = Box("Pad", canvas, {0, 600}, {400, 400}).object().AddComponent<PointerEvents>();
+  std::vector<std::string> seen;
+  Vec2 lastDelta{0};
+  Connection c = pad.pointer.Connect([&](PointerEventKind kind, const PointerData& p) {
+    static const char* names[] = {"enter", "exit", "down", "up", "click", "begin", "drag", "end", "scroll"};
+    seen.push_back(names[static_cast<int>(kind)]);
+    if (kind == PointerEventKind::Drag) lastDelta = p.delta;
+  });
+  int clicks = 0;
+  Connection cc = pad.onClick.code.Connect([&] { ++clicks; });
+  Frame({Down(7, {100, 700}), Move(7, {130, 700}), Move(7, {150, 690}), Up(7, {150, 690})});
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "end", "exit"}));
+  EXPECT_EQ(lastDelta, Vec2(20, -10));
+  EXPECT_EQ(clicks, 0) << "a drag is not a tap";
+  Frame({Down(7, {100, 700}), Move(7, {105, 700}), Up(7, {105, 700})});
+  EXPECT_EQ(clicks, 1) << "a press that moved less than the threshold is";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A world with the interface service and one screen canvas, and helpers to build elements.
+// A world with the interface service and one screen canvas, and short ways to build elements.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ class UiFixture : public ::testing::Test {
   UiSystem& ui = world.AddService(std::make_unique<UiSystem>(world));
   Canvas& canvas = MakeCanvas("Canvas");
 
-  Canvas& MakeCanvas(std::string name, int sortOrder = 0) {
+  Canvas& MakeCanvas(std::string name, int drawOrder = 0) {
     SceneObject& o = world.CreateObject(std::move(name));
     o.AddComponent<Element>();
     Canvas& c = o.AddComponent<Canvas>();
-    c.sortOrder = sortOrder;
+    c.drawOrder = drawOrder;
     return c;
   }
   // An element with the given anchor (both corners), pivot, position and size.
