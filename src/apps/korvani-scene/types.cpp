@@ -1,9 +1,12 @@
 #include "apps/korvani-scene/types.h"
 
+#include "engine/physics/register.h"
 #include "engine/scene/register.h"
 #include "game/register.h"
+#include "kits/character/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
+#include "kits/touch/register.h"
 
 namespace tool {
 
@@ -11,6 +14,9 @@ const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry registry = [] {
     engine::TypeRegistry r;
     engine::RegisterSceneTypes(r);
+    engine::RegisterPhysicsTypes(r);
+    touch::RegisterTouchTypes(r);
+    character::RegisterCharacterTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
     RegisterGameTypes(r);

@@ -3,6 +3,8 @@
 // in its object or above it is static: it follows its transform, and moving it teleports it.
 // Sizes are metres in the object's frame, multiplied by its scale when the collider is enabled.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -42,6 +44,8 @@ class Collider : public Component {
   // A collider that moves itself by sweeps (a character) counts as moving for triggers.
   virtual bool MovesItself() const { return false; }
   virtual ShapeDesc Shape() const = 0;
+  // Its place in the order colliders were first enabled; 0 before that.
+  std::uint64_t serial() const { return serial_; }
 
  protected:
   void OnEnable() override;
@@ -50,10 +54,12 @@ class Collider : public Component {
  private:
   friend class Physics;
   // What the shape was built from; a change rebuilds it before the next step or query.
-  std::vector<float> Signature() const;
+  using Signature = std::array<float, 19>;
+  Signature ShapeSignature() const;
   PhysicsRecord* record_ = nullptr;
   int childIndex_ = 0;  // within the record's compound shape
-  std::vector<float> built_;
+  Signature built_{};
+  std::uint64_t serial_ = 0;  // order of first enabling: reports go in this order, run after run
 };
 
 class BoxCollider : public Collider {

@@ -62,7 +62,9 @@ Collision MakeCollision(Collider& other, Vec3 relative) {
   return c;
 }
 
-PairKey Key(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+PairKey Key(const Collider* a, const Collider* b) {
+  return a->serial() < b->serial() ? PairKey{a->serial(), b->serial()} : PairKey{b->serial(), a->serial()};
+}
 
 // Finds what each trigger overlaps now.
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {

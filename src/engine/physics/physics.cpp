@@ -137,7 +137,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
   for (std::size_t i = 0; i < r.colliders.size(); ++i) {
     Collider& c = *r.colliders[i];
     c.childIndex_ = static_cast<int>(i);
-    c.built_ = c.Signature();
+    c.built_ = c.ShapeSignature();
     const Transform& ct = c.transform();
     const Vec3 scale = ct.lossyScale();
     Vec3 local = c.center * scale;
@@ -204,6 +204,7 @@ void Physics::State::AddStatic(Collider& c) {
 
 void Physics::AddCollider(Collider& c) {
   if (c.record_) return;
+  if (!c.serial_) c.serial_ = s_->nextSerial++;
   Rigidbody* b = c.attachedRigidbody();
   if (b && b->record_ && !c.isTrigger) {
     b->record_->colliders.push_back(&c);
@@ -256,7 +257,7 @@ void Physics::State::Refresh(Physics& physics) {
   std::vector<Collider*> changed;
   for (auto& r : records)
     for (Collider* c : r->colliders)
-      if (c->Signature() != c->built_) changed.push_back(c);
+      if (c->ShapeSignature() != c->built_) changed.push_back(c);
   // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
 }

@@ -124,3 +124,29 @@ TEST(Walking, StandsOnAGentleSlopeAndSlidesOffASteepOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class Doorbell : public engine::Component {
+  KORVANI_TYPE(Doorbell, engine::Component)
+
+ public:
+  std::vector<std::string> heard;
+
+ protected:
+  void OnTriggerEnter(engine::Collider& c) override { heard.push_back("enter " + c.object().name()); }
+  void OnTriggerExit(engine::Collider& c) override { heard.push_back("exit " + c.object().name()); }
+};
+
+TEST(Walking, AWalkerSetsOffTriggersOnItsWay) {
+  Course c;
+  auto& door = Block(c.world, "Door", {0, 1, 2}, {2, 2, 0.5f});
+  door.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  auto& bell = door.AddComponent<Doorbell>();
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(3);
+  EXPECT_EQ(bell.heard, (std::vector<std::string>{"enter Player", "exit Player"}));
+  EXPECT_GT(c.at().z, 4) << "a trigger does not stop it";
+}
+
+}  // namespace
