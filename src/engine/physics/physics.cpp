@@ -153,6 +153,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
   }
   if (r.body) {
     Rigidbody& b = *r.body;
+    b.built_ = b.Settings();
     const float mass = b.isKinematic ? 0 : std::max(b.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (mass > 0 && r.shapes.size() == 1) r.shapes[0]->calculateLocalInertia(mass, inertia);
@@ -260,6 +261,8 @@ void Physics::State::Refresh(Physics& physics) {
       if (c->ShapeSignature() != c->built_) changed.push_back(c);
   // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
+  for (auto& r : records)
+    if (r->body && r->body->Settings() != r->body->built_) Rebuild(*r);
 }
 
 void Physics::SyncTransforms() const {

@@ -15,6 +15,12 @@ void Rigidbody::OnEnable() { Physics::Of(world()).AddBody(*this); }
 void Rigidbody::OnDisable() { Physics::Of(world()).RemoveBody(*this); }
 void Rigidbody::ApplySettings() { Physics::Of(world()).ApplySettings(*this); }
 
+std::array<float, 12> Rigidbody::Settings() const {
+  std::array<float, 12> s{mass, isKinematic ? 1.0f : 0, useGravity ? 1.0f : 0, centerOfMass.x, centerOfMass.y, centerOfMass.z};
+  for (RigidbodyConstraint c : constraints) s[6 + std::min(static_cast<int>(c), 5)] = 1;
+  return s;
+}
+
 bool Rigidbody::HasConstraint(RigidbodyConstraint c) const {
   return std::find(constraints.begin(), constraints.end(), c) != constraints.end();
 }

@@ -2,6 +2,7 @@
 // A body moved by the physics: its object's pose is written after every 0.02 s step, and
 // drawing reads the pose interpolated between the last two steps.
 
+#include <array>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -47,7 +48,8 @@ class Rigidbody : public Component {
   void MoveRotation(Quat rotation);
   bool IsSleeping() const;
   void WakeUp();
-  // Changes to the fields above take effect here (also called when enabled).
+  // Changes to mass, isKinematic, useGravity, centerOfMass and constraints take effect at the
+  // next step or query by themselves; this applies them at once. Drag is read every step.
   void ApplySettings();
   bool HasConstraint(RigidbodyConstraint c) const;
 
@@ -61,7 +63,9 @@ class Rigidbody : public Component {
 
  private:
   friend class Physics;
+  std::array<float, 12> Settings() const;
   PhysicsRecord* record_ = nullptr;
+  std::array<float, 12> built_{};
 };
 
 }  // namespace engine
