@@ -2,6 +2,7 @@
 // Screen areas that take pointers, and the on-screen controls built on them. Each takes
 // positions and a rectangle, so the interface can later lay them out and draw them.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"

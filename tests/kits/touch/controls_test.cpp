@@ -48,6 +48,7 @@ TEST(TouchControls, ButtonsAnswerByNameAndByKey) {
       {[&] { d.FingerDown(2, {250, 50}); }, "jump", {true, true, false}},
       {[&] { d.FingerUp(2, {250, 50}), d.Tap(KeyCode::Space); }, "jump", {false, true, true}},
       {[&] { d.FingerDown(3, {150, 50}); }, "E", {false, false, false}},  // between the buttons
+      {[&] { d.FingerUp(3, {150, 50}), d.FingerDown(5, {20, 20}), d.FingerUp(5, {20, 20}); }, "E", {false, true, true}},
   };
   int i = 0;
   for (Step& s : steps) {
