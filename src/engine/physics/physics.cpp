@@ -83,7 +83,13 @@ void Physics::State::Withdraw(PhysicsRecord& r) {
   r.inWorld = false;
 }
 
+void Physics::State::WakeBodies() {
+  for (auto& r : records)
+    if (r->dynamic() && r->object) r->rigid()->activate(true);
+}
+
 void Physics::State::Erase(PhysicsRecord& r) {
+  if (!r.body) WakeBodies();  // a sleeping body must not float where a floor was
   Withdraw(r);
   std::erase_if(records, [&](auto& p) { return p.get() == &r; });
 }
@@ -298,8 +304,10 @@ void Physics::State::BeforeStep(float step) {
     }
     r.velocityBefore = FromBt(rb->getLinearVelocity());
   }
+  bool moved = false;
   for (auto& r : records)
-    if (!r->body && PoseChanged(*r)) ReadPoseFrom(*r);
+    if (!r->body && PoseChanged(*r)) ReadPoseFrom(*r), moved |= !r->trigger() && !r->moving();
+  if (moved) WakeBodies();
 }
 
 void Physics::State::AfterStep() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_fixture.h"
 
 using engine::ForceMode;
@@ -150,6 +152,30 @@ std::vector<Vec3> Pile(std::uint64_t seed) {
 TEST(PhysicsBodies, SameSeedSameRun) {
   EXPECT_EQ(Pile(7), Pile(7));
   EXPECT_NE(Pile(7), Pile(8));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsBodies, ASleepingBodyFallsWhenItsFloorGoes) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::SceneObject&)> act;
+  } cases[] = {
+      {"deactivated", [](engine::SceneObject& f) { f.SetActive(false); }},
+      {"moved away", [](engine::SceneObject& f) { f.transform().SetPosition({0, -0.5f, 50}); }},
+  };
+  for (const Case& c : cases) {
+    World world;
+    auto& floor = Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto& box = Box(world, "Box", {0, 0.5f, 0}, {1, 1, 1}, true);
+    RunFor(world, 5);
+    EXPECT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping()) << c.how;
+    c.act(floor);
+    RunFor(world, 1);
+    EXPECT_LT(box.transform().position().y, -2) << c.how;
+  }
 }
 
 }  // namespace
