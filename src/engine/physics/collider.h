@@ -21,10 +21,10 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 // What a collider asks the physics to build.
 struct ShapeDesc {
   ShapeKind kind = ShapeKind::Box;
-  Vec3 size{1};     // box: full size
+  Vec3 size{1};  // box: full size
   float radius = 0.5f;
-  float height = 2;  // capsule: end to end, including both caps
-  int axis = 1;      // capsule: 0 x, 1 y, 2 z
+  float height = 2;                             // capsule: end to end, including both caps
+  int axis = 1;                                 // capsule: 0 x, 1 y, 2 z
   const std::vector<Vec3>* vertices = nullptr;  // mesh
   const std::vector<int>* triangles = nullptr;  // mesh: three vertex indices a triangle
   bool convex = false;                          // mesh: as its convex hull (needed on a moving body)
@@ -35,7 +35,7 @@ class Collider : public Component {
 
  public:
   bool isTrigger = false;
-  Vec3 center{0};        // in the object's frame, unscaled
+  Vec3 center{0};         // in the object's frame, unscaled
   float friction = 0.6f;  // 0 to 1
   float bounciness = 0;   // 0 to 1
 

@@ -86,7 +86,7 @@ struct Physics::State : btOverlapFilterCallback {
   void Rebuild(PhysicsRecord& r);  // shapes and mass from the colliders
   void Erase(PhysicsRecord& r);
   void AddStatic(Collider& c);
-  void WakeBodies();  // after the ground under them changed
+  void WakeBodies();                    // after the ground under them changed
   void WritePoseTo(PhysicsRecord& r);   // body to transform
   void ReadPoseFrom(PhysicsRecord& r);  // transform to object, teleporting
   btTransform ObjectPose(const PhysicsRecord& r) const;

@@ -17,15 +17,15 @@ KORVANI_ENUM(ForceMode, Force, Acceleration, Impulse, VelocityChange)
 // Position constraints hold world axes; rotation constraints hold the body's own axes, with
 // infinite inertia: contacts and Force or Impulse torques cannot turn a frozen axis, an
 // Acceleration or VelocityChange torque still can.
-KORVANI_ENUM(RigidbodyConstraint, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX,
-             FreezeRotationY, FreezeRotationZ)
+KORVANI_ENUM(RigidbodyConstraint, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX, FreezeRotationY,
+             FreezeRotationZ)
 
 class Rigidbody : public Component {
   KORVANI_TYPE(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, centerOfMass, constraints)
 
  public:
-  float mass = 1;            // kg, above 0
-  float drag = 0;            // 1/s: velocity shrinks by 1/(1 + drag * dt) each step
+  float mass = 1;             // kg, above 0
+  float drag = 0;             // 1/s: velocity shrinks by 1/(1 + drag * dt) each step
   float angularDrag = 0.05f;  // 1/s, the same for spin
   bool useGravity = true;
   bool isKinematic = false;  // moved by its transform only; pushes others, is never pushed

@@ -13,8 +13,8 @@
 namespace character {
 
 class CharacterMotor : public engine::Component {
-  KORVANI_TYPE(CharacterMotor, engine::Component, walkSpeed, runSpeed, jumpHeight, gravityScale, turnSpeed,
-               readInput, view)
+  KORVANI_TYPE(CharacterMotor, engine::Component, walkSpeed, runSpeed, jumpHeight, gravityScale, turnSpeed, readInput,
+               view)
 
  public:
   float walkSpeed = 2;     // m/s

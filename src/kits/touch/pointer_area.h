@@ -71,7 +71,7 @@ class Joystick : public PointerArea, public AxisSource {
  public:
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
-  float radius = 100;    // pixels
+  float radius = 100;     // pixels
   float deadZone = 0.1f;  // 0 to 1 of the radius
   bool floatingOrigin = true;
 

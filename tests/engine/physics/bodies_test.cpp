@@ -164,7 +164,10 @@ TEST(PhysicsBodies, ASleepingBodyFallsWhenItsFloorGoes) {
     std::function<void(engine::SceneObject&)> act;
   } cases[] = {
       {"deactivated", [](engine::SceneObject& f) { f.SetActive(false); }},
-      {"moved away", [](engine::SceneObject& f) { f.transform().SetPosition({0, -0.5f, 50}); }},
+      {"moved away",
+       [](engine::SceneObject& f) {
+         f.transform().SetPosition({0, -0.5f, 50});
+       }},
   };
   for (const Case& c : cases) {
     World world;

@@ -43,10 +43,9 @@ struct Built {
 engine::DataNode Ramp() {
   return Map({{"name", "Ramp"},
               {"components",
-               List({Map({{"MeshCollider",
-                           Map({{"vertices", List({List({"-5", "0", "0"}), List({"5", "0", "0"}),
-                                                   List({"5", "5", "10"}), List({"-5", "5", "10"})})},
-                                {"triangles", List({"0", "2", "1", "0", "3", "2"})}})}})})}});
+               List({Map({{"MeshCollider", Map({{"vertices", List({List({"-5", "0", "0"}), List({"5", "0", "0"}),
+                                                                   List({"5", "5", "10"}), List({"-5", "5", "10"})})},
+                                                {"triangles", List({"0", "2", "1", "0", "3", "2"})}})}})})}});
 }
 
 TEST(PhysicsContent, BodiesAndCollidersLoadByFieldName) {
@@ -55,10 +54,11 @@ TEST(PhysicsContent, BodiesAndCollidersLoadByFieldName) {
   engine::SceneObject* ball = b.Load(Map({
       {"name", "Ball"},
       {"position", List({"0", "8", "5"})},
-      {"components", List({Map({{"SphereCollider", Map({{"radius", "0.25"}})}}),
-                           Map({{"Rigidbody", Map({{"mass", "2"},
-                                                   {"drag", "0.5"},
-                                                   {"constraints", List({"FreezeRotationX", "FreezePositionX"})}})}})})},
+      {"components",
+       List({Map({{"SphereCollider", Map({{"radius", "0.25"}})}}),
+             Map({{"Rigidbody", Map({{"mass", "2"},
+                                     {"drag", "0.5"},
+                                     {"constraints", List({"FreezeRotationX", "FreezePositionX"})}})}})})},
   }));
   ASSERT_FALSE(b.diagnostics.HasErrors()) << b.diagnostics.Text();
   auto* body = ball->GetComponent<Rigidbody>();
@@ -90,10 +90,10 @@ TEST(PhysicsContent, RaysMeetMeshesAndCapsules) {
   } cases[] = {
       {{0, 10, 4}, {0, -1, 0}, "Ramp", 8, glm::normalize(Vec3(0, 2, -1))},
       {{0, 10, 12}, {0, -1, 0}, nullptr, 0, {}},
-      {{20, 5, 1.0f}, {0, -1, 0}, "Pole", 4.5f, {0, 1, 0}},    // on the cylinder part
+      {{20, 5, 1.0f}, {0, -1, 0}, "Pole", 4.5f, {0, 1, 0}},                            // on the cylinder part
       {{20, 5, 1.9f}, {0, -1, 0}, "Pole", 4.7f, glm::normalize(Vec3(0, 0.3f, 0.4f))},  // on a cap
-      {{20, 0, -10}, {0, 0, 1}, "Pole", 8, {0, 0, -1}},        // on the end cap along z
-      {{20, 5, 2.6f}, {0, -1, 0}, nullptr, 0, {}},             // past the end cap
+      {{20, 0, -10}, {0, 0, 1}, "Pole", 8, {0, 0, -1}},                                // on the end cap along z
+      {{20, 5, 2.6f}, {0, -1, 0}, nullptr, 0, {}},                                     // past the end cap
   };
   for (const Case& c : cases) {
     auto hit = p.Raycast(c.from, c.dir, 50);
