@@ -182,3 +182,27 @@ TEST(PhysicsBodies, ASleepingBodyFallsWhenItsFloorGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsBodies, ForcesTurnAboutTheCentreOfMass) {
+  struct Case {
+    Vec3 at;  // where the push goes, relative to the object's origin
+    bool spins;
+  } cases[] = {{{0, -0.4f, 0}, false}, {{0, 0, 0}, true}, {{0, -0.8f, 0}, true}};
+  for (const Case& c : cases) {
+    World world;
+    auto& o = Box(world, "Crate", {0, 5, 0}, {1, 1, 1}, true);
+    auto* b = o.GetComponent<Rigidbody>();
+    b->useGravity = false;
+    b->centerOfMass = {0, -0.4f, 0};
+    b->ApplySettings();
+    EXPECT_NEAR(b->worldCenterOfMass().y, 4.6f, 1e-5f);
+    b->AddForceAtPosition({10, 0, 0}, o.transform().position() + c.at, ForceMode::Impulse);
+    RunFor(world, 0.1f);
+    EXPECT_EQ(glm::length(b->angularVelocity()) > 1e-3f, c.spins) << c.at.y;
+    EXPECT_NEAR(b->velocity().x, 10, 1e-4f) << "the same push moves it alike";
+  }
+}
+
+}  // namespace
