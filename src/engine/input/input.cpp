@@ -60,9 +60,7 @@ void Input::Apply(const InputEvent& e) {
       mousePosition_ = e.position;
       mouseDelta_ += e.delta;
       break;
-    case InputEventKind::MouseWheel:
-      mouseScroll_ += e.delta;
-      break;
+    case InputEventKind::MouseWheel: mouseScroll_ += e.delta; break;
     case InputEventKind::FingerDown: {
       if (const Touch* old = FindTouch(e.finger); old && !old->ended) break;  // a repeated down
       std::erase_if(touches_, [&](const Touch& t) { return t.id == e.finger; });
@@ -78,9 +76,7 @@ void Input::Apply(const InputEvent& e) {
         t.ended = e.kind == InputEventKind::FingerUp;
       }
       break;
-    case InputEventKind::FocusLost:
-      ReleaseAll();
-      break;
+    case InputEventKind::FocusLost: ReleaseAll(); break;
   }
 }
 

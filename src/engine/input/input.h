@@ -57,8 +57,8 @@ class Input : public WorldService {
   // The same without easing: -1, 0 or 1 for the key axes.
   float GetAxisRaw(std::string_view name) const;
 
-  float axisSensitivity = 3;  // units a second
-  float axisGravity = 3;      // units a second
+  float axisSensitivity = 3;    // units a second
+  float axisGravity = 3;        // units a second
   float mouseAxisScale = 0.1f;  // axis units a pixel
 
   void FrameStart(World& world) override;

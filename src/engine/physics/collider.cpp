@@ -11,13 +11,13 @@ Rigidbody* Collider::attachedRigidbody() const {
   return b && b->isActiveAndEnabled() ? b : nullptr;
 }
 
-std::vector<float> Collider::Signature() const {
+Collider::Signature Collider::ShapeSignature() const {
   const ShapeDesc d = Shape();
   const Vec3 scale = transform().lossyScale();
-  return {static_cast<float>(d.kind), d.size.x, d.size.y, d.size.z, d.radius, d.height, static_cast<float>(d.axis),
-          d.vertices ? static_cast<float>(d.vertices->size()) : 0, d.triangles ? static_cast<float>(d.triangles->size()) : 0,
-          d.convex ? 1.0f : 0, center.x, center.y, center.z, isTrigger ? 1.0f : 0, friction, bounciness,
-          scale.x, scale.y, scale.z};
+  return {{static_cast<float>(d.kind), d.size.x, d.size.y, d.size.z, d.radius, d.height, static_cast<float>(d.axis),
+           d.vertices ? static_cast<float>(d.vertices->size()) : 0,
+           d.triangles ? static_cast<float>(d.triangles->size()) : 0, d.convex ? 1.0f : 0, center.x, center.y, center.z,
+           isTrigger ? 1.0f : 0, friction, bounciness, scale.x, scale.y, scale.z}};
 }
 
 void Collider::OnEnable() { Physics::Of(world()).AddCollider(*this); }

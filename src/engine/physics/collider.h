@@ -3,6 +3,8 @@
 // in its object or above it is static: it follows its transform, and moving it teleports it.
 // Sizes are metres in the object's frame, multiplied by its scale when the collider is enabled.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -19,10 +21,10 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 // What a collider asks the physics to build.
 struct ShapeDesc {
   ShapeKind kind = ShapeKind::Box;
-  Vec3 size{1};     // box: full size
+  Vec3 size{1};  // box: full size
   float radius = 0.5f;
-  float height = 2;  // capsule: end to end, including both caps
-  int axis = 1;      // capsule: 0 x, 1 y, 2 z
+  float height = 2;                             // capsule: end to end, including both caps
+  int axis = 1;                                 // capsule: 0 x, 1 y, 2 z
   const std::vector<Vec3>* vertices = nullptr;  // mesh
   const std::vector<int>* triangles = nullptr;  // mesh: three vertex indices a triangle
   bool convex = false;                          // mesh: as its convex hull (needed on a moving body)
@@ -33,7 +35,7 @@ class Collider : public Component {
 
  public:
   bool isTrigger = false;
-  Vec3 center{0};        // in the object's frame, unscaled
+  Vec3 center{0};         // in the object's frame, unscaled
   float friction = 0.6f;  // 0 to 1
   float bounciness = 0;   // 0 to 1
 
@@ -42,6 +44,8 @@ class Collider : public Component {
   // A collider that moves itself by sweeps (a character) counts as moving for triggers.
   virtual bool MovesItself() const { return false; }
   virtual ShapeDesc Shape() const = 0;
+  // Its place in the order colliders were first enabled; 0 before that.
+  std::uint64_t serial() const { return serial_; }
 
  protected:
   void OnEnable() override;
@@ -50,10 +54,12 @@ class Collider : public Component {
  private:
   friend class Physics;
   // What the shape was built from; a change rebuilds it before the next step or query.
-  std::vector<float> Signature() const;
+  using Signature = std::array<float, 19>;
+  Signature ShapeSignature() const;
   PhysicsRecord* record_ = nullptr;
   int childIndex_ = 0;  // within the record's compound shape
-  std::vector<float> built_;
+  Signature built_{};
+  std::uint64_t serial_ = 0;  // order of first enabling: reports go in this order, run after run
 };
 
 class BoxCollider : public Collider {

@@ -13,7 +13,7 @@ class Rigidbody;
 class SceneObject;
 
 struct ContactPoint {
-  Vec3 point{0};       // world
+  Vec3 point{0};         // world
   Vec3 normal{0, 1, 0};  // from the other collider towards this one
   float separation = 0;  // metres, negative when overlapping
 };

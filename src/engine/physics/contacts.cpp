@@ -62,7 +62,9 @@ Collision MakeCollision(Collider& other, Vec3 relative) {
   return c;
 }
 
-PairKey Key(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+PairKey Key(const Collider* a, const Collider* b) {
+  return a->serial() < b->serial() ? PairKey{a->serial(), b->serial()} : PairKey{b->serial(), a->serial()};
+}
 
 // Finds what each trigger overlaps now.
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
@@ -111,7 +113,8 @@ void Physics::State::Report(World&) {
         now[key] = {Ref<Collider>(*a), Ref<Collider>(*b)};
         const Phase phase = contacts.count(key) ? kStay : kEnter;
         const Vec3 va = ra->body ? ra->velocityBefore : Vec3(0), vb = rb->body ? rb->velocityBefore : Vec3(0);
-        events.push_back({Ref<Collider>(*a), Ref<Collider>(*b), phase, MakeCollision(*b, vb - va), MakeCollision(*a, va - vb)});
+        events.push_back(
+            {Ref<Collider>(*a), Ref<Collider>(*b), phase, MakeCollision(*b, vb - va), MakeCollision(*a, va - vb)});
       }
       TouchEvent& e = events[it->second];
       const Vec3 n = FromBt(pt.m_normalWorldOnB);  // from b towards a

@@ -83,7 +83,13 @@ void Physics::State::Withdraw(PhysicsRecord& r) {
   r.inWorld = false;
 }
 
+void Physics::State::WakeBodies() {
+  for (auto& r : records)
+    if (r->dynamic() && r->object) r->rigid()->activate(true);
+}
+
 void Physics::State::Erase(PhysicsRecord& r) {
+  if (!r.body) WakeBodies();  // a sleeping body must not float where a floor was
   Withdraw(r);
   std::erase_if(records, [&](auto& p) { return p.get() == &r; });
 }
@@ -137,7 +143,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
   for (std::size_t i = 0; i < r.colliders.size(); ++i) {
     Collider& c = *r.colliders[i];
     c.childIndex_ = static_cast<int>(i);
-    c.built_ = c.Signature();
+    c.built_ = c.ShapeSignature();
     const Transform& ct = c.transform();
     const Vec3 scale = ct.lossyScale();
     Vec3 local = c.center * scale;
@@ -153,6 +159,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
   }
   if (r.body) {
     Rigidbody& b = *r.body;
+    b.built_ = b.Settings();
     const float mass = b.isKinematic ? 0 : std::max(b.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (mass > 0 && r.shapes.size() == 1) r.shapes[0]->calculateLocalInertia(mass, inertia);
@@ -204,6 +211,7 @@ void Physics::State::AddStatic(Collider& c) {
 
 void Physics::AddCollider(Collider& c) {
   if (c.record_) return;
+  if (!c.serial_) c.serial_ = s_->nextSerial++;
   Rigidbody* b = c.attachedRigidbody();
   if (b && b->record_ && !c.isTrigger) {
     b->record_->colliders.push_back(&c);
@@ -256,9 +264,11 @@ void Physics::State::Refresh(Physics& physics) {
   std::vector<Collider*> changed;
   for (auto& r : records)
     for (Collider* c : r->colliders)
-      if (c->Signature() != c->built_) changed.push_back(c);
+      if (c->ShapeSignature() != c->built_) changed.push_back(c);
   // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
+  for (auto& r : records)
+    if (r->body && r->body->Settings() != r->body->built_) Rebuild(*r);
 }
 
 void Physics::SyncTransforms() const {
@@ -294,8 +304,10 @@ void Physics::State::BeforeStep(float step) {
     }
     r.velocityBefore = FromBt(rb->getLinearVelocity());
   }
+  bool moved = false;
   for (auto& r : records)
-    if (!r->body && PoseChanged(*r)) ReadPoseFrom(*r);
+    if (!r->body && PoseChanged(*r)) ReadPoseFrom(*r), moved |= !r->trigger() && !r->moving();
+  if (moved) WakeBodies();
 }
 
 void Physics::State::AfterStep() {

@@ -51,7 +51,8 @@ struct PhysicsRecord {
   }
 };
 
-using PairKey = std::pair<const Collider*, const Collider*>;
+// Two colliders by their serials, the lower first; maps of these iterate the same every run.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 struct PairState {
   Ref<Collider> a, b;
@@ -67,6 +68,7 @@ struct Physics::State : btOverlapFilterCallback {
   std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
   std::map<PairKey, PairState> contacts, triggers;      // touching at the last step
   World* owner = nullptr;
+  std::uint64_t nextSerial = 1;
 
   State();
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -84,6 +86,7 @@ struct Physics::State : btOverlapFilterCallback {
   void Rebuild(PhysicsRecord& r);  // shapes and mass from the colliders
   void Erase(PhysicsRecord& r);
   void AddStatic(Collider& c);
+  void WakeBodies();                    // after the ground under them changed
   void WritePoseTo(PhysicsRecord& r);   // body to transform
   void ReadPoseFrom(PhysicsRecord& r);  // transform to object, teleporting
   btTransform ObjectPose(const PhysicsRecord& r) const;

@@ -1,7 +1,6 @@
 // Rays, sweeps and overlaps against the colliders as they stand.
 
 #include <algorithm>
-
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/physics/physics_state.h"
@@ -78,8 +77,9 @@ struct NearestSweep : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-std::optional<RaycastHit> Sweep(Physics::State& s, const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction,
-                                float maxDistance, LayerMask mask, QueryTriggers triggers, const Collider* ignore) {
+std::optional<RaycastHit> Sweep(Physics::State& s, const btConvexShape& shape, Vec3 origin, Quat rotation,
+                                Vec3 direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                                const Collider* ignore) {
   if (glm::length(direction) == 0 || maxDistance <= 0) return std::nullopt;
   NearestSweep cb;
   cb.mask = mask, cb.triggers = triggers, cb.ignore = ignore;

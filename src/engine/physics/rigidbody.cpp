@@ -15,6 +15,13 @@ void Rigidbody::OnEnable() { Physics::Of(world()).AddBody(*this); }
 void Rigidbody::OnDisable() { Physics::Of(world()).RemoveBody(*this); }
 void Rigidbody::ApplySettings() { Physics::Of(world()).ApplySettings(*this); }
 
+std::array<float, 12> Rigidbody::Settings() const {
+  std::array<float, 12> s{mass,           isKinematic ? 1.0f : 0, useGravity ? 1.0f : 0,
+                          centerOfMass.x, centerOfMass.y,         centerOfMass.z};
+  for (RigidbodyConstraint c : constraints) s[6 + std::min(static_cast<int>(c), 5)] = 1;
+  return s;
+}
+
 bool Rigidbody::HasConstraint(RigidbodyConstraint c) const {
   return std::find(constraints.begin(), constraints.end(), c) != constraints.end();
 }
@@ -57,9 +64,7 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     case ForceMode::Force: rb->applyTorque(t); break;
     case ForceMode::Impulse: rb->applyTorqueImpulse(t); break;
     // Past the inertia: a frozen axis turns too, as a lean is steered.
-    case ForceMode::Acceleration:
-      rb->setAngularVelocity(rb->getAngularVelocity() + t * World::kPhysicsStep);
-      break;
+    case ForceMode::Acceleration: rb->setAngularVelocity(rb->getAngularVelocity() + t * World::kPhysicsStep); break;
     case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + t); break;
   }
 }

@@ -2,6 +2,7 @@
 // A body moved by the physics: its object's pose is written after every 0.02 s step, and
 // drawing reads the pose interpolated between the last two steps.
 
+#include <array>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -16,15 +17,15 @@ KORVANI_ENUM(ForceMode, Force, Acceleration, Impulse, VelocityChange)
 // Position constraints hold world axes; rotation constraints hold the body's own axes, with
 // infinite inertia: contacts and Force or Impulse torques cannot turn a frozen axis, an
 // Acceleration or VelocityChange torque still can.
-KORVANI_ENUM(RigidbodyConstraint, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX,
-             FreezeRotationY, FreezeRotationZ)
+KORVANI_ENUM(RigidbodyConstraint, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX, FreezeRotationY,
+             FreezeRotationZ)
 
 class Rigidbody : public Component {
   KORVANI_TYPE(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, centerOfMass, constraints)
 
  public:
-  float mass = 1;            // kg, above 0
-  float drag = 0;            // 1/s: velocity shrinks by 1/(1 + drag * dt) each step
+  float mass = 1;             // kg, above 0
+  float drag = 0;             // 1/s: velocity shrinks by 1/(1 + drag * dt) each step
   float angularDrag = 0.05f;  // 1/s, the same for spin
   bool useGravity = true;
   bool isKinematic = false;  // moved by its transform only; pushes others, is never pushed
@@ -47,7 +48,8 @@ class Rigidbody : public Component {
   void MoveRotation(Quat rotation);
   bool IsSleeping() const;
   void WakeUp();
-  // Changes to the fields above take effect here (also called when enabled).
+  // Changes to mass, isKinematic, useGravity, centerOfMass and constraints take effect at the
+  // next step or query by themselves; this applies them at once. Drag is read every step.
   void ApplySettings();
   bool HasConstraint(RigidbodyConstraint c) const;
 
@@ -61,7 +63,9 @@ class Rigidbody : public Component {
 
  private:
   friend class Physics;
+  std::array<float, 12> Settings() const;
   PhysicsRecord* record_ = nullptr;
+  std::array<float, 12> built_{};
 };
 
 }  // namespace engine

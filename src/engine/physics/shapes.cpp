@@ -68,8 +68,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, Vec3 scale, Physi
       if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
       return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
-    case ShapeKind::Mesh:
-      return MakeMesh(d, scale, r);
+    case ShapeKind::Mesh: return MakeMesh(d, scale, r);
   }
   return std::make_unique<btSphereShape>(kSmallest);
 }

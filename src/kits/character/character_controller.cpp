@@ -13,9 +13,7 @@ constexpr int kSlides = 4;
 constexpr float kTiny = 1e-5f;
 }  // namespace
 
-bool CharacterController::Walkable(Vec3 normal) const {
-  return normal.y >= std::cos(glm::radians(slopeLimit)) - 1e-4f;
-}
+bool CharacterController::Walkable(Vec3 normal) const { return normal.y >= std::cos(glm::radians(slopeLimit)) - 1e-4f; }
 
 // The capsule swept from from along motion, stopped skinWidth short of what it meets.
 CharacterController::Sweep CharacterController::Cast(Vec3 from, Vec3 motion) const {

@@ -18,8 +18,12 @@ class CharacterController : public engine::CapsuleCollider {
   KORVANI_TYPE(CharacterController, engine::CapsuleCollider, slopeLimit, stepOffset, skinWidth)
 
  public:
-  CharacterController() { center = {0, 0.9f, 0}; radius = 0.4f; height = 1.8f; }
-  float slopeLimit = 45;   // degrees: steeper ground is a wall
+  CharacterController() {
+    center = {0, 0.9f, 0};
+    radius = 0.4f;
+    height = 1.8f;
+  }
+  float slopeLimit = 45;    // degrees: steeper ground is a wall
   float stepOffset = 0.3f;  // metres: the highest kerb stepped up without a jump
   float skinWidth = 0.02f;  // metres kept between the capsule and what it touches
 

@@ -29,8 +29,9 @@ void CharacterMotor::OnPhysicsStep() {
   if (readInput && world().frameCount() <= 1) ReadControls();
   CharacterController& cc = *controller_;
 
-  // Across: relative to the view's yaw.
-  Vec3 forward = view ? view->forward() : transform().forward();
+  // Across: relative to the view's yaw, or to the world's axes (not the character's own
+  // facing, which turns towards where it goes and would send it in circles).
+  Vec3 forward = view ? view->forward() : engine::kForward;
   forward.y = 0;
   forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : engine::kForward;
   const Vec3 right{forward.z, 0, -forward.x};  // left-handed: right of forward

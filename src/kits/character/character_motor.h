@@ -1,6 +1,6 @@
 #pragma once
 // Drives a CharacterController from a move input: walks or runs across the facing of a view
-// (the camera) or of the character, jumps, falls under the world's gravity, turns to face where
+// (the camera) or along the world's axes, jumps, falls under the world's gravity, turns to face where
 // it goes, and tells of each landing with its downward speed. Moves in the physics steps, so a
 // run repeats exactly.
 
@@ -13,8 +13,8 @@
 namespace character {
 
 class CharacterMotor : public engine::Component {
-  KORVANI_TYPE(CharacterMotor, engine::Component, walkSpeed, runSpeed, jumpHeight, gravityScale, turnSpeed,
-               readInput, view)
+  KORVANI_TYPE(CharacterMotor, engine::Component, walkSpeed, runSpeed, jumpHeight, gravityScale, turnSpeed, readInput,
+               view)
 
  public:
   float walkSpeed = 2;     // m/s
@@ -24,7 +24,7 @@ class CharacterMotor : public engine::Component {
   float turnSpeed = 720;   // degrees a second
   // Reads "Horizontal" and "Vertical" and the run and jump controls each step.
   bool readInput = true;
-  engine::Ref<engine::Transform> view;  // moves relative to its yaw; none: to the character's
+  engine::Ref<engine::Transform> view;  // moves relative to its yaw; none: x right, z forward
 
   // Set each frame when readInput is off: x to the right, y forward, each -1 to 1.
   engine::Vec2 moveInput{0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "kits/character/character_controller.h"
 #include "kits/touch/controls.h"
@@ -25,6 +26,7 @@ void OrbitCamera::Follow() {
   engine::Vec3 feet = target->position();
   const CharacterController* self = target->object().GetComponent<CharacterController>();
   if (self) feet = self->interpolatedPosition();
+  else if (const auto* body = target->object().GetComponent<engine::Rigidbody>()) feet = body->interpolatedPosition();
   const engine::Vec3 pivot = feet + targetOffset;
   const engine::Quat rot = engine::QuatFromEuler({pitch, yaw, 0});
   const engine::Vec3 back = rot * -engine::kForward;

@@ -23,7 +23,7 @@ class OrbitCamera : public engine::Component {
   float yaw = 0, pitch = 15;              // degrees; positive pitch looks down
   float minPitch = -30, maxPitch = 70;    // degrees
   std::string xAxis = "Mouse X", yAxis = "Mouse Y";
-  float sensitivity = 10;       // degrees per axis unit
+  float sensitivity = 10;        // degrees per axis unit
   float collisionRadius = 0.2f;  // metres
   engine::LayerMask collisionMask = engine::kDefaultRaycastLayers;
 

@@ -72,7 +72,8 @@ void Controls::GatherPointers() {
   for (const engine::Touch& t : input_->touches()) pointers_.push_back({t.id, t.position, t.delta, t.began, t.ended});
   if (mouseAsPointer) {
     const bool held = input_->GetMouseButton(0), down = input_->GetMouseButtonDown(0), up = input_->GetMouseButtonUp(0);
-    if (held || down || up) pointers_.push_back({kMousePointer, input_->mousePosition(), input_->mouseDelta(), down, up});
+    if (held || down || up)
+      pointers_.push_back({kMousePointer, input_->mousePosition(), input_->mouseDelta(), down, up});
   }
 }
 

@@ -24,7 +24,7 @@ inline constexpr int kMousePointer = -1;
 struct Pointer {
   int id = 0;
   Vec2 position{0};
-  Vec2 delta{0};  // pixels since last frame
+  Vec2 delta{0};                  // pixels since last frame
   bool down = false, up = false;  // this frame
 };
 

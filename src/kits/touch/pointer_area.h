@@ -2,6 +2,7 @@
 // Screen areas that take pointers, and the on-screen controls built on them. Each takes
 // positions and a rectangle, so the interface can later lay them out and draw them.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -70,7 +71,7 @@ class Joystick : public PointerArea, public AxisSource {
  public:
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
-  float radius = 100;    // pixels
+  float radius = 100;     // pixels
   float deadZone = 0.1f;  // 0 to 1 of the radius
   bool floatingOrigin = true;
 

@@ -96,9 +96,12 @@ TEST(Input, KeyAxesEaseSnapAndCancel) {
     const char* axis;
     float raw;
   } cases[] = {
-      {{KeyCode::D}, "Horizontal", 1},           {{KeyCode::LeftArrow}, "Horizontal", -1},
-      {{KeyCode::W}, "Vertical", 1},             {{KeyCode::DownArrow}, "Vertical", -1},
-      {{KeyCode::A, KeyCode::D}, "Horizontal", 0}, {{KeyCode::UpArrow, KeyCode::W}, "Vertical", 1},
+      {{KeyCode::D}, "Horizontal", 1},
+      {{KeyCode::LeftArrow}, "Horizontal", -1},
+      {{KeyCode::W}, "Vertical", 1},
+      {{KeyCode::DownArrow}, "Vertical", -1},
+      {{KeyCode::A, KeyCode::D}, "Horizontal", 0},
+      {{KeyCode::UpArrow, KeyCode::W}, "Vertical", 1},
   };
   for (const Case& c : cases) {
     for (KeyCode k : c.keys) d.Press(k);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_fixture.h"
 
 using engine::ForceMode;
@@ -150,6 +152,57 @@ std::vector<Vec3> Pile(std::uint64_t seed) {
 TEST(PhysicsBodies, SameSeedSameRun) {
   EXPECT_EQ(Pile(7), Pile(7));
   EXPECT_NE(Pile(7), Pile(8));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsBodies, ASleepingBodyFallsWhenItsFloorGoes) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::SceneObject&)> act;
+  } cases[] = {
+      {"deactivated", [](engine::SceneObject& f) { f.SetActive(false); }},
+      {"moved away",
+       [](engine::SceneObject& f) {
+         f.transform().SetPosition({0, -0.5f, 50});
+       }},
+  };
+  for (const Case& c : cases) {
+    World world;
+    auto& floor = Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto& box = Box(world, "Box", {0, 0.5f, 0}, {1, 1, 1}, true);
+    RunFor(world, 5);
+    EXPECT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping()) << c.how;
+    c.act(floor);
+    RunFor(world, 1);
+    EXPECT_LT(box.transform().position().y, -2) << c.how;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsBodies, ForcesTurnAboutTheCentreOfMass) {
+  struct Case {
+    Vec3 at;  // where the push goes, relative to the object's origin
+    bool spins;
+  } cases[] = {{{0, -0.4f, 0}, false}, {{0, 0, 0}, true}, {{0, -0.8f, 0}, true}};
+  for (const Case& c : cases) {
+    World world;
+    auto& o = Box(world, "Crate", {0, 5, 0}, {1, 1, 1}, true);
+    auto* b = o.GetComponent<Rigidbody>();
+    b->useGravity = false;
+    b->centerOfMass = {0, -0.4f, 0};
+    b->ApplySettings();
+    EXPECT_NEAR(b->worldCenterOfMass().y, 4.6f, 1e-5f);
+    b->AddForceAtPosition({10, 0, 0}, o.transform().position() + c.at, ForceMode::Impulse);
+    RunFor(world, 0.1f);
+    EXPECT_EQ(glm::length(b->angularVelocity()) > 1e-3f, c.spins) << c.at.y;
+    EXPECT_NEAR(b->velocity().x, 10, 1e-4f) << "the same push moves it alike";
+  }
 }
 
 }  // namespace

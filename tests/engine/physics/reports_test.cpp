@@ -92,3 +92,53 @@ TEST(PhysicsReports, ALayerPairThatIsIgnoredDoesNotCollide) {
 }
 
 }  // namespace
+
+#include "engine/base/log.h"
+
+namespace {
+
+class Grumpy : public engine::Component {
+  KORVANI_TYPE(Grumpy, engine::Component)
+
+ protected:
+  void OnCollisionEnter(const engine::Collision&) override { throw std::runtime_error("no touching"); }
+};
+
+TEST(PhysicsReports, AThrowingReceiverEndsOnlyItsOwnCall) {
+  World world;
+  auto& floor = Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  floor.AddComponent<Grumpy>();
+  auto& floorLog = floor.AddComponent<Listener>();
+  auto& ball = Ball(world, "Ball", {0, 1, 0}, 0.5f);
+  auto& ballLog = ball.AddComponent<Listener>();
+  const int errors = engine::log::ErrorCount();
+  RunFor(world, 1);
+  EXPECT_EQ(engine::log::ErrorCount(), errors + 1);
+  EXPECT_EQ(floorLog.Count("CollisionEnter"), 1);
+  EXPECT_EQ(ballLog.Count("CollisionEnter"), 1);
+}
+
+TEST(PhysicsReports, ChildCollidersMoveWithTheirParentsBody) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& cart = world.CreateObject("Cart");
+  cart.transform().SetPosition({0, 3, 0});
+  auto& wheel = world.CreateObject("Wheel", &cart.transform());
+  wheel.transform().SetLocalPosition({0, -1, 0});
+  wheel.AddComponent<engine::SphereCollider>().radius = 0.5f;
+  auto& wheelLog = wheel.AddComponent<Listener>();
+  auto& cartLog = cart.AddComponent<Listener>();
+  auto& body = cart.AddComponent<Rigidbody>();
+  body.constraints = {engine::RigidbodyConstraint::FreezeRotationX, engine::RigidbodyConstraint::FreezeRotationZ};
+  RunFor(world, 2);
+  EXPECT_NEAR(wheel.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(cart.transform().position().y, 1.5f, 0.02f);
+  EXPECT_EQ(wheelLog.Count("CollisionEnter"), 1);
+  EXPECT_EQ(cartLog.Count("CollisionEnter"), 1) << "the body's object hears of it too";
+  auto hit = engine::Physics::Of(world).Raycast({0, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, wheel.GetComponent<engine::Collider>());
+  EXPECT_EQ(hit->rigidbody, &body);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "kits/character/orbit_camera.h"
 #include "kits/character/stats.h"
+#include "kits/touch/drag_listener.h"
 #include "support/input_driver.h"
 
 using engine::Vec3;
@@ -27,7 +28,16 @@ TEST(OrbitCamera, FollowsTurnsAndKeepsOutOfWalls) {
   drive.MoveMouse({9, 0});  // 0.9 axis units, 9 degrees
   drive.Frames();
   EXPECT_NEAR(cam.yaw, 9, 1e-4f);
-  cam.yaw = 0;
+  // On a phone a drag on the touch pad feeds "Touch X" and "Touch Y" instead.
+  cam.xAxis = "Touch X", cam.yAxis = "Touch Y";
+  touch::TouchAxis dragX("Touch X"), dragY("Touch Y");
+  dragX.StartTracking(world), dragY.StartTracking(world);
+  dragX.value = -0.5f, dragY.value = 1;
+  drive.Frames();
+  EXPECT_NEAR(cam.yaw, 4, 1e-4f);
+  EXPECT_NEAR(cam.pitch, -10, 1e-4f) << "dragging up looks up";
+  dragX.StopTracking(), dragY.StopTracking();
+  cam.yaw = 0, cam.pitch = 0;
 
   struct Case {
     float wallZ;

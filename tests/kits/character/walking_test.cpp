@@ -124,3 +124,94 @@ TEST(Walking, StandsOnAGentleSlopeAndSlidesOffASteepOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class Doorbell : public engine::Component {
+  KORVANI_TYPE(Doorbell, engine::Component)
+
+ public:
+  std::vector<std::string> heard;
+
+ protected:
+  void OnTriggerEnter(engine::Collider& c) override { heard.push_back("enter " + c.object().name()); }
+  void OnTriggerExit(engine::Collider& c) override { heard.push_back("exit " + c.object().name()); }
+};
+
+TEST(Walking, AWalkerSetsOffTriggersOnItsWay) {
+  Course c;
+  auto& door = Block(c.world, "Door", {0, 1, 2}, {2, 2, 0.5f});
+  door.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  auto& bell = door.AddComponent<Doorbell>();
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(3);
+  EXPECT_EQ(bell.heard, (std::vector<std::string>{"enter Player", "exit Player"}));
+  EXPECT_GT(c.at().z, 4) << "a trigger does not stop it";
+}
+
+}  // namespace
+
+#include "kits/character/figure_driver.h"
+#include "kits/touch/pointer_area.h"
+
+namespace {
+
+TEST(Walking, AFingerOnTheStickWalksAndTheFigureHearsOfIt) {
+  Course c;
+  auto& figure = c.player.AddComponent<character::FigureDriver>();
+  auto& stick = c.world.CreateObject("Stick").AddComponent<touch::Joystick>();
+  stick.rect = {0, 400, 600, 680};
+  auto& jump = c.world.CreateObject("Jump").AddComponent<touch::TouchButton>();
+  jump.buttonName = "jump", jump.rect = {1700, 900, 200, 180};
+  c.drive.Frames();
+  EXPECT_EQ(figure.Parameter("Grounded"), 1);
+  EXPECT_NEAR(figure.Parameter("Speed"), 0, 1e-3f);
+
+  c.drive.FingerDown(1, {300, 800});
+  c.drive.Frames();
+  c.drive.FingerMove(1, {400, 800});  // full right: the stick's radius is 100 pixels
+  c.drive.Seconds(1);
+  EXPECT_NEAR(c.at().x, 2 * (1 - 1.0f / 60), 0.1f) << "2 m/s to the right from the first step";
+  EXPECT_NEAR(c.at().z, 0, 0.05f);
+  EXPECT_NEAR(figure.Parameter("Speed"), 2, 0.05f);
+
+  c.drive.FingerDown(2, {1800, 1000});
+  c.drive.Frames(3);
+  EXPECT_EQ(figure.Parameter("Grounded"), 0) << "in the air";
+  c.drive.FingerUp(2, {1800, 1000}), c.drive.FingerUp(1, {400, 800});
+  c.drive.Seconds(1.5f);
+  EXPECT_EQ(c.landings.size(), 1u);
+  EXPECT_EQ(figure.Parameter("Grounded"), 1);
+  EXPECT_NEAR(figure.Parameter("Speed"), 0, 0.05f);
+}
+
+std::vector<Vec3> Errand() {
+  Course c;
+  Block(c.world, "Kerb", {0, 0.075f, 3}, {10, 0.15f, 2});
+  std::vector<Vec3> trail;
+  c.drive.Press(KeyCode::W), c.drive.Press(KeyCode::D);
+  c.drive.Seconds(1);
+  c.drive.Tap(KeyCode::Space);
+  for (int i = 0; i < 120; ++i) c.drive.Frames(), trail.push_back(c.at());
+  return trail;
+}
+
+TEST(Walking, TheSameKeysGiveTheSameWalk) { EXPECT_EQ(Errand(), Errand()); }
+
+}  // namespace
+
+namespace {
+
+TEST(Walking, ForwardIsWhereTheViewLooks) {
+  Course c;
+  auto& cam = c.world.CreateObject("Camera");
+  cam.transform().SetEulerAngles({20, 90, 0});  // looking down a little, towards +x
+  c.motor->view = &cam.transform();
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(1);
+  EXPECT_NEAR(c.at().z, 0, 0.01f);
+  EXPECT_NEAR(c.at().x, 1.8f, 0.3f);
+  EXPECT_NEAR(c.player.transform().eulerAngles().y, 90, 0.5f) << "faces where it goes";
+}
+
+}  // namespace

@@ -38,16 +38,45 @@ TEST(TouchControls, ButtonsAnswerByNameAndByKey) {
     const char* name;
     Seen want;
   } steps[] = {
-      {[&] { d.FingerDown(1, {50, 50}); }, "E", {true, true, false}},
+      {[&] {
+         d.FingerDown(1, {50, 50});
+       },
+       "E",
+       {true, true, false}},
       {[] {}, "E", {true, false, false}},
-      {[&] { d.FingerMove(1, {60, 60}); }, "E", {true, false, false}},
-      {[&] { d.FingerUp(1, {60, 60}); }, "E", {false, false, true}},
+      {[&] {
+         d.FingerMove(1, {60, 60});
+       },
+       "E",
+       {true, false, false}},
+      {[&] {
+         d.FingerUp(1, {60, 60});
+       },
+       "E",
+       {false, false, true}},
       {[] {}, "E", {false, false, false}},
       {[&] { d.Press(KeyCode::E); }, "E", {true, true, false}},
       {[&] { d.Release(KeyCode::E); }, "E", {false, false, true}},
-      {[&] { d.FingerDown(2, {250, 50}); }, "jump", {true, true, false}},
-      {[&] { d.FingerUp(2, {250, 50}), d.Tap(KeyCode::Space); }, "jump", {false, true, true}},
-      {[&] { d.FingerDown(3, {150, 50}); }, "E", {false, false, false}},  // between the buttons
+      {[&] {
+         d.FingerDown(2, {250, 50});
+       },
+       "jump",
+       {true, true, false}},
+      {[&] {
+         d.FingerUp(2, {250, 50}), d.Tap(KeyCode::Space);
+       },
+       "jump",
+       {false, true, true}},
+      {[&] {
+         d.FingerDown(3, {150, 50});
+       },
+       "E",
+       {false, false, false}},  // between the buttons
+      {[&] {
+         d.FingerUp(3, {150, 50}), d.FingerDown(5, {20, 20}), d.FingerUp(5, {20, 20});
+       },
+       "E",
+       {false, true, true}},
   };
   int i = 0;
   for (Step& s : steps) {
