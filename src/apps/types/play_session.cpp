@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
+#include "kits/touch/controls.h"
 
 namespace apps {
 namespace {
@@ -46,7 +47,7 @@ engine::KeyCode KeyFromWindowName(std::string_view name) {
 
 PlaySession::PlaySession(engine::World& world, int windowWidth, int windowHeight) : world_(world), ui_(UiOf(world)) {
   engine::Input::Of(world);
-  ui_.SetScreenSize({static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
+  SetScreenSize({static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
 }
 
 void PlaySession::Hear(const engine::host::HostEvent& e) {
@@ -56,7 +57,7 @@ void PlaySession::Hear(const engine::host::HostEvent& e) {
   const int pointer = static_cast<int>(e.pointer);
   switch (e.kind) {
     case EventKind::Quit: break;
-    case EventKind::Resized: ui_.SetScreenSize(at); break;
+    case EventKind::Resized: SetScreenSize(at); break;
     case EventKind::KeyDown:
     case EventKind::KeyUp:
       if (e.repeat) break;
@@ -97,6 +98,11 @@ void PlaySession::Hear(const engine::host::HostEvent& e) {
       break;
     }
   }
+}
+
+void PlaySession::SetScreenSize(engine::Vec2 pixels) {
+  ui_.SetScreenSize(pixels);
+  touch::Controls::Of(world_).screenSize = pixels;
 }
 
 engine::host::LoopOptions PlaySession::Options(double targetFps) {

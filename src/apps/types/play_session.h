@@ -23,6 +23,7 @@ class PlaySession {
   void Hear(const engine::host::HostEvent& event);
 
  private:
+  void SetScreenSize(engine::Vec2 pixels);
   engine::World& world_;
   engine::ui::UiSystem& ui_;
   engine::graphics::UiDrawList drawList_;
