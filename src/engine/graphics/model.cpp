@@ -6,6 +6,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 
 namespace engine::graphics {
@@ -232,3 +234,21 @@ const Mesh& Model::mesh() const {
 }
 
 }  // namespace engine::graphics
+
+namespace engine {
+
+void FieldCodec<graphics::Shape, void>::Load(graphics::Shape& s, const DataNode& node, LoadContext& ctx) {
+  using graphics::ShapeKind;
+  if (!node.IsMap()) return ctx.Error(node, "expected a map of Shape fields");
+  graphics::Shape::StaticType().LoadRecordFields(&s, node, ctx);
+  const std::size_t needed = s.kind == ShapeKind::Extrusion ? 3 : s.kind == ShapeKind::Lathe ? 2 : 0;
+  if (s.outline.size() < needed)
+    ctx.Error(node, fmt::format("{} needs at least {} outline points, has {}", EnumName(s.kind), needed, s.outline.size()));
+  const bool round = s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Sphere || s.kind == ShapeKind::Lathe;
+  if (round && (s.sides < 3 || s.sides > 64)) ctx.Error(node, fmt::format("sides must be 3 to 64, is {}", s.sides));
+  if (s.size.x <= 0 || s.size.y <= 0 || s.size.z <= 0) ctx.Error(node, "size must be above 0 on every axis");
+  if ((s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Sphere) && s.radius <= 0)
+    ctx.Error(node, "radius must be above 0");
+}
+
+}  // namespace engine

@@ -43,6 +43,22 @@ struct Shape {
                  emissive)
 };
 
+}  // namespace engine::graphics
+
+namespace engine {
+// A shape loads as a record of its fields, then is checked as a whole, so that a shape that
+// would draw nothing is a fault at its line in content rather than a gap in the picture.
+template <>
+struct FieldCodec<graphics::Shape, void> {
+  static void Load(graphics::Shape& value, const DataNode& node, LoadContext& ctx);
+  static void Copy(const graphics::Shape& from, graphics::Shape& to, CopyContext&) { to = from; }
+  static std::string Text(const graphics::Shape& value) { return std::string(EnumName(value.kind)); }
+  static std::string KindText() { return "a map of Shape fields"; }
+};
+}  // namespace engine
+
+namespace engine::graphics {
+
 struct Bounds {
   Vec3 min{0};
   Vec3 max{0};
