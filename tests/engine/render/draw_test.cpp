@@ -157,6 +157,15 @@ TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
   EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
 }
 
+// Content may ask for an absurd picture; it is held to what the driver can make.
+TEST_F(Draw, AnAbsurdTargetSizeIsHeldToTheDriversLimit) {
+  Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+  camera.targetWidth = 1000000, camera.targetHeight = 2;
+  EXPECT_NO_THROW(renderer_->DrawFrame(world_, nullptr, 0, 0));
+  EXPECT_GT(renderer_->stats().width, 1000);
+  EXPECT_LT(renderer_->stats().width, 1000000);
+}
+
 // Grading follows the frame's Environment where the quality allows post effects; Low leaves
 // the picture as lit.
 TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
