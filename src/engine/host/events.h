@@ -25,7 +25,7 @@ struct HostEvent {
   bool repeat = false;      // keys: an auto-repeat of a held key
   std::int64_t pointer = 0; // pointers: 0 is the mouse, others are fingers by their id
   int button = 0;           // mouse: 1 left, 2 middle, 3 right
-  float x = 0, y = 0;       // pointers: window pixels from the top left
+  float x = 0, y = 0;       // pointers: drawable pixels from the top left
   float dx = 0, dy = 0;     // moves: pixels since the last
 };
 
