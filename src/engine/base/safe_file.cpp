@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Reason(const char* what, const fs::path& p) { return std::string(what) + " " + p.string() + ": " + std::strerror(errno); }
+std::string Reason(const char* what, const fs::path& p) {
+  return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
+}
 
 // RAII over a POSIX file descriptor.
 class Fd {

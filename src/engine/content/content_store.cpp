@@ -121,7 +121,8 @@ void ContentStore::LoadAsset(Entry& entry, std::string_view path, Diagnostics& d
   }
   const DataNode* typeNode = tree->Find("asset");
   if (!typeNode || !typeNode->IsScalar()) {
-    diagnostics.Error(typeNode ? typeNode->pos() : tree->pos(), "an asset file names its type with \"asset: TypeName\"");
+    diagnostics.Error(typeNode ? typeNode->pos() : tree->pos(),
+                      "an asset file names its type with \"asset: TypeName\"");
     return;
   }
   const std::string& typeName = typeNode->scalar();

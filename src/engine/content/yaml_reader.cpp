@@ -47,8 +47,10 @@ class TreeBuilder final : public YAML::EventHandler {
   }
 
   void OnDocumentStart(const YAML::Mark& mark) override {
-    if (documents_++ > 0) throw Stop{mark.line, "a second YAML document starts here, but a content file holds one "
-                                   "(look for --- or for a list and a map at one level)"};
+    if (documents_++ > 0)
+      throw Stop{mark.line,
+                 "a second YAML document starts here, but a content file holds one "
+                 "(look for --- or for a list and a map at one level)"};
   }
   void OnDocumentEnd() override {}
 
@@ -77,7 +79,8 @@ class TreeBuilder final : public YAML::EventHandler {
   }
   void OnSequenceEnd() override { Pop(); }
 
-  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  YAML::EmitterStyle::value) override {
     Push(DataNode::Map(Pos(mark.line)), anchor, mark);
   }
   void OnMapEnd() override { Pop(); }

@@ -33,7 +33,7 @@ struct UiBatch {
   const Image* image = nullptr;  // nullptr: plain colour
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
-  UiRect clip;      // pixels outside are not drawn
+  UiRect clip;  // pixels outside are not drawn
   bool clipped = false;
 };
 

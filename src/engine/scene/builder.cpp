@@ -72,7 +72,8 @@ SceneObject* ObjectBuilder::Build(const DataNode& description, Transform* parent
     return nullptr;
   }
   const DataNode* nameNode = description.Find("name");
-  SceneObject& object = world_.CreateDormantObject(nameNode && nameNode->IsScalar() ? nameNode->scalar() : "Object", parent);
+  SceneObject& object =
+      world_.CreateDormantObject(nameNode && nameNode->IsScalar() ? nameNode->scalar() : "Object", parent);
   roots_.push_back(&object);
   BuildInto(object, description);
   return &object;
@@ -176,7 +177,8 @@ void ObjectBuilder::Awaken() {
 }
 
 namespace {
-SceneObject& InstantiateAt(World& world, const Template& from, Transform* parent, const Vec3* position, const Quat* rotation) {
+SceneObject& InstantiateAt(World& world, const Template& from, Transform* parent, const Vec3* position,
+                           const Quat* rotation) {
   Diagnostics diagnostics;
   ObjectBuilder builder(world, diagnostics);
   SceneObject* made = builder.Build(from.description, parent);

@@ -30,9 +30,13 @@ void Component::StopRoutine(RoutineId id) { world().scheduler().Stop(id); }
 
 void Component::StopAllRoutines() { world().scheduler().StopOwnedBy(this, true); }
 
-RoutineId Component::RunScript(Task<> run) { return world().scheduler().Start(this, std::move(run), RoutineKind::Script); }
+RoutineId Component::RunScript(Task<> run) {
+  return world().scheduler().Start(this, std::move(run), RoutineKind::Script);
+}
 
-void Component::CallLater(std::string operation, double delay) { world().scheduler().CallLater(*this, std::move(operation), delay); }
+void Component::CallLater(std::string operation, double delay) {
+  world().scheduler().CallLater(*this, std::move(operation), delay);
+}
 
 void Component::CallRepeating(std::string operation, double delay, double interval) {
   world().scheduler().CallLater(*this, std::move(operation), delay, interval);
@@ -40,7 +44,9 @@ void Component::CallRepeating(std::string operation, double delay, double interv
 
 void Component::CancelCalls(std::string_view operation) { world().scheduler().CancelCalls(*this, operation); }
 
-bool Component::IsCallPending(std::string_view operation) const { return world().scheduler().IsCallPending(*this, operation); }
+bool Component::IsCallPending(std::string_view operation) const {
+  return world().scheduler().IsCallPending(*this, operation);
+}
 
 std::string DescribeComponent(const Component* component) {
   if (!component || !component->IsAlive()) return "(no object)";

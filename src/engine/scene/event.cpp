@@ -8,7 +8,8 @@ void CallListener(const EventListener& listener, const OperationArg& value) {
   SceneObject* object = listener.object.get();
   if (!object) return log::Error("an event listener's object is missing");
   Component* component = object->GetComponent(*listener.component);
-  if (!component) return log::Error("{} has no {} to call {} on", object->Path(), listener.component->name, listener.operation);
+  if (!component)
+    return log::Error("{} has no {} to call {} on", object->Path(), listener.component->name, listener.operation);
   try {
     component->Type().Call(*component, listener.operation, listener.hasArgument ? listener.argument : value);
   } catch (const std::exception& e) {
@@ -19,11 +20,31 @@ void CallListener(const EventListener& listener, const OperationArg& value) {
 namespace {
 OperationArg ParseArgument(std::size_t index, const DataNode& node, LoadContext& ctx) {
   switch (index) {
-    case 1: { bool v = false; FieldCodec<bool>::Load(v, node, ctx); return v; }
-    case 2: { int v = 0; FieldCodec<int>::Load(v, node, ctx); return v; }
-    case 3: { float v = 0; FieldCodec<float>::Load(v, node, ctx); return v; }
-    case 4: { double v = 0; FieldCodec<double>::Load(v, node, ctx); return v; }
-    case 5: { std::string v; FieldCodec<std::string>::Load(v, node, ctx); return v; }
+    case 1: {
+      bool v = false;
+      FieldCodec<bool>::Load(v, node, ctx);
+      return v;
+    }
+    case 2: {
+      int v = 0;
+      FieldCodec<int>::Load(v, node, ctx);
+      return v;
+    }
+    case 3: {
+      float v = 0;
+      FieldCodec<float>::Load(v, node, ctx);
+      return v;
+    }
+    case 4: {
+      double v = 0;
+      FieldCodec<double>::Load(v, node, ctx);
+      return v;
+    }
+    case 5: {
+      std::string v;
+      FieldCodec<std::string>::Load(v, node, ctx);
+      return v;
+    }
     default: ctx.Error(node, "this operation takes no argument"); return {};
   }
 }

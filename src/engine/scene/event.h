@@ -76,7 +76,7 @@ struct EventListener {
   Ref<SceneObject> object;
   const TypeInfo* component = nullptr;
   std::string operation;
-  OperationArg argument;      // used when given
+  OperationArg argument;  // used when given
   bool hasArgument = false;
 };
 
@@ -92,7 +92,7 @@ class Event {
 
  public:
   std::vector<EventListener> listeners;  // from content
-  Signal<A...> code;                      // from code
+  Signal<A...> code;                     // from code
 
   void Invoke(A... value) {
     OperationArg arg;
@@ -112,7 +112,9 @@ struct FieldCodec<Event<A...>, void> {
     to.listeners = from.listeners;
     for (auto& l : to.listeners) l.object = ctx.MapObject(l.object.get());
   }
-  static std::string Text(const Event<A...>& value) { return "(" + std::to_string(value.listeners.size()) + " listeners)"; }
+  static std::string Text(const Event<A...>& value) {
+    return "(" + std::to_string(value.listeners.size()) + " listeners)";
+  }
   static std::string KindText() { return "a list of {object, component, operation, argument}"; }
 };
 

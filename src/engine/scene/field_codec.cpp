@@ -56,8 +56,9 @@ void FieldCodec<Color>::Load(Color& c, const DataNode& node, LoadContext& ctx) {
   if (node.IsScalar() && !node.scalar().empty() && node.scalar()[0] == '#') {
     const std::string& s = node.scalar();
     Color out;
-    bool ok = (s.size() == 7 || s.size() == 9) && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos &&
-              HexByte(s, 1, out.r) && HexByte(s, 3, out.g) && HexByte(s, 5, out.b) && (s.size() == 7 || HexByte(s, 7, out.a));
+    bool ok = (s.size() == 7 || s.size() == 9) &&
+              s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos && HexByte(s, 1, out.r) &&
+              HexByte(s, 3, out.g) && HexByte(s, 5, out.b) && (s.size() == 7 || HexByte(s, 7, out.a));
     if (!ok) return ctx.Error(node, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found \"" + s + "\"");
     c = out;
     return;

@@ -107,7 +107,9 @@ struct FieldCodec<bool> : detail::PlainCopy<bool> {
     const std::string& s = node.scalar();
     if (node.IsScalar() && (s == "true" || s == "True")) value = true;
     else if (node.IsScalar() && (s == "false" || s == "False")) value = false;
-    else ctx.Error(node, "expected true or false, found " + (node.IsScalar() ? "\"" + s + "\"" : std::string(node.KindText())));
+    else
+      ctx.Error(node,
+                "expected true or false, found " + (node.IsScalar() ? "\"" + s + "\"" : std::string(node.KindText())));
   }
   static std::string Text(bool value) { return value ? "True" : "False"; }
   static std::string KindText() { return "true or false"; }
@@ -136,7 +138,9 @@ struct FieldCodec<std::string> : detail::PlainCopy<std::string> {
 
 // Enumerations are written by member name. KORVANI_ENUM declares one with its names.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { { EnumMembers(e) } -> std::same_as<std::span<const std::string_view>>; };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  { EnumMembers(e) } -> std::same_as<std::span<const std::string_view>>;
+};
 
 template <NamedEnum E>
 std::string_view EnumName(E value) {
@@ -243,19 +247,19 @@ struct FieldCodec<std::vector<T>> {
 }  // namespace engine
 
 // Declares an enumeration with its member names, at namespace scope. Members count from 0.
-#define KORVANI_ENUM(Name, ...)                                                                   \
-  enum class Name { __VA_ARGS__ };                                                                \
-  inline std::span<const std::string_view> EnumMembers(Name) {                                    \
-    static const auto names = ::engine::detail::SplitEnumNames<Name>(#__VA_ARGS__);               \
-    return names;                                                                                 \
+#define KORVANI_ENUM(Name, ...)                                                     \
+  enum class Name { __VA_ARGS__ };                                                  \
+  inline std::span<const std::string_view> EnumMembers(Name) {                      \
+    static const auto names = ::engine::detail::SplitEnumNames<Name>(#__VA_ARGS__); \
+    return names;                                                                   \
   }
 
 // The same inside a class, where the game's enumerations live.
-#define KORVANI_NESTED_ENUM(Name, ...)                                                            \
-  enum class Name { __VA_ARGS__ };                                                                \
-  friend std::span<const std::string_view> EnumMembers(Name) {                                    \
-    static const auto names = ::engine::detail::SplitEnumNames<Name>(#__VA_ARGS__);               \
-    return names;                                                                                 \
+#define KORVANI_NESTED_ENUM(Name, ...)                                              \
+  enum class Name { __VA_ARGS__ };                                                  \
+  friend std::span<const std::string_view> EnumMembers(Name) {                      \
+    static const auto names = ::engine::detail::SplitEnumNames<Name>(#__VA_ARGS__); \
+    return names;                                                                   \
   }
 
 namespace engine::detail {

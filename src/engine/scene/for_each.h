@@ -67,23 +67,21 @@
 #define KORVANI_FE_63(M, c, x, ...) M(c, x) KORVANI_EXPAND(KORVANI_FE_62(M, c, __VA_ARGS__))
 #define KORVANI_FE_64(M, c, x, ...) M(c, x) KORVANI_EXPAND(KORVANI_FE_63(M, c, __VA_ARGS__))
 
-#define KORVANI_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, \
-                        _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38,   \
-                        _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56,   \
-                        _57, _58, _59, _60, _61, _62, _63, _64, NAME, ...)                                           \
+#define KORVANI_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20,     \
+                        _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, \
+                        _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, \
+                        _59, _60, _61, _62, _63, _64, NAME, ...)                                                       \
   NAME
 
-#define KORVANI_FOR_EACH(M, c, ...)                                                                              \
-  KORVANI_EXPAND(KORVANI_FE_PICK(__VA_ARGS__, KORVANI_FE_64, KORVANI_FE_63, KORVANI_FE_62, KORVANI_FE_61,        \
-                                 KORVANI_FE_60, KORVANI_FE_59, KORVANI_FE_58, KORVANI_FE_57, KORVANI_FE_56,      \
-                                 KORVANI_FE_55, KORVANI_FE_54, KORVANI_FE_53, KORVANI_FE_52, KORVANI_FE_51,      \
-                                 KORVANI_FE_50, KORVANI_FE_49, KORVANI_FE_48, KORVANI_FE_47, KORVANI_FE_46,      \
-                                 KORVANI_FE_45, KORVANI_FE_44, KORVANI_FE_43, KORVANI_FE_42, KORVANI_FE_41,      \
-                                 KORVANI_FE_40, KORVANI_FE_39, KORVANI_FE_38, KORVANI_FE_37, KORVANI_FE_36,      \
-                                 KORVANI_FE_35, KORVANI_FE_34, KORVANI_FE_33, KORVANI_FE_32, KORVANI_FE_31,      \
-                                 KORVANI_FE_30, KORVANI_FE_29, KORVANI_FE_28, KORVANI_FE_27, KORVANI_FE_26,      \
-                                 KORVANI_FE_25, KORVANI_FE_24, KORVANI_FE_23, KORVANI_FE_22, KORVANI_FE_21,      \
-                                 KORVANI_FE_20, KORVANI_FE_19, KORVANI_FE_18, KORVANI_FE_17, KORVANI_FE_16,      \
-                                 KORVANI_FE_15, KORVANI_FE_14, KORVANI_FE_13, KORVANI_FE_12, KORVANI_FE_11,      \
-                                 KORVANI_FE_10, KORVANI_FE_9, KORVANI_FE_8, KORVANI_FE_7, KORVANI_FE_6,          \
-                                 KORVANI_FE_5, KORVANI_FE_4, KORVANI_FE_3, KORVANI_FE_2, KORVANI_FE_1)(M, c, __VA_ARGS__))
+#define KORVANI_FOR_EACH(M, c, ...)                                                                                   \
+  KORVANI_EXPAND(KORVANI_FE_PICK(                                                                                     \
+      __VA_ARGS__, KORVANI_FE_64, KORVANI_FE_63, KORVANI_FE_62, KORVANI_FE_61, KORVANI_FE_60, KORVANI_FE_59,          \
+      KORVANI_FE_58, KORVANI_FE_57, KORVANI_FE_56, KORVANI_FE_55, KORVANI_FE_54, KORVANI_FE_53, KORVANI_FE_52,        \
+      KORVANI_FE_51, KORVANI_FE_50, KORVANI_FE_49, KORVANI_FE_48, KORVANI_FE_47, KORVANI_FE_46, KORVANI_FE_45,        \
+      KORVANI_FE_44, KORVANI_FE_43, KORVANI_FE_42, KORVANI_FE_41, KORVANI_FE_40, KORVANI_FE_39, KORVANI_FE_38,        \
+      KORVANI_FE_37, KORVANI_FE_36, KORVANI_FE_35, KORVANI_FE_34, KORVANI_FE_33, KORVANI_FE_32, KORVANI_FE_31,        \
+      KORVANI_FE_30, KORVANI_FE_29, KORVANI_FE_28, KORVANI_FE_27, KORVANI_FE_26, KORVANI_FE_25, KORVANI_FE_24,        \
+      KORVANI_FE_23, KORVANI_FE_22, KORVANI_FE_21, KORVANI_FE_20, KORVANI_FE_19, KORVANI_FE_18, KORVANI_FE_17,        \
+      KORVANI_FE_16, KORVANI_FE_15, KORVANI_FE_14, KORVANI_FE_13, KORVANI_FE_12, KORVANI_FE_11, KORVANI_FE_10,        \
+      KORVANI_FE_9, KORVANI_FE_8, KORVANI_FE_7, KORVANI_FE_6, KORVANI_FE_5, KORVANI_FE_4, KORVANI_FE_3, KORVANI_FE_2, \
+      KORVANI_FE_1)(M, c, __VA_ARGS__))

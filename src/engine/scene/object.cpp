@@ -9,7 +9,8 @@ namespace engine {
 // Transform ------------------------------------------------------------------------------------
 
 Mat4 Transform::LocalToWorld() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+  Mat4 local =
+      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
   return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
@@ -50,7 +51,8 @@ Transform* Transform::Find(std::string_view path) const {
       if (!at) return nullptr;
       continue;
     }
-    auto it = std::find_if(at->children_.begin(), at->children_.end(), [&](Transform* c) { return c->object_->name() == name; });
+    auto it = std::find_if(at->children_.begin(), at->children_.end(),
+                           [&](Transform* c) { return c->object_->name() == name; });
     if (it == at->children_.end()) return nullptr;
     at = *it;
   }
@@ -59,7 +61,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (parent == parent_) return;
-  if (parent && parent->IsChildOf(*this)) throw std::invalid_argument("an object cannot be put under its own descendant");
+  if (parent && parent->IsChildOf(*this))
+    throw std::invalid_argument("an object cannot be put under its own descendant");
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
   const Vec3 worldScale = lossyScale();

@@ -135,7 +135,7 @@ class SceneObject : public Referable {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool awake_ = false;       // life-cycle calls are delivered (false while a load builds it)
+  bool awake_ = false;  // life-cycle calls are delivered (false while a load builds it)
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -144,7 +144,10 @@ class SceneObject : public Referable {
 // Object, transform and component references are written as object paths; a component
 // reference names the first component of that type on the object.
 template <class T>
-  requires(std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Transform, T> || std::is_base_of_v<Component, T>)
+concept SceneRefTarget =
+    std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Transform, T> || std::is_base_of_v<Component, T>;
+
+template <SceneRefTarget T>
 struct FieldCodec<Ref<T>, void> {
   static void Load(Ref<T>& value, const DataNode& node, LoadContext& ctx);
   static void Copy(const Ref<T>& from, Ref<T>& to, CopyContext& ctx);
@@ -206,8 +209,7 @@ T& SceneObject::AddComponent() {
   return static_cast<T&>(AddComponent(std::unique_ptr<Component>(new T())));
 }
 
-template <class T>
-  requires(std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Transform, T> || std::is_base_of_v<Component, T>)
+template <SceneRefTarget T>
 void FieldCodec<Ref<T>, void>::Load(Ref<T>& value, const DataNode& node, LoadContext& ctx) {
   if (node.IsNull() || (node.IsScalar() && node.scalar().empty())) return value.Reset();
   if (!node.IsScalar()) return ctx.Error(node, "expected an object path, found " + std::string(node.KindText()));
@@ -223,8 +225,7 @@ void FieldCodec<Ref<T>, void>::Load(Ref<T>& value, const DataNode& node, LoadCon
   });
 }
 
-template <class T>
-  requires(std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Transform, T> || std::is_base_of_v<Component, T>)
+template <SceneRefTarget T>
 void FieldCodec<Ref<T>, void>::Copy(const Ref<T>& from, Ref<T>& to, CopyContext& ctx) {
   T* source = from.get();
   if (!source) return to.Reset();
@@ -237,16 +238,14 @@ void FieldCodec<Ref<T>, void>::Copy(const Ref<T>& from, Ref<T>& to, CopyContext&
   }
 }
 
-template <class T>
-  requires(std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Transform, T> || std::is_base_of_v<Component, T>)
+template <SceneRefTarget T>
 std::string FieldCodec<Ref<T>, void>::Text(const Ref<T>& value) {
   if (!value) return "None";
   if constexpr (std::is_same_v<T, SceneObject>) return value->name();
   else return value->object().name();
 }
 
-template <class T>
-  requires(std::is_base_of_v<SceneObject, T> || std::is_base_of_v<Transform, T> || std::is_base_of_v<Component, T>)
+template <SceneRefTarget T>
 std::string FieldCodec<Ref<T>, void>::KindText() {
   if constexpr (std::is_same_v<T, SceneObject>) return "an object path";
   else if constexpr (std::is_same_v<T, Transform>) return "an object path";

@@ -49,36 +49,37 @@ class Ref {
   Ref(T* target) : target_(target), anchor_(target ? target->anchor() : nullptr) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.get()), anchor_(other.get() ? other.anchor() : nullptr) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : target_(other.get()), anchor_(other.get() ? other.anchor() : nullptr) {}
 
-  explicit operator bool() const { return anchor_ && anchor_->target; }
-  // The target, or nullptr when missing; never throws.
-  T* get() const { return *this ? target_ : nullptr; }
-  T* operator->() const { return &Checked(); }
-  T& operator*() const { return Checked(); }
-  T& Checked() const {
-    if (!*this) throw MissingReferenceError("a reference to " + detail::DemangledName(typeid(T).name()) +
-                                            " was used, but its target is missing or destroyed");
-    return *target_;
-  }
+    explicit operator bool() const { return anchor_ && anchor_->target; }
+    // The target, or nullptr when missing; never throws.
+    T* get() const { return *this ? target_ : nullptr; }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
+    T& Checked() const {
+      if (!*this)
+        throw MissingReferenceError("a reference to " + detail::DemangledName(typeid(T).name()) +
+                                    " was used, but its target is missing or destroyed");
+      return *target_;
+    }
 
-  // The same target seen as U, or an empty Ref when it is not a U.
-  template <class U>
-  Ref<U> As() const {
-    return Ref<U>(dynamic_cast<U*>(get()));
-  }
+    // The same target seen as U, or an empty Ref when it is not a U.
+    template <class U>
+    Ref<U> As() const {
+      return Ref<U>(dynamic_cast<U*>(get()));
+    }
 
-  const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
-  void Reset() { *this = Ref(); }
+    const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
+    void Reset() { *this = Ref(); }
 
-  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
-  friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
-  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
- private:
-  T* target_ = nullptr;
-  std::shared_ptr<detail::Anchor> anchor_;
+   private:
+    T* target_ = nullptr;
+    std::shared_ptr<detail::Anchor> anchor_;
 };
 
 }  // namespace engine

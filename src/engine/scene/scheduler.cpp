@@ -102,16 +102,18 @@ void Scheduler::StopOwnedBy(const Component* owner, bool timedOnly) {
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-  return std::any_of(routines_.begin(), routines_.end(), [&](auto& r) { return r->id == id.value && r->root && !r->stopRequested; });
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [&](auto& r) { return r->id == id.value && r->root && !r->stopRequested; });
 }
 
 std::size_t Scheduler::RoutineCount() const {
-  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return r->root && !r->stopRequested; }));
+  return static_cast<std::size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return r->root && !r->stopRequested; }));
 }
 
 std::size_t Scheduler::RoutineCount(const Component* owner) const {
-  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                [&](auto& r) { return r->owner == owner && r->root && !r->stopRequested; }));
+  return static_cast<std::size_t>(std::count_if(
+      routines_.begin(), routines_.end(), [&](auto& r) { return r->owner == owner && r->root && !r->stopRequested; }));
 }
 
 void Scheduler::ResumeRoutines() {
@@ -193,4 +195,3 @@ void Scheduler::Clear() {
 }
 
 }  // namespace engine
-

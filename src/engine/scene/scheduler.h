@@ -42,7 +42,7 @@ class RoutineState {
 
   std::uint64_t id = 0;
   RoutineKind kind = RoutineKind::Timed;
-  Component* owner = nullptr;                 // for messages; checked through ownerAnchor
+  Component* owner = nullptr;  // for messages; checked through ownerAnchor
   std::shared_ptr<detail::Anchor> ownerAnchor;
   std::coroutine_handle<> root;
   detail::PromiseBase* rootPromise = nullptr;

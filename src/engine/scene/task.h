@@ -25,11 +25,11 @@ class RoutineState;
 namespace detail {
 
 struct PromiseBase {
-  RoutineState* routine = nullptr;        // the scheduler's record this frame runs under
-  PromiseBase* parent = nullptr;          // the frame awaiting this one
-  std::coroutine_handle<> continuation;   // resumed when this frame ends
+  RoutineState* routine = nullptr;       // the scheduler's record this frame runs under
+  PromiseBase* parent = nullptr;         // the frame awaiting this one
+  std::coroutine_handle<> continuation;  // resumed when this frame ends
   std::exception_ptr exception;
-  std::shared_ptr<Anchor> guard;          // the object a member coroutine belongs to
+  std::shared_ptr<Anchor> guard;  // the object a member coroutine belongs to
 
   template <class First, class... Rest>
   void BindGuard(First& first, Rest&...) {
@@ -57,7 +57,9 @@ template <class T>
 struct ValuePromise : PromiseBase {
   std::optional<T> value;
   template <class U>
-  void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+  void return_value(U&& v) {
+    value.emplace(std::forward<U>(v));
+  }
   T Take() { return std::move(*value); }
 };
 
@@ -74,7 +76,9 @@ class [[nodiscard]] Task {
  public:
   struct promise_type : detail::ValuePromise<T> {
     template <class... A>
-    explicit promise_type(A&... args) { this->BindGuard(args...); }
+    explicit promise_type(A&... args) {
+      this->BindGuard(args...);
+    }
     promise_type() = default;
 
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }

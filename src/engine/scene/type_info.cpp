@@ -39,13 +39,12 @@ void TypeInfo::Call(Reflected& object, std::string_view operationName, const Ope
   op->call(op->declarer->cast(&object), arg);
 }
 
-void* TypeInfo::Cast(Reflected& object, const FieldInfo& field) const {
-  return field.declarer->cast(&object);
-}
+void* TypeInfo::Cast(Reflected& object, const FieldInfo& field) const { return field.declarer->cast(&object); }
 
 void TypeInfo::LoadFields(Reflected& object, const DataNode& map, LoadContext& ctx) const {
   if (map.IsNull()) return;
-  if (!map.IsMap()) return ctx.Error(map, "expected a map of " + name + " fields, found " + std::string(map.KindText()));
+  if (!map.IsMap())
+    return ctx.Error(map, "expected a map of " + name + " fields, found " + std::string(map.KindText()));
   for (auto& [key, value] : map.entries()) {
     const FieldInfo* field = FindField(key);
     if (!field) {

@@ -79,9 +79,9 @@ struct CatalogueInfo {
   std::string category;  // segments separated by "/"
   std::string description;
   std::vector<std::string> keywords;
-  std::string icon;          // what the picture shows ("chip", "item", ...)
-  std::string iconColor;     // red, green, blue, yellow or white
-  std::string iconOverlay;   // "", "plus", "minus", "arrow-right"
+  std::string icon;         // what the picture shows ("chip", "item", ...)
+  std::string iconColor;    // red, green, blue, yellow or white
+  std::string iconOverlay;  // "", "plus", "minus", "arrow-right"
   std::vector<std::pair<std::string, std::string>> parameterHelp;
 };
 
@@ -139,7 +139,9 @@ std::unique_ptr<Reflected> CloneReflected(const Reflected& source, CopyContext& 
 
 namespace detail {
 template <class T>
-concept HasStaticType = requires { { T::StaticType() } -> std::same_as<const TypeInfo&>; };
+concept HasStaticType = requires {
+  { T::StaticType() } -> std::same_as<const TypeInfo&>;
+};
 }  // namespace detail
 
 template <class T>
@@ -183,16 +185,18 @@ class TypeBuilder {
   // An operation that content events and delayed calls can name. Takes nothing or one plain value.
   template <class R>
   TypeBuilder& Operation(const char* name, R (T::*method)()) {
-    OperationInfo op{name, 0, [method](void* self, const OperationArg&) { (static_cast<T*>(self)->*method)(); }, &info_};
+    OperationInfo op{name, 0, [method](void* self, const OperationArg&) { (static_cast<T*>(self)->*method)(); },
+                     &info_};
     info_.operations.push_back(std::move(op));
     return *this;
   }
   template <class R, class A>
   TypeBuilder& Operation(const char* name, R (T::*method)(A)) {
     using Arg = std::remove_cvref_t<A>;
-    OperationInfo op{name, OperationArg(Arg{}).index(),
-                     [method](void* self, const OperationArg& arg) { (static_cast<T*>(self)->*method)(std::get<Arg>(arg)); },
-                     &info_};
+    OperationInfo op{
+        name, OperationArg(Arg{}).index(),
+        [method](void* self, const OperationArg& arg) { (static_cast<T*>(self)->*method)(std::get<Arg>(arg)); },
+        &info_};
     info_.operations.push_back(std::move(op));
     return *this;
   }
@@ -274,28 +278,28 @@ struct FieldCodec<std::unique_ptr<T>, void> {
 #define KORVANI_FIELD_ENTRY(Class, field) builder.Field(#field, &Class::field);
 
 // Inside a class deriving from a reflected base: declares its type and lists its fields.
-#define KORVANI_TYPE(Class, Base, ...)                                                                \
- public:                                                                                              \
-  using KorvaniBase = Base;                                                                           \
+#define KORVANI_TYPE(Class, Base, ...) \
+ public:                               \
+  using KorvaniBase = Base;            \
   KORVANI_TYPE_BODY(Class __VA_OPT__(, ) __VA_ARGS__)
 
-#define KORVANI_TYPE_BODY(Class, ...)                                                                 \
-  static const ::engine::TypeInfo& StaticType() { return ::engine::TypeInfoOf<Class>(#Class); }      \
-  const ::engine::TypeInfo& Type() const override { return StaticType(); }                           \
-  static void KorvaniDescribeFields([[maybe_unused]] ::engine::TypeBuilder<Class>& builder) {        \
-    __VA_OPT__(KORVANI_FOR_EACH(KORVANI_FIELD_ENTRY, Class, __VA_ARGS__))                             \
+#define KORVANI_TYPE_BODY(Class, ...)                                                           \
+  static const ::engine::TypeInfo& StaticType() { return ::engine::TypeInfoOf<Class>(#Class); } \
+  const ::engine::TypeInfo& Type() const override { return StaticType(); }                      \
+  static void KorvaniDescribeFields([[maybe_unused]] ::engine::TypeBuilder<Class>& builder) {   \
+    __VA_OPT__(KORVANI_FOR_EACH(KORVANI_FIELD_ENTRY, Class, __VA_ARGS__))                       \
   }
 
 // The root of a family (Component, Instruction, ...): the same, with no reflected base.
-#define KORVANI_ROOT_TYPE(Class, ...)                                                                 \
- public:                                                                                              \
-  using KorvaniBase = void;                                                                           \
+#define KORVANI_ROOT_TYPE(Class, ...) \
+ public:                              \
+  using KorvaniBase = void;           \
   KORVANI_TYPE_BODY(Class __VA_OPT__(, ) __VA_ARGS__)
 
 // Inside a plain record (no virtual functions): lists its fields.
-#define KORVANI_RECORD(Class, ...)                                                                    \
- public:                                                                                              \
-  static const ::engine::TypeInfo& StaticType() { return ::engine::TypeInfoOf<Class>(#Class); }      \
-  static void KorvaniDescribeFields([[maybe_unused]] ::engine::TypeBuilder<Class>& builder) {        \
-    __VA_OPT__(KORVANI_FOR_EACH(KORVANI_FIELD_ENTRY, Class, __VA_ARGS__))                             \
+#define KORVANI_RECORD(Class, ...)                                                              \
+ public:                                                                                        \
+  static const ::engine::TypeInfo& StaticType() { return ::engine::TypeInfoOf<Class>(#Class); } \
+  static void KorvaniDescribeFields([[maybe_unused]] ::engine::TypeBuilder<Class>& builder) {   \
+    __VA_OPT__(KORVANI_FOR_EACH(KORVANI_FIELD_ENTRY, Class, __VA_ARGS__))                       \
   }

@@ -44,7 +44,9 @@ SceneObject& World::MakeObject(std::string name, Transform* parent, bool awake) 
   return o;
 }
 
-SceneObject& World::CreateObject(std::string name, Transform* parent) { return MakeObject(std::move(name), parent, true); }
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  return MakeObject(std::move(name), parent, true);
+}
 
 SceneObject& World::CreateDormantObject(std::string name, Transform* parent) {
   return MakeObject(std::move(name), parent, false);
@@ -141,7 +143,8 @@ void World::Deliver(SceneObject& object) {
       if (!object.activeInHierarchy_) return;
     }
   }
-  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) Deliver(*object.transform_.children_[i]->object_);
+  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i)
+    Deliver(*object.transform_.children_[i]->object_);
 }
 
 void World::Deactivate(SceneObject& object) {

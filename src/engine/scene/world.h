@@ -30,12 +30,12 @@ class AssetStore;
 class WorldService {
  public:
   virtual ~WorldService() = default;
-  virtual void FrameStart(World&) {}                    // input
-  virtual void PhysicsStep(World&, float /*step*/) {}   // after every OnPhysicsStep
-  virtual void Animate(World&, float /*delta*/) {}      // after the routines
-  virtual void FrameEnd(World&) {}                      // after destruction
+  virtual void FrameStart(World&) {}                     // input
+  virtual void PhysicsStep(World&, float /*step*/) {}    // after every OnPhysicsStep
+  virtual void Animate(World&, float /*delta*/) {}       // after the routines
+  virtual void FrameEnd(World&) {}                       // after destruction
   virtual void ObjectDestroyed(World&, SceneObject&) {}  // before it is freed
-  virtual void Unloaded(World&) {}  // after every OnDestroy of a closing scene; saves flush here
+  virtual void Unloaded(World&) {}                       // after every OnDestroy of a closing scene; saves flush here
 };
 
 struct WorldOptions {
@@ -179,7 +179,8 @@ class World : public Clock {
 template <class T>
 T* World::FindComponent(Search search) const {
   for (Component* c : components_)
-    if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (search == Search::IncludeInactive || c->object().activeInHierarchy()))
+    if (auto* t = dynamic_cast<T*>(c);
+        t && c->IsAlive() && (search == Search::IncludeInactive || c->object().activeInHierarchy()))
       return t;
   return nullptr;
 }
@@ -188,7 +189,8 @@ template <class T>
 std::vector<T*> World::FindComponents(Search search) const {
   std::vector<T*> out;
   for (Component* c : components_)
-    if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (search == Search::IncludeInactive || c->object().activeInHierarchy()))
+    if (auto* t = dynamic_cast<T*>(c);
+        t && c->IsAlive() && (search == Search::IncludeInactive || c->object().activeInHierarchy()))
       out.push_back(t);
   return out;
 }

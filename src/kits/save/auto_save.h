@@ -34,10 +34,8 @@ class AutoSave : public engine::Component {
   // Enlists a component in its world. Enlisting again changes nothing; a destroyed component
   // drops out by itself, and a closing scene takes all with it.
   template <class T>
-    requires(std::is_base_of_v<engine::Component, T> && std::is_base_of_v<Persistent, T>)
-  static void Enlist(T& component) {
-    Enlist(component, static_cast<Persistent&>(component));
-  }
+    requires(std::is_base_of_v<engine::Component, T>&& std::is_base_of_v<Persistent, T>)
+  static void Enlist(T& component) { Enlist(component, static_cast<Persistent&>(component)); }
   static void Withdraw(engine::Component& component);
   // The live components enlisted in world, in the order they enlisted.
   static std::size_t EnlistedCount(engine::World& world);

@@ -8,8 +8,8 @@ namespace save {
 namespace {
 
 std::filesystem::path& Folder() {
-  static std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                        ("korvani-data-" + std::to_string(::getpid()));
+  static std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("korvani-data-" + std::to_string(::getpid()));
   return folder;
 }
 

@@ -168,9 +168,7 @@ Value DecodePayload(Kind kind, const Json& j, const std::string& of, int depth) 
       return Value(static_cast<int>(j.get<std::int64_t>()));
     }
     case Kind::Float:
-    case Kind::Double:
-      try {
-        return kind == Kind::Float ? Value(DecodeReal<float>(j)) : Value(DecodeReal<double>(j));
+    case Kind::Double: try { return kind == Kind::Float ? Value(DecodeReal<float>(j)) : Value(DecodeReal<double>(j));
       } catch (const Damaged& d) {
         Fail(of + ": " + d.why);
       }

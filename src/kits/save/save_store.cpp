@@ -182,8 +182,7 @@ bool SaveStore::Write(File& f) {
   }
   if (!f.failing)
     engine::log::Error("save file {} was not written, and the file on disk stays as it was: {}", Quoted(f.path), error);
-  else
-    engine::log::Debug("save file {} was again not written: {}", Quoted(f.path), error);
+  else engine::log::Debug("save file {} was again not written: {}", Quoted(f.path), error);
   f.failing = true;
   f.retry = false;
   f.writeError = std::move(error);

@@ -84,8 +84,7 @@ namespace detail {
 bool ReportFailedRead(const LoadError& error) {
   if (error.reason() == LoadError::Reason::Unresolved)
     engine::log::Warn("{}; the value is left as it was", error.what());
-  else
-    engine::log::Error("{}; the value is left as it was", error.what());
+  else engine::log::Error("{}; the value is left as it was", error.what());
   return false;
 }
 }  // namespace detail

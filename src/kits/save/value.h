@@ -197,8 +197,7 @@ template <class T>
 Value ToValue(const T& value) {
   if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::string>)
     return Value(std::string_view(value));
-  else
-    return ValueCodec<T>::Encode(value);
+  else return ValueCodec<T>::Encode(value);
 }
 
 template <class T>

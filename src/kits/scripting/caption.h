@@ -41,10 +41,10 @@ std::string CaptionText(const engine::Ref<T>& ref) {
 }
 // Value and setter fields, list collectors: whatever describes its source.
 template <class F>
-  requires requires(const F& f) { { f.Describe() } -> std::convertible_to<std::string>; }
-std::string CaptionText(const F& field) {
-  return field.Describe();
-}
+  requires requires(const F& f) {
+    { f.Describe() } -> std::convertible_to<std::string>;
+  }
+std::string CaptionText(const F& field) { return field.Describe(); }
 
 // Replaces {0}, {1}, ... in pattern with the text forms of the values.
 template <class... A>

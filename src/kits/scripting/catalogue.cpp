@@ -18,10 +18,10 @@ std::string_view KindOf(const engine::TypeInfo& type) {
     std::string_view name;
   };
   const Kind kinds[] = {
-      {Instruction::StaticType(), "instruction"},       {Condition::StaticType(), "condition"},
-      {ObjectGetter::StaticType(), "object getter"},    {NumberGetter::StaticType(), "number getter"},
-      {TextGetter::StaticType(), "text getter"},        {BoolGetter::StaticType(), "yes/no getter"},
-      {BoolSetter::StaticType(), "yes/no setter"},      {NumberSetter::StaticType(), "number setter"},
+      {Instruction::StaticType(), "instruction"},    {Condition::StaticType(), "condition"},
+      {ObjectGetter::StaticType(), "object getter"}, {NumberGetter::StaticType(), "number getter"},
+      {TextGetter::StaticType(), "text getter"},     {BoolGetter::StaticType(), "yes/no getter"},
+      {BoolSetter::StaticType(), "yes/no setter"},   {NumberSetter::StaticType(), "number setter"},
       {TextSetter::StaticType(), "text setter"},
   };
   for (const Kind& k : kinds)

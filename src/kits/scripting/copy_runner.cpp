@@ -13,11 +13,13 @@ template <class Runner>
 Runner& AddCopy(engine::SceneObject& object, const Runner& from) {
   engine::CopyContext plain;  // references keep pointing where the original's point
   std::unique_ptr<engine::Reflected> copy = engine::CloneReflected(from, plain);
-  return static_cast<Runner&>(object.AddComponent(std::unique_ptr<engine::Component>(static_cast<Runner*>(copy.release()))));
+  return static_cast<Runner&>(
+      object.AddComponent(std::unique_ptr<engine::Component>(static_cast<Runner*>(copy.release()))));
 }
 
 template <class Runner>
-Runner& MakeAt(const Runner& from, const char* name, engine::Transform* parent, engine::Vec3 position, engine::Quat rotation) {
+Runner& MakeAt(const Runner& from, const char* name, engine::Transform* parent, engine::Vec3 position,
+               engine::Quat rotation) {
   engine::World& world = parent ? parent->object().world() : from.world();
   engine::SceneObject& object = world.CreateObject(name, parent);
   object.transform().SetPositionAndRotation(position, rotation);

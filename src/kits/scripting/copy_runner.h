@@ -49,7 +49,8 @@ engine::Ref<ConditionsRunner> MakeTemplate(engine::World& world, const Condition
 // A runner copied from a template, under parent (nullptr: at the top), at a world position and
 // rotation.
 InstructionsRunner& MakeRunner(const InstructionsRunner& from, engine::Transform* parent,
-                               engine::Vec3 position = engine::Vec3(0), engine::Quat rotation = engine::Quat(1, 0, 0, 0));
+                               engine::Vec3 position = engine::Vec3(0),
+                               engine::Quat rotation = engine::Quat(1, 0, 0, 0));
 ConditionsRunner& MakeRunner(const ConditionsRunner& from, engine::Transform* parent,
                              engine::Vec3 position = engine::Vec3(0), engine::Quat rotation = engine::Quat(1, 0, 0, 0));
 

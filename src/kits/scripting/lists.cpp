@@ -29,7 +29,8 @@ template <class Node>
 void LoadNodes(std::vector<std::unique_ptr<Node>>& out, const DataNode& node, LoadContext& ctx, const char* what) {
   out.clear();
   if (node.IsNull()) return;
-  if (!node.IsSequence()) return ctx.Error(node, std::string("expected a list of ") + what + ", found " + std::string(node.KindText()));
+  if (!node.IsSequence())
+    return ctx.Error(node, std::string("expected a list of ") + what + ", found " + std::string(node.KindText()));
   out.resize(node.items().size());
   for (std::size_t i = 0; i < out.size(); ++i) FieldCodec<std::unique_ptr<Node>>::Load(out[i], node.items()[i], ctx);
 }
@@ -41,12 +42,13 @@ std::string CountText(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
-void FieldCodec<scripting::InstructionList>::Load(scripting::InstructionList& value, const DataNode& node, LoadContext& ctx) {
+void FieldCodec<scripting::InstructionList>::Load(scripting::InstructionList& value, const DataNode& node,
+                                                  LoadContext& ctx) {
   LoadNodes(value.instructions, node, ctx, "instructions");
 }
 
-void FieldCodec<scripting::InstructionList>::Copy(const scripting::InstructionList& from, scripting::InstructionList& to,
-                                                  CopyContext& ctx) {
+void FieldCodec<scripting::InstructionList>::Copy(const scripting::InstructionList& from,
+                                                  scripting::InstructionList& to, CopyContext& ctx) {
   FieldCodec<std::vector<std::unique_ptr<scripting::Instruction>>>::Copy(from.instructions, to.instructions, ctx);
 }
 
@@ -54,7 +56,8 @@ std::string FieldCodec<scripting::InstructionList>::Text(const scripting::Instru
   return CountText(value.size(), "instruction", "instructions");
 }
 
-void FieldCodec<scripting::ConditionList>::Load(scripting::ConditionList& value, const DataNode& node, LoadContext& ctx) {
+void FieldCodec<scripting::ConditionList>::Load(scripting::ConditionList& value, const DataNode& node,
+                                                LoadContext& ctx) {
   LoadNodes(value.conditions, node, ctx, "conditions");
 }
 

@@ -73,7 +73,8 @@ class OutputField {
   void Set(const T& value, const Args& args) const {
     switch (source_) {
       case Source::None: ThrowNoDestination();
-      case Source::Global: return GlobalVariables::Write(GlobalVariables::Require(WorldOf(args), global_), Value(value));
+      case Source::Global:
+        return GlobalVariables::Write(GlobalVariables::Require(WorldOf(args), global_), Value(value));
       case Source::Setter: return setter_->Set(value, args);
     }
   }

@@ -47,7 +47,8 @@ engine::SceneObject* ObjectField::Get(const Args& args) const {
     case Source::Self: return args.self.get();
     case Source::Target: return args.target.get();
     case Source::Global:
-      return GlobalVariables::Read<engine::Ref<engine::SceneObject>>(GlobalVariables::Require(WorldOf(args), global_)).get();
+      return GlobalVariables::Read<engine::Ref<engine::SceneObject>>(GlobalVariables::Require(WorldOf(args), global_))
+          .get();
     case Source::Getter: return getter_->Get(args);
   }
   return nullptr;
@@ -104,7 +105,8 @@ void FieldCodec<scripting::ObjectField>::Load(scripting::ObjectField& value, con
   }
 }
 
-void FieldCodec<scripting::ObjectField>::Copy(const scripting::ObjectField& from, scripting::ObjectField& to, CopyContext& ctx) {
+void FieldCodec<scripting::ObjectField>::Copy(const scripting::ObjectField& from, scripting::ObjectField& to,
+                                              CopyContext& ctx) {
   to.source_ = from.source_;
   FieldCodec<Ref<SceneObject>>::Copy(from.picked_, to.picked_, ctx);
   to.global_ = from.global_;

@@ -165,7 +165,9 @@ struct FieldCodec<scripting::ObjectField, void> {
   static void Load(scripting::ObjectField& value, const DataNode& node, LoadContext& ctx);
   static void Copy(const scripting::ObjectField& from, scripting::ObjectField& to, CopyContext& ctx);
   static std::string Text(const scripting::ObjectField& value) { return value.Describe(); }
-  static std::string KindText() { return "an object path, {Self: }, {Target: }, {Object: path}, {Global: name} or an ObjectGetter"; }
+  static std::string KindText() {
+    return "an object path, {Self: }, {Target: }, {Object: path}, {Global: name} or an ObjectGetter";
+  }
 };
 
 namespace detail {

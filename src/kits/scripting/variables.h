@@ -100,7 +100,9 @@ template <>
 struct FieldCodec<scripting::Variable, void> {
   static void Load(scripting::Variable& value, const DataNode& node, LoadContext& ctx);
   static void Copy(const scripting::Variable& from, scripting::Variable& to, CopyContext& ctx);
-  static std::string Text(const scripting::Variable& value) { return value.name + " = " + scripting::ValueText(value.value); }
+  static std::string Text(const scripting::Variable& value) {
+    return value.name + " = " + scripting::ValueText(value.value);
+  }
   static std::string KindText() { return "{name: ..., bool|number|text|object: ...}"; }
 };
 

@@ -4,7 +4,8 @@
 #include "engine/base/rounding.h"
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-  const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {72.5, 72}, {2.4999, 2}, {2.5001, 3}};
+  const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4},   {-2.5, -2},  {0.5, 0},
+                                             {1.5, 2}, {72.5, 72}, {2.4999, 2}, {2.5001, 3}};
   for (auto [in, out] : cases) EXPECT_EQ(engine::RoundHalfEven(in), out) << in;
   EXPECT_EQ(engine::RoundHalfEven(4.5f), 4.0f);
 }

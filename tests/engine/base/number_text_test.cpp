@@ -1,14 +1,20 @@
+#include "engine/base/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "engine/base/number_text.h"
-
 TEST(NumberText, GeneralFormat) {
-  const std::pair<double, const char*> doubles[] = {
-      {250, "250"}, {0.1, "0.1"}, {-3.25, "-3.25"}, {1e20, "1E+20"}, {1e-5, "1E-05"}, {0.0001, "0.0001"},
-      {123456789012345.0, "123456789012345"}, {1234567890123456.0, "1.23456789012346E+15"},
-      {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {std::numeric_limits<double>::infinity(), "Infinity"}};
+  const std::pair<double, const char*> doubles[] = {{250, "250"},
+                                                    {0.1, "0.1"},
+                                                    {-3.25, "-3.25"},
+                                                    {1e20, "1E+20"},
+                                                    {1e-5, "1E-05"},
+                                                    {0.0001, "0.0001"},
+                                                    {123456789012345.0, "123456789012345"},
+                                                    {1234567890123456.0, "1.23456789012346E+15"},
+                                                    {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                                    {std::numeric_limits<double>::infinity(), "Infinity"}};
   for (auto [v, text] : doubles) EXPECT_EQ(engine::FormatGeneral(v), text);
   EXPECT_EQ(engine::FormatGeneral(0.1f), "0.1");
   EXPECT_EQ(engine::FormatGeneral(2.5f), "2.5");

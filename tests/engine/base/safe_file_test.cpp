@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/base/safe_file.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
-
-#include "engine/base/safe_file.h"
 
 namespace fs = std::filesystem;
 

@@ -49,38 +49,38 @@ TEST(CheckContent, EveryFaultOfTheRunIsListedAtItsLine) {
       {"items/soup.yaml", "asset: Dish\nflavour: Umami\n"},
       {"scenes/market.yaml", "objects:\n  - {name: Stall, template: buildings/kiosk}\n"},
       {"scenes/town.yaml",
-       "objects:\n"                                     // 1
-       "  - name: Warung\n"                             // 2
-       "    position: here\n"                           // 3
-       "    components:\n"                              // 4
-       "      - Lampu: {}\n"                            // 5
-       "      - Lamp: {brightnes: 2}\n"                 // 6
-       "      - Stall:\n"                               // 7
-       "          queue: /Nowhere\n"                    // 8
-       "          menu: [items/soup, items/gone]\n"     // 9
-       "          open: sometimes\n"                    // 10
+       "objects:\n"                                    // 1
+       "  - name: Warung\n"                            // 2
+       "    position: here\n"                          // 3
+       "    components:\n"                             // 4
+       "      - Lampu: {}\n"                           // 5
+       "      - Lamp: {brightnes: 2}\n"                // 6
+       "      - Stall:\n"                              // 7
+       "          queue: /Nowhere\n"                   // 8
+       "          menu: [items/soup, items/gone]\n"    // 9
+       "          open: sometimes\n"                   // 10
        "  - {name: Fountain, template: fountain}\n"},  // 11
       {"templates/fountain.yaml", "components:\n  - Stall: {light: ./Spout, queue: /Town/Queue}\n"},
       {"templates/loop.yaml", "name: Loop\ntemplate: loop\n"},
   });
   const auto types = Types();
   const engine::Diagnostics faults = CheckContent(folder.path(), types);
-  EXPECT_THAT(folder.Relative(faults.Lines()),
-              ElementsAre("items/broken.yaml:3: broken YAML: end of sequence flow not found",
-                          "items/odd.yaml:1: unknown asset type \"Dosh\"",
-                          "items/soup.yaml:2: expected one of Sweet Salty Sour, found \"Umami\"",
-                          "scenes/market.yaml:2: no template \"buildings/kiosk\": templates/buildings/kiosk.yaml does "
-                          "not exist",
-                          "scenes/town.yaml:3: expected a list of 3 numbers",
-                          "scenes/town.yaml:5: unknown component \"Lampu\"",
-                          "scenes/town.yaml:6: Lamp has no field \"brightnes\"",
-                          "scenes/town.yaml:9: no asset \"items/gone\": items/gone.yaml does not exist",
-                          "scenes/town.yaml:10: expected true or false, found \"sometimes\"",
-                          "scenes/town.yaml:8: no object at \"/Nowhere\"",
-                          // In the town there is no /Town/Queue; on its own the template cannot know.
-                          "templates/fountain.yaml:2: no object at \"./Spout\"",
-                          "templates/fountain.yaml:2: no object at \"/Town/Queue\"",
-                          "templates/loop.yaml:2: template \"loop\" includes itself: loop -> loop"));
+  EXPECT_THAT(
+      folder.Relative(faults.Lines()),
+      ElementsAre("items/broken.yaml:3: broken YAML: end of sequence flow not found",
+                  "items/odd.yaml:1: unknown asset type \"Dosh\"",
+                  "items/soup.yaml:2: expected one of Sweet Salty Sour, found \"Umami\"",
+                  "scenes/market.yaml:2: no template \"buildings/kiosk\": templates/buildings/kiosk.yaml does "
+                  "not exist",
+                  "scenes/town.yaml:3: expected a list of 3 numbers", "scenes/town.yaml:5: unknown component \"Lampu\"",
+                  "scenes/town.yaml:6: Lamp has no field \"brightnes\"",
+                  "scenes/town.yaml:9: no asset \"items/gone\": items/gone.yaml does not exist",
+                  "scenes/town.yaml:10: expected true or false, found \"sometimes\"",
+                  "scenes/town.yaml:8: no object at \"/Nowhere\"",
+                  // In the town there is no /Town/Queue; on its own the template cannot know.
+                  "templates/fountain.yaml:2: no object at \"./Spout\"",
+                  "templates/fountain.yaml:2: no object at \"/Town/Queue\"",
+                  "templates/loop.yaml:2: template \"loop\" includes itself: loop -> loop"));
 }
 
 TEST(CheckContent, AFolderThatIsNotThereIsAFault) {

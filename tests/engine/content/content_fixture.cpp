@@ -35,7 +35,8 @@ std::vector<std::string> ContentFolder::Relative(const std::vector<std::string>&
   const std::string prefix = root_.generic_string() + "/";
   std::vector<std::string> out;
   for (std::string line : lines) {
-    for (auto at = line.find(prefix); at != std::string::npos; at = line.find(prefix, at)) line.erase(at, prefix.size());
+    for (auto at = line.find(prefix); at != std::string::npos; at = line.find(prefix, at))
+      line.erase(at, prefix.size());
     out.push_back(std::move(line));
   }
   return out;

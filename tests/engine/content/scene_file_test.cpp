@@ -65,8 +65,16 @@ TEST_F(SceneFiles, SaysWhetherItLoadedAndWhatWasWrong) {
     std::vector<std::string> roots;
   } cases[] = {
       {"no file", nullptr, false, {"cannot open scenes/s.yaml: "}, {}},
-      {"broken", "objects:\n  - name: A\n  name: B\n", false, {"scenes/s.yaml:3: broken YAML: end of map not found"}, {}},
-      {"not a map", "- name: A\n", false, {"scenes/s.yaml:1: a scene is a map with \"objects:\", a list of objects"}, {}},
+      {"broken",
+       "objects:\n  - name: A\n  name: B\n",
+       false,
+       {"scenes/s.yaml:3: broken YAML: end of map not found"},
+       {}},
+      {"not a map",
+       "- name: A\n",
+       false,
+       {"scenes/s.yaml:1: a scene is a map with \"objects:\", a list of objects"},
+       {}},
       {"empty", "", false, {"scenes/s.yaml:1: a scene is a map with \"objects:\", a list of objects"}, {}},
       {"no objects yet", "objects:\n", true, {}, {}},
       {"other keys",

@@ -87,20 +87,20 @@ class Templates : public ::testing::Test {
 };
 
 TEST_F(Templates, AnObjectsOwnKeysOverrideItsTemplate) {
-  ASSERT_TRUE(Load(
-      "objects:\n"
-      "  - template: buildings/warung\n"
-      "    position: [12, 0, -30]\n"
-      "    components:\n"
-      "      - Stall: {price: 5}\n"
-      "      - Lamp: {brightness: 2}\n"
-      "      - Lamp:\n"
-      "      - Lamp: {brightness: 4}\n"
-      "    children:\n"
-      "      - {name: Queue, tag: Line}\n"
-      "      - {name: Sign, template: props/neon, position: [0, 3, 0]}\n"
-      "      - {name: Extra}\n"
-      "  - {name: Untouched, template: buildings/warung}\n"));
+  ASSERT_TRUE(
+      Load("objects:\n"
+           "  - template: buildings/warung\n"
+           "    position: [12, 0, -30]\n"
+           "    components:\n"
+           "      - Stall: {price: 5}\n"
+           "      - Lamp: {brightness: 2}\n"
+           "      - Lamp:\n"
+           "      - Lamp: {brightness: 4}\n"
+           "    children:\n"
+           "      - {name: Queue, tag: Line}\n"
+           "      - {name: Sign, template: props/neon, position: [0, 3, 0]}\n"
+           "      - {name: Extra}\n"
+           "  - {name: Untouched, template: buildings/warung}\n"));
   EXPECT_THAT(faults.Lines(), IsEmpty());
 
   SceneObject* warung = world.Find("/Warung");
@@ -136,7 +136,8 @@ TEST_F(Templates, AnObjectsOwnKeysOverrideItsTemplate) {
 
 TEST_F(Templates, TemplatesBuildOnTemplatesAndHoldTheExpandedResult) {
   folder.Write("templates/a.yaml", "template: b\nname: A\ncomponents: [{Lamp: {brightness: 3}}]\n");
-  folder.Write("templates/b.yaml", "components: [{Lamp: {brightness: 1}}, {Stall: {title: B}}]\nchildren: [{template: c}]\n");
+  folder.Write("templates/b.yaml",
+               "components: [{Lamp: {brightness: 1}}, {Stall: {title: B}}]\nchildren: [{template: c}]\n");
   folder.Write("templates/c.yaml", "components: [{Lamp: {brightness: 8}}]\nchildren: [{template: props/neon}]\n");
   auto* a = store.Find<engine::Template>("a");
   ASSERT_NE(a, nullptr);
@@ -175,7 +176,9 @@ TEST(TemplateCycles, ATemplateThatIncludesItselfIsOneFaultAndNoHang) {
     ContentFolder::Files files;
     const char* fault;
   } cases[] = {
-      {"directly", {{"templates/a.yaml", "template: a\n"}}, "templates/a.yaml:1: template \"a\" includes itself: a -> a"},
+      {"directly",
+       {{"templates/a.yaml", "template: a\n"}},
+       "templates/a.yaml:1: template \"a\" includes itself: a -> a"},
       {"through another",
        {{"templates/a.yaml", "name: A\ntemplate: b\n"}, {"templates/b.yaml", "# b\ntemplate: a\n"}},
        "templates/b.yaml:2: template \"a\" includes itself: a -> b -> a"},
@@ -183,7 +186,8 @@ TEST(TemplateCycles, ATemplateThatIncludesItselfIsOneFaultAndNoHang) {
        {{"templates/a.yaml", "children:\n  - name: Inner\n    template: a\n"}},
        "templates/a.yaml:3: template \"a\" includes itself: a -> a"},
       {"through a child of another",
-       {{"templates/a.yaml", "template: b\n"}, {"templates/b.yaml", "children: [{template: c}]\n"},
+       {{"templates/a.yaml", "template: b\n"},
+        {"templates/b.yaml", "children: [{template: c}]\n"},
         {"templates/c.yaml", "children: [{children: [{template: a}]}]\n"}},
        "templates/c.yaml:1: template \"a\" includes itself: a -> b -> c -> a"},
   };

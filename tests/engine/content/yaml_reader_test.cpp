@@ -20,12 +20,18 @@ TEST(YamlReader, ScalarsStayTextAndOnlyPlainNullsAreNull) {
     DataNode::Kind kind;
     const char* text;
   } cases[] = {
-      {"1", DataNode::Kind::Scalar, "1"},          {"\"1\"", DataNode::Kind::Scalar, "1"},
-      {"true", DataNode::Kind::Scalar, "true"},    {"'true'", DataNode::Kind::Scalar, "true"},
-      {"1.50", DataNode::Kind::Scalar, "1.50"},    {"Warung Bu Sari", DataNode::Kind::Scalar, "Warung Bu Sari"},
-      {"~", DataNode::Kind::Null, ""},             {"null", DataNode::Kind::Null, ""},
-      {"", DataNode::Kind::Null, ""},              {"\"null\"", DataNode::Kind::Scalar, "null"},
-      {"'~'", DataNode::Kind::Scalar, "~"},        {"\"\"", DataNode::Kind::Scalar, ""},
+      {"1", DataNode::Kind::Scalar, "1"},
+      {"\"1\"", DataNode::Kind::Scalar, "1"},
+      {"true", DataNode::Kind::Scalar, "true"},
+      {"'true'", DataNode::Kind::Scalar, "true"},
+      {"1.50", DataNode::Kind::Scalar, "1.50"},
+      {"Warung Bu Sari", DataNode::Kind::Scalar, "Warung Bu Sari"},
+      {"~", DataNode::Kind::Null, ""},
+      {"null", DataNode::Kind::Null, ""},
+      {"", DataNode::Kind::Null, ""},
+      {"\"null\"", DataNode::Kind::Scalar, "null"},
+      {"'~'", DataNode::Kind::Scalar, "~"},
+      {"\"\"", DataNode::Kind::Scalar, ""},
       {"\"a: b # c\"", DataNode::Kind::Scalar, "a: b # c"},
   };
   for (const Case& c : cases) {
@@ -42,18 +48,18 @@ TEST(YamlReader, ScalarsStayTextAndOnlyPlainNullsAreNull) {
 
 TEST(YamlReader, EveryNodeKnowsItsFileAndLine) {
   const char* text =
-      "# a comment\n"         // 1
-      "objects:\n"            // 2
-      "  - name: Warung\n"    // 3
-      "    position: [1,\n"   // 4
-      "      2, 3]\n"         // 5
-      "    empty:\n"          // 6
-      "    items:\n"          // 7
-      "      -\n"             // 8
-      "      - nasi\n"        // 9
-      "      -\n"             // 10
-      "\n"                    // 11
-      "      - teh\n";        // 12
+      "# a comment\n"        // 1
+      "objects:\n"           // 2
+      "  - name: Warung\n"   // 3
+      "    position: [1,\n"  // 4
+      "      2, 3]\n"        // 5
+      "    empty:\n"         // 6
+      "    items:\n"         // 7
+      "      -\n"            // 8
+      "      - nasi\n"       // 9
+      "      -\n"            // 10
+      "\n"                   // 11
+      "      - teh\n";       // 12
   Diagnostics d;
   auto tree = ParseYaml(text, "scenes/town.yaml", d);
   ASSERT_TRUE(tree) << d.Text();
@@ -113,9 +119,10 @@ TEST(YamlReader, KeysAreSingleAndUniqueButTheRestStillReads) {
   Diagnostics d;
   auto tree = ParseYaml("a: 1\nb: 2\na: 3\n? [x]\n: 4\n<<: {d: 6}\nc: 5\n", "t.yaml", d);
   ASSERT_TRUE(tree);
-  EXPECT_THAT(d.Lines(), ElementsAre("t.yaml:3: \"a\" is written twice in this map",
-                                     "t.yaml:4: a key is a single value, not a list",
-                                     "t.yaml:6: merge keys (<<) are not read here: share what repeats through a template"));
+  EXPECT_THAT(
+      d.Lines(),
+      ElementsAre("t.yaml:3: \"a\" is written twice in this map", "t.yaml:4: a key is a single value, not a list",
+                  "t.yaml:6: merge keys (<<) are not read here: share what repeats through a template"));
   EXPECT_EQ(tree->Find("a")->scalar(), "1");
   EXPECT_EQ(tree->Find("c")->scalar(), "5");
   EXPECT_EQ(tree->entries().size(), 3u);

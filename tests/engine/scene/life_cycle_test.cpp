@@ -92,13 +92,14 @@ TEST_F(LifeCycle, OrderOverALife) {
   EXPECT_TRUE(ref);  // destruction waits for the end of the frame
   world.Step(0.02f);
   EXPECT_FALSE(ref);
-  const std::vector<std::string> expected{"r.create", "r.enable", "a.start", "a.update", "a.disable",
-                                          "a.enable", "a.disable", "a.destroy"};
+  const std::vector<std::string> expected{"r.create",  "r.enable", "a.start",   "a.update",
+                                          "a.disable", "a.enable", "a.disable", "a.destroy"};
   EXPECT_EQ(TheJournal().lines, expected);
 }
 
 TEST_F(LifeCycle, DestroyBeforeCreateGetsNoOnDestroy) {
-  Load({Map({{"name", "Off"}, {"active", "false"}, {"components", List({Map({{"Recorder", Map({{"label", "off"}})}})})}})});
+  Load({Map(
+      {{"name", "Off"}, {"active", "false"}, {"components", List({Map({{"Recorder", Map({{"label", "off"}})}})})}})});
   world.Destroy(*world.Find("/Off"));
   world.Step(0.02f);
   EXPECT_TRUE(TheJournal().lines.empty());

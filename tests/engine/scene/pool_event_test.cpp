@@ -51,12 +51,18 @@ TEST(Events, ListenersBoundInContentCallOperationsWithTheirArgumentOrTheEventsVa
   engine::Diagnostics d;
   engine::ObjectBuilder builder(world, d);
   builder.Build(Map({{"name", "Lamp"}, {"components", List({Map({{"Lamp", Map({})}})})}}));
-  builder.Build(Map({{"name", "Button"},
-                     {"components",
-                      List({Map({{"Button",
-                                  Map({{"onClick", List({Map({{"object", "/Lamp"}, {"component", "Lamp"}, {"operation", "Toggle"}}),
-                                                         Map({{"object", "/Lamp"}, {"component", "Lamp"}, {"operation", "SetLevel"}, {"argument", "3"}})})},
-                                       {"onValue", List({Map({{"object", "/Lamp"}, {"component", "Lamp"}, {"operation", "SetLevel"}})})}})}})})}}));
+  builder.Build(Map(
+      {{"name", "Button"},
+       {"components",
+        List({Map(
+            {{"Button",
+              Map({{"onClick", List({Map({{"object", "/Lamp"}, {"component", "Lamp"}, {"operation", "Toggle"}}),
+                                     Map({{"object", "/Lamp"},
+                                          {"component", "Lamp"},
+                                          {"operation", "SetLevel"},
+                                          {"argument", "3"}})})},
+                   {"onValue",
+                    List({Map({{"object", "/Lamp"}, {"component", "Lamp"}, {"operation", "SetLevel"}})})}})}})})}}));
   builder.ResolveReferences();
   ASSERT_FALSE(d.HasErrors()) << d.Text();
   builder.Awaken();
@@ -79,10 +85,13 @@ TEST(Events, ABadBindingIsAFaultAtLoad) {
   engine::World world{{.types = &Types()}};
   engine::Diagnostics d;
   engine::ObjectBuilder builder(world, d);
-  builder.Build(Map({{"name", "Button"},
-                     {"components",
-                      List({Map({{"Button", Map({{"onClick", List({Map({{"object", "/Nobody"}, {"component", "Lamp"}, {"operation", "Toggle"}}),
-                                                                   Map({{"object", "."}, {"component", "Lamp"}, {"operation", "Explode"}})})}})}})})}}));
+  builder.Build(Map(
+      {{"name", "Button"},
+       {"components",
+        List({Map({{"Button",
+                    Map({{"onClick",
+                          List({Map({{"object", "/Nobody"}, {"component", "Lamp"}, {"operation", "Toggle"}}),
+                                Map({{"object", "."}, {"component", "Lamp"}, {"operation", "Explode"}})})}})}})})}}));
   builder.ResolveReferences();
   EXPECT_EQ(d.Lines().size(), 2u) << d.Text();
 }

@@ -38,8 +38,8 @@ class Everything : public engine::Component {
   engine::Ref<engine::SceneObject> buddy;
   engine::Ref<engine::Transform> anchor;
   engine::Ref<testscene::Recorder> recorder;
-  KORVANI_TYPE(Everything, engine::Component, flag, count, speed, money, text, weather, offset, turn, tint, numbers, stops,
-               buddy, anchor, recorder)
+  KORVANI_TYPE(Everything, engine::Component, flag, count, speed, money, text, weather, offset, turn, tint, numbers,
+               stops, buddy, anchor, recorder)
 };
 
 engine::TypeRegistry& Types() {
@@ -68,22 +68,20 @@ TEST(Schema, LoadsEveryKindOfField) {
   Built b;
   engine::SceneObject* o = b.Load(Map({
       {"name", "Root"},
-      {"components",
-       List({Map({{"Everything",
-                   Map({{"flag", "true"},
-                        {"count", "-3"},
-                        {"speed", "2.5"},
-                        {"money", "1e300"},
-                        {"text", "Warung Bu Sari"},
-                        {"weather", "Rain"},
-                        {"offset", List({"1", "2", "3"})},
-                        {"turn", List({"0", "90", "0"})},
-                        {"tint", "#ff800080"},
-                        {"numbers", List({"1", "2"})},
-                        {"stops", List({Map({{"label", "a"}, {"wait", "1.5"}})})},
-                        {"buddy", "./Child"},
-                        {"anchor", "."},
-                        {"recorder", "Root/Child"}})}})})},
+      {"components", List({Map({{"Everything", Map({{"flag", "true"},
+                                                    {"count", "-3"},
+                                                    {"speed", "2.5"},
+                                                    {"money", "1e300"},
+                                                    {"text", "Warung Bu Sari"},
+                                                    {"weather", "Rain"},
+                                                    {"offset", List({"1", "2", "3"})},
+                                                    {"turn", List({"0", "90", "0"})},
+                                                    {"tint", "#ff800080"},
+                                                    {"numbers", List({"1", "2"})},
+                                                    {"stops", List({Map({{"label", "a"}, {"wait", "1.5"}})})},
+                                                    {"buddy", "./Child"},
+                                                    {"anchor", "."},
+                                                    {"recorder", "Root/Child"}})}})})},
       {"children", List({Map({{"name", "Child"}, {"components", List({Map({{"Recorder", Map({})}})})}})})},
   }));
   ASSERT_FALSE(b.diagnostics.HasErrors()) << b.diagnostics.Text();
@@ -156,9 +154,11 @@ TEST(Templates, ReferencesInsideATemplatePointIntoEachCopy) {
   engine::World world{{.types = &Types()}};
   engine::Template t;
   t.name = "pair";
-  t.description = Map({{"name", "Pair"},
-                       {"components", List({Map({{"Recorder", Map({{"label", "outer"}, {"other", "./Inner"}})}})})},
-                       {"children", List({Map({{"name", "Inner"}, {"components", List({Map({{"Recorder", Map({{"label", "inner"}})}})})}})})}});
+  t.description =
+      Map({{"name", "Pair"},
+           {"components", List({Map({{"Recorder", Map({{"label", "outer"}, {"other", "./Inner"}})}})})},
+           {"children",
+            List({Map({{"name", "Inner"}, {"components", List({Map({{"Recorder", Map({{"label", "inner"}})}})})}})})}});
   testscene::TheJournal().lines.clear();
   engine::SceneObject& a = engine::Instantiate(world, t, engine::Vec3(5, 0, 0), engine::Quat(1, 0, 0, 0));
   // OnCreate and OnEnable ran inside the call.
@@ -178,9 +178,9 @@ TEST(Maths, EulerAnglesApplyZThenXThenYAndReadBackInRange) {
     engine::Vec3 forwardSeen;
   };
   const Case cases[] = {
-      {{0, 90, 0}, {1, 0, 0}},    // positive yaw turns right
+      {{0, 90, 0}, {1, 0, 0}},                        // positive yaw turns right
       {{30, 0, 0}, {0, -0.5f, std::sqrt(3.0f) / 2}},  // positive pitch looks down
-      {{0, 0, 90}, {0, 0, 1}},    // roll keeps the view
+      {{0, 0, 90}, {0, 0, 1}},                        // roll keeps the view
       {{0, -90, 0}, {-1, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -196,7 +196,8 @@ TEST(Maths, EulerAnglesApplyZThenXThenYAndReadBackInRange) {
   }
   // z first, then x, then y: roll a right-pointing vector, then pitch, then yaw.
   engine::Quat q = engine::QuatFromEuler({90, 90, 90});
-  engine::Vec3 expected = engine::QuatFromEuler({0, 90, 0}) * (engine::QuatFromEuler({90, 0, 0}) * (engine::QuatFromEuler({0, 0, 90}) * engine::kRight));
+  engine::Vec3 expected = engine::QuatFromEuler({0, 90, 0}) *
+                          (engine::QuatFromEuler({90, 0, 0}) * (engine::QuatFromEuler({0, 0, 90}) * engine::kRight));
   EXPECT_NEAR(glm::distance(q * engine::kRight, expected), 0, 1e-5f);
 }
 

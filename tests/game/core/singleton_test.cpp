@@ -1,8 +1,8 @@
 // The manager base: lookup, caching, the missing-manager error and the destroy flag.
 
-#include <gtest/gtest.h>
-
 #include "game/core/singleton.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "kits/save/auto_save.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/base/log.h"
-#include "kits/save/auto_save.h"
 #include "kits/save/register.h"
 #include "save_fixture.h"
 

@@ -13,13 +13,14 @@ namespace fs = std::filesystem;
 
 struct Damage {
   const char* name;
-  std::string text;      // what save.json holds
-  const char* logSays;   // how the warning names the fault
+  std::string text;     // what save.json holds
+  const char* logSays;  // how the warning names the fault
 };
 
 // A well-formed file that stops half-way.
 std::string CutShort() {
-  const std::string whole = R"({"version": 1, "values": {"m_GoldValue": {"double": 99}, "PlayerName": {"string": "Sari"}}})";
+  const std::string whole =
+      R"({"version": 1, "values": {"m_GoldValue": {"double": 99}, "PlayerName": {"string": "Sari"}}})";
   return whole.substr(0, whole.size() / 2);
 }
 
@@ -31,7 +32,8 @@ const Damage kDamages[] = {
     {"a list", "[1, 2, 3]", "not a save file"},
     {"no version", R"({"values": {}})", "not a save file"},
     {"an untyped value", R"({"version": 1, "values": {"m_GoldValue": 99}})", "not a save file"},
-    {"a value of two kinds", R"({"version": 1, "values": {"m_GoldValue": {"double": 1, "int": 1}}})", "not a save file"},
+    {"a value of two kinds", R"({"version": 1, "values": {"m_GoldValue": {"double": 1, "int": 1}}})",
+     "not a save file"},
     {"a bad number", R"({"version": 1, "values": {"m_GoldValue": {"double": "lots"}}})", "not a save file"},
     {"an int too large", R"({"version": 1, "values": {"currentLevel0": {"int": 3000000000}}})", "not a save file"},
     {"a newer version", R"({"version": 2, "values": {"m_GoldValue": {"double": 99}}})", "newer version"},
@@ -67,7 +69,8 @@ TEST_P(DamagedFile, IsSetAsideAndThePreviousCopyOrAFreshStartIsUsed) {
   const std::string& line = log.Lines()[0].text;
   for (const char* words : {"save.json", damage.logSays, "save.json.damaged-1"})
     EXPECT_NE(line.find(words), std::string::npos) << line << " lacks " << words;
-  EXPECT_NE(line.find(previous == Previous::Good ? "using the previous copy" : "starts empty"), std::string::npos) << line;
+  EXPECT_NE(line.find(previous == Previous::Good ? "using the previous copy" : "starts empty"), std::string::npos)
+      << line;
 
   // Nothing damaged is ever written over.
   EXPECT_EQ(Read("save.json.damaged-1"), damage.text);
@@ -85,7 +88,9 @@ TEST_P(DamagedFile, IsSetAsideAndThePreviousCopyOrAFreshStartIsUsed) {
 std::string CaseName(const ::testing::TestParamInfo<DamagedFile::ParamType>& info) {
   const Previous previous = std::get<1>(info.param);
   std::string name = std::get<0>(info.param).name;
-  name += previous == Previous::Good ? " previous good" : previous == Previous::Missing ? " no previous" : " previous damaged";
+  name += previous == Previous::Good      ? " previous good"
+          : previous == Previous::Missing ? " no previous"
+                                          : " previous damaged";
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;

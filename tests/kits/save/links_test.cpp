@@ -1,3 +1,5 @@
+#include "kits/save/links.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "kits/save/links.h"
 #include "save_fixture.h"
 
 namespace {
@@ -68,9 +69,8 @@ struct Content {
     item = &assets.Add<TestItem>("items/nasi_goreng");
     item->m_Names = "item_nasi_goreng";
     assets.Add<TestClip>("clips/horn");
-    save::RegisterAssetMembers<TestItem>([](const TestItem& i, save::Record& r) {
-      r.Set("m_Names", i.m_Names).Set("name", i.name);
-    });
+    save::RegisterAssetMembers<TestItem>(
+        [](const TestItem& i, save::Record& r) { r.Set("m_Names", i.m_Names).Set("name", i.name); });
   }
   engine::WorldOptions Options() { return {1, &types, &assets}; }
   engine::TypeRegistry types;
@@ -153,14 +153,19 @@ engine::Ref<Horn> AHorn(engine::World& w, Content&) { return w.Find("/Town/Car")
 TEST_F(Links, AReferenceThatCannotComeBackIsAFaultOfItsOwnKind) {
   using R = LoadError::Reason;
   const Unreachable cases[] = {
-      Case("an item asked as a clip", save::Value(save::AssetLink{"TestItem", "items/nasi_goreng"}), R::WrongKind, AClip),
+      Case("an item asked as a clip", save::Value(save::AssetLink{"TestItem", "items/nasi_goreng"}), R::WrongKind,
+           AClip),
       Case("a double asked as an item", save::Value(2.0), R::WrongKind, AnItem),
-      Case("an item no longer in the content", save::Value(save::AssetLink{"TestItem", "items/gone"}), R::Unresolved, AnItem),
-      Case("an asset type no longer known", save::Value(save::AssetLink{"OldItem", "items/nasi_goreng"}), R::Unresolved, AnItem),
+      Case("an item no longer in the content", save::Value(save::AssetLink{"TestItem", "items/gone"}), R::Unresolved,
+           AnItem),
+      Case("an asset type no longer known", save::Value(save::AssetLink{"OldItem", "items/nasi_goreng"}), R::Unresolved,
+           AnItem),
       Case("a tank asked as a horn", save::Value(save::ComponentLink{"Tank", "/Town/Car"}), R::WrongKind, AHorn),
-      Case("an object no longer in the scene", save::Value(save::ComponentLink{"Tank", "/Town/Truck"}), R::Unresolved, ATank),
+      Case("an object no longer in the scene", save::Value(save::ComponentLink{"Tank", "/Town/Truck"}), R::Unresolved,
+           ATank),
       Case("an object without it", save::Value(save::ComponentLink{"Tank", "/Town/Bench"}), R::Unresolved, ATank),
-      Case("an item asked as a component", save::Value(save::AssetLink{"TestItem", "items/nasi_goreng"}), R::WrongKind, ATank),
+      Case("an item asked as a component", save::Value(save::AssetLink{"TestItem", "items/nasi_goreng"}), R::WrongKind,
+           ATank),
   };
   Content content;
   for (const Unreachable& c : cases) {

@@ -23,12 +23,27 @@ const float kFloats[] = {
     7.038531e-26f, -7.038531e-26f, Lim<float>::infinity(), -Lim<float>::infinity(), Lim<float>::quiet_NaN(),
     -Lim<float>::quiet_NaN(), std::bit_cast<float>(0x7fc00123u), std::bit_cast<float>(0x7fa00000u)};
 
-const double kDoubles[] = {
-    0.1, 0.0, -0.0, 250.0, 1.0 / 3.0, -9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e300,
-    Lim<double>::denorm_min(), -Lim<double>::denorm_min(), Lim<double>::min(), Lim<double>::max(),
-    Lim<double>::lowest(), Lim<double>::epsilon(), Lim<double>::infinity(), -Lim<double>::infinity(),
-    Lim<double>::quiet_NaN(), -Lim<double>::quiet_NaN(), std::bit_cast<double>(0x7ff8000000000abcull),
-    std::bit_cast<double>(0x7ff4000000000000ull)};
+const double kDoubles[] = {0.1,
+                           0.0,
+                           -0.0,
+                           250.0,
+                           1.0 / 3.0,
+                           -9007199254740991.0,
+                           9007199254740992.0,
+                           9007199254740994.0,
+                           1e300,
+                           Lim<double>::denorm_min(),
+                           -Lim<double>::denorm_min(),
+                           Lim<double>::min(),
+                           Lim<double>::max(),
+                           Lim<double>::lowest(),
+                           Lim<double>::epsilon(),
+                           Lim<double>::infinity(),
+                           -Lim<double>::infinity(),
+                           Lim<double>::quiet_NaN(),
+                           -Lim<double>::quiet_NaN(),
+                           std::bit_cast<double>(0x7ff8000000000abcull),
+                           std::bit_cast<double>(0x7ff4000000000000ull)};
 
 TEST_F(Values, EveryFloatAndDoubleReadsBackToTheSameBits) {
   {
@@ -44,7 +59,8 @@ TEST_F(Values, EveryFloatAndDoubleReadsBackToTheSameBits) {
   }
   for (std::size_t i = 0; i < std::size(kDoubles); ++i) {
     const double back = later.store.Load<double>("d" + std::to_string(i));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(kDoubles[i])) << "double " << kDoubles[i];
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(kDoubles[i]))
+        << "double " << kDoubles[i];
   }
 }
 
@@ -58,7 +74,8 @@ TEST_F(Values, TheFileHasTheDocumentedLayout) {
   const auto file = nlohmann::json::parse(Read("save.json"));
   EXPECT_EQ(file, nlohmann::json::parse(
                       R"({"version": 1, "values": {"m_GoldValue": {"double": 250}, "slot0empty": {"bool": true}}})"));
-  EXPECT_TRUE(file["values"]["m_GoldValue"]["double"].is_number_integer()) << "a whole double is written as 250, not 250.0";
+  EXPECT_TRUE(file["values"]["m_GoldValue"]["double"].is_number_integer())
+      << "a whole double is written as 250, not 250.0";
   // A float is written as the short text people would write.
   EXPECT_NE(Read("Settings.vault").find("\"float\": 0.8\n"), std::string::npos) << Read("Settings.vault");
 }

@@ -14,36 +14,50 @@ using ::testing::ElementsAreArray;
 
 struct BranchCase {
   const char* name;
-  const char* node;                           // the middle entry of [before, node, after]
-  std::vector<std::string> atOnce;            // before any frame
-  std::vector<std::string> afterwards;        // once every wait is over
+  const char* node;                     // the middle entry of [before, node, after]
+  std::vector<std::string> atOnce;      // before any frame
+  std::vector<std::string> afterwards;  // once every wait is over
 };
 
 class Branch : public ScriptTest, public ::testing::WithParamInterface<BranchCase> {};
 
 // Each branch waits a frame before it records, so that "atOnce" shows the list held.
 const BranchCase kBranchCases[] = {
-    {"ElseHolds", "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: true}}], m_Else: /ElseList}",
-     {"before", "after"}, {"before", "after"}},
-    {"ElseEmptyConditionsHold", "InstructionLogicCheckConditionsElse: {m_Else: /ElseList}",
-     {"before", "after"}, {"before", "after"}},
-    {"ElseFailsWithoutElse", "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: true}}, {Holds: {value: false}}]}",
-     {"before"}, {"before"}},
-    {"ElseFailsRunsElseThenEnds", "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: false}}], m_Else: /ElseList}",
-     {"before"}, {"before", "else"}},
-    {"NegatedEntryFlipsTheAnswer", "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: true, negate: true}}]}",
-     {"before"}, {"before"}},
+    {"ElseHolds",
+     "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: true}}], m_Else: /ElseList}",
+     {"before", "after"},
+     {"before", "after"}},
+    {"ElseEmptyConditionsHold",
+     "InstructionLogicCheckConditionsElse: {m_Else: /ElseList}",
+     {"before", "after"},
+     {"before", "after"}},
+    {"ElseFailsWithoutElse",
+     "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: true}}, {Holds: {value: false}}]}",
+     {"before"},
+     {"before"}},
+    {"ElseFailsRunsElseThenEnds",
+     "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: false}}], m_Else: /ElseList}",
+     {"before"},
+     {"before", "else"}},
+    {"NegatedEntryFlipsTheAnswer",
+     "InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: true, negate: true}}]}",
+     {"before"},
+     {"before"}},
     {"ExecuteHoldsRunsBranchThenEnds",
      "InstructionLogicCheckConditionsExecuteElse: {m_Conditions: [{Holds: {value: true}}], m_ConditionalInstructions: "
      "[{WaitFrames: {frames: 1}}, {Record: {tag: branch}}]}",
-     {"before"}, {"before", "branch"}},
+     {"before"},
+     {"before", "branch"}},
     {"ExecuteEmptyConditionsRunBranch",
-     "InstructionLogicCheckConditionsExecuteElse: {m_ConditionalInstructions: [{WaitFrames: {frames: 1}}, {Record: {tag: branch}}]}",
-     {"before"}, {"before", "branch"}},
+     "InstructionLogicCheckConditionsExecuteElse: {m_ConditionalInstructions: [{WaitFrames: {frames: 1}}, {Record: "
+     "{tag: branch}}]}",
+     {"before"},
+     {"before", "branch"}},
     {"ExecuteFailsGoesOn",
      "InstructionLogicCheckConditionsExecuteElse: {m_Conditions: [{Holds: {value: false}}], m_ConditionalInstructions: "
      "[{Record: {tag: branch}}]}",
-     {"before", "after"}, {"before", "after"}},
+     {"before", "after"},
+     {"before", "after"}},
     {"ExecuteHoldsWithNoInstructionsEnds", "InstructionLogicCheckConditionsExecuteElse: {}", {"before"}, {"before"}},
 };
 
@@ -60,9 +74,11 @@ components:
   - Actions:
       instructions:
         - Record: {tag: before}
-        - )") + c.node + R"(
+        - )") + c.node +
+                     R"(
         - Record: {tag: after}
-)").GetComponent<scripting::Actions>();
+)")
+                   .GetComponent<scripting::Actions>();
   list->Start(scripting::Args(&list->object()));
   EXPECT_THAT(Journal(), ElementsAreArray(c.atOnce));
   Step(3);
@@ -85,9 +101,12 @@ name: Host
 components:
   - Actions:
       instructions:
-        - InstructionLogicCheckConditionsElse: {m_Conditions: )") + GetParam().conditions + R"(}
-        - InstructionLogicCheckConditionsExecuteElse: {m_Conditions: )" + GetParam().conditions + R"(}
-)").GetComponent<scripting::Actions>();
+        - InstructionLogicCheckConditionsElse: {m_Conditions: )") +
+                     GetParam().conditions + R"(}
+        - InstructionLogicCheckConditionsExecuteElse: {m_Conditions: )" +
+                     GetParam().conditions + R"(}
+)")
+                   .GetComponent<scripting::Actions>();
   for (auto& node : list->instructions.instructions) EXPECT_EQ(scripting::DisplayCaption(*node), GetParam().caption);
 }
 

@@ -1,7 +1,8 @@
 // The node catalogue as the scene tool prints it, and the text forms captions are made of.
 
-#include "engine/scene/register.h"
 #include "kits/scripting/catalogue.h"
+
+#include "engine/scene/register.h"
 #include "kits/scripting/register.h"
 #include "kits/scripting/trigger.h"
 #include "script_fixture.h"
@@ -51,10 +52,12 @@ TEST_F(Catalogue, DescribesOneNodeWithItsDefaults) {
   EXPECT_THAT(setActive, HasSubstr("  m_SetActive (true or false, {Global: name} or a BoolGetter) = True\n"));
   EXPECT_THAT(setActive, HasSubstr("caption: Set all Active from List\n"));
 
-  const std::string branch = scripting::CatalogueEntry(kitOnly, "InstructionLogicCheckConditionsExecuteElse").value_or("");
+  const std::string branch =
+      scripting::CatalogueEntry(kitOnly, "InstructionLogicCheckConditionsExecuteElse").value_or("");
   EXPECT_THAT(branch, HasSubstr("keywords: Execute, Call, Check, Evaluate, Else, Branch\n"));
-  EXPECT_THAT(branch, HasSubstr("description: Based on conditions it either branches to the attached instructions or to "
-                                "the instructions thereafter\n"));
+  EXPECT_THAT(branch,
+              HasSubstr("description: Based on conditions it either branches to the attached instructions or to "
+                        "the instructions thereafter\n"));
 
   EXPECT_EQ(scripting::CatalogueEntry(kitOnly, "Trigger"), std::nullopt);  // a component, not a node
   EXPECT_EQ(scripting::CatalogueEntry(kitOnly, "Nope"), std::nullopt);

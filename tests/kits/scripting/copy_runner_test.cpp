@@ -1,8 +1,9 @@
 // Copy runners: each run on its own copy, held by an object that goes when the run ends.
 
+#include "kits/scripting/copy_runner.h"
+
 #include "engine/base/log.h"
 #include "kits/scripting/actions.h"
-#include "kits/scripting/copy_runner.h"
 #include "kits/scripting/trigger.h"
 #include "script_fixture.h"
 
@@ -19,7 +20,8 @@ name: Item
 components:
   - Actions:
       instructions: [{Record: {tag: first}}, {WaitFrames: {frames: 1}}, {Record: {tag: second}}]
-)").GetComponent<scripting::Actions>();
+)")
+                   .GetComponent<scripting::Actions>();
     slot = &world->CreateObject("Slot");
     host = &slot->AddComponent<scripting::Actions>();  // owns the awaiting routines
   }
@@ -38,8 +40,8 @@ components:
 };
 
 TEST_F(CopyRunner, ARunUsesItsOwnCopyAndItsObjectGoesWhenItEnds) {
-  host->RunScript(AwaitThenRecord(scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()),
-                                  "awaiter"));
+  host->RunScript(AwaitThenRecord(
+      scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()), "awaiter"));
   RecordAt(2).tag = "changed";
   EXPECT_EQ(Runners(), 1u);
   EXPECT_EQ(slot->transform().GetChild(0)->object().name(), "Instructions Runner");
@@ -52,8 +54,8 @@ TEST_F(CopyRunner, AFailingRunFaultsItsAwaiterAndStillGoes) {
   RecordAt(2).tag = "unreached";
   original->instructions.instructions[1] = std::make_unique<Fail>();
   engine::LogCapture log;
-  host->RunScript(AwaitThenRecord(scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()),
-                                  "awaiter"));
+  host->RunScript(AwaitThenRecord(
+      scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()), "awaiter"));
   Step();
   EXPECT_THAT(Journal(), ElementsAre("first"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "/Slot (Actions): the step failed"));
@@ -63,12 +65,12 @@ TEST_F(CopyRunner, AFailingRunFaultsItsAwaiterAndStillGoes) {
 TEST_F(CopyRunner, ARunDiesWithItsRunnerAndNothingIsLeftBehind) {
   // The slot's object goes mid-run: its runner child goes with it, and so does the awaiting run.
   static_cast<WaitFrames&>(*original->instructions.instructions[1]).frames = 2;
-  host->RunScript(AwaitThenRecord(scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()),
-                                  "awaiter"));
+  host->RunScript(AwaitThenRecord(
+      scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()), "awaiter"));
   engine::SceneObject& other = world->CreateObject("Other");
   auto& otherHost = other.AddComponent<scripting::Actions>();
-  otherHost.RunScript(
-      AwaitThenRecord(scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()), "other"));
+  otherHost.RunScript(AwaitThenRecord(
+      scripting::RunCopy(*world, original->instructions, scripting::Args(slot), &slot->transform()), "other"));
   world->Destroy(*slot);
   Step(3);
   EXPECT_THAT(Journal(), ElementsAre("first", "first"));
@@ -76,7 +78,10 @@ TEST_F(CopyRunner, ARunDiesWithItsRunnerAndNothingIsLeftBehind) {
 
   // A run that is made but never started leaves no runner either.
   const std::size_t before = world->ObjectCount();
-  { engine::Task<> unstarted = scripting::RunCopy(*world, original->instructions, scripting::Args(&other), &other.transform()); }
+  {
+    engine::Task<> unstarted =
+        scripting::RunCopy(*world, original->instructions, scripting::Args(&other), &other.transform());
+  }
   Step();
   EXPECT_EQ(world->ObjectCount(), before);
 }
@@ -99,8 +104,10 @@ TEST_F(CopyRunner, ATemplateIsCopiedOnceAndEachRunnerCopiesIt) {
 }
 
 TEST_F(CopyRunner, AConditionCopyAnswersTheCombinedCheckAndGoes) {
-  auto* holder = Build("{name: Checks, components: [{Trigger: {event: OnCall, conditions: [{Holds: }, {Holds: {value: false}}]}}]}")
-                     .GetComponent<scripting::Trigger>();
+  auto* holder =
+      Build(
+          "{name: Checks, components: [{Trigger: {event: OnCall, conditions: [{Holds: }, {Holds: {value: false}}]}}]}")
+          .GetComponent<scripting::Trigger>();
   EXPECT_FALSE(scripting::CheckCopy(*world, holder->conditions, scripting::Args(slot), &slot->transform()));
   holder->conditions.conditions[1]->negate = true;
   EXPECT_TRUE(scripting::CheckCopy(*world, holder->conditions, scripting::Args(slot), &slot->transform()));

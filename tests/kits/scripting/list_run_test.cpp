@@ -22,7 +22,8 @@ components:
         - Record: {tag: a}
         - WaitFrames: {frames: 2}
         - Record: {tag: b}
-)").GetComponent<scripting::Actions>();
+)")
+                      .GetComponent<scripting::Actions>();
   actions->Start(scripting::Args(&actions->object()));
   EXPECT_THAT(Journal(), ElementsAre("a"));
   Step();
@@ -41,7 +42,8 @@ components:
         - Record: {tag: a}
         - WaitFrames: {frames: 1}
         - Record: {tag: b}
-)").GetComponent<scripting::Actions>();
+)")
+                      .GetComponent<scripting::Actions>();
   actions->Start(scripting::Args(&actions->object()));
   actions->Start(scripting::Args(&actions->object()));  // while the first waits
   Step();
@@ -53,7 +55,8 @@ TEST_F(ListRun, AnEmptyEntryIsSkipped) {
 name: Host
 components:
   - Actions: {instructions: [{Record: {tag: a}}, null, {Record: {tag: b}}]}
-)").GetComponent<scripting::Actions>();
+)")
+                      .GetComponent<scripting::Actions>();
   actions->Start(scripting::Args(&actions->object()));
   EXPECT_THAT(Journal(), ElementsAre("a", "b"));
 }
@@ -94,7 +97,8 @@ components:
       instructions:
         - )") + branch + R"(
         - Record: {tag: after}
-)").GetComponent<scripting::Actions>();
+)")
+                      .GetComponent<scripting::Actions>();
     outer->Start(scripting::Args(&outer->object()));
     Step(3);
     EXPECT_THAT(Journal(), ElementsAre("in"));
@@ -120,7 +124,8 @@ name: Host
 components:
   - Actions:
       instructions: [{Record: {tag: a}}, {WaitFrames: {frames: 2}}, {Record: {tag: b}}]
-)").GetComponent<scripting::Actions>();
+)")
+                      .GetComponent<scripting::Actions>();
   actions->Start(scripting::Args(&actions->object()));
   world->Destroy(actions->object());  // goes at the end of the frame, after the first resume
   Step(3);
@@ -143,7 +148,8 @@ components:
       instructions:
         - InstructionLogicCheckConditionsElse: {m_Conditions: [{Holds: {value: false}}], m_Else: /ElseHolder}
         - Record: {tag: after}
-)").GetComponent<scripting::Actions>();
+)")
+                    .GetComponent<scripting::Actions>();
   outer->Start(scripting::Args(&outer->object()));
   Step();
   world->Destroy(*world->Find("/ElseHolder"));  // at the end of the next frame, mid-wait

@@ -61,9 +61,10 @@ TEST_F(Fields, EverySourceResolvesAgainstTheRecordAndDescribesItself) {
       {"{}", "-|0||True", "(none)|0||True"},
       {"{object: ../Crate, number: 2.5, text: Halo, flag: false}", "Crate|2.5|Halo|False", "Crate|2.5|Halo|False"},
       {"{object: {Object: /Scene/Crate}, text: ''}", "Crate|0||True", "Crate|0||True"},
-      {"{object: {Self: }, number: {Global: score}, text: {Global: greeting}, flag: {Global: open}}", "Runner|12|Halo|True",
-       "Self|Global score|Global greeting|Global open"},
-      {"{object: {Target: }, number: {Twice: {of: {Global: score}}}}", "Aim|24||True", "Target|Twice Global score||True"},
+      {"{object: {Self: }, number: {Global: score}, text: {Global: greeting}, flag: {Global: open}}",
+       "Runner|12|Halo|True", "Self|Global score|Global greeting|Global open"},
+      {"{object: {Target: }, number: {Twice: {of: {Global: score}}}}", "Aim|24||True",
+       "Target|Twice Global score||True"},
       {"{object: {Global: door}, number: -0.125}", "Crate|-0.125||True", "Global door|-0.125||True"},
   };
   for (const Case& c : cases) {
@@ -88,8 +89,9 @@ TEST_F(Fields, AnObjectFieldFindsAComponentOnItsObjectOrNone) {
   EXPECT_NE(Holder("{object: ../Globals}").object.GetComponent<scripting::GlobalVariables>(args), nullptr);
   EXPECT_EQ(Holder("{object: ../Globals}").object.GetComponent<scripting::Actions>(args), nullptr);
   EXPECT_EQ(Holder("{}").object.GetComponent<scripting::GlobalVariables>(args), nullptr);
-  EXPECT_EQ(Holder("{object: {Self: }}").object.GetComponent(scripting::Args(), scripting::GlobalVariables::StaticType()),
-            nullptr);
+  EXPECT_EQ(
+      Holder("{object: {Self: }}").object.GetComponent(scripting::Args(), scripting::GlobalVariables::StaticType()),
+      nullptr);
 }
 
 TEST_F(Fields, SettersWriteToTheirDestination) {
@@ -118,12 +120,14 @@ TEST_F(Fields, GlobalsOfAnotherKindOrUndeclaredAreFaults) {
   };
   FieldHolder& wrongKind = Holder("{number: {Global: greeting}, numberOut: {Global: greeting}}");
   EXPECT_EQ(message([&] { wrongKind.number.Get(args); }), "global variable \"greeting\" holds a text, not a number");
-  EXPECT_EQ(message([&] { wrongKind.numberOut.Set(1, args); }), "global variable \"greeting\" holds a text, not a number");
+  EXPECT_EQ(message([&] { wrongKind.numberOut.Set(1, args); }),
+            "global variable \"greeting\" holds a text, not a number");
   EXPECT_EQ(std::get<std::string>(Global("greeting").value), "Halo");
 
   FieldHolder& undeclared = Holder("{object: {Global: nope}, textOut: {Global: nope}}");
   EXPECT_EQ(message([&] { undeclared.object.Get(args); }), "no global variable \"nope\" is declared in this scene");
-  EXPECT_EQ(message([&] { undeclared.textOut.Set("x", args); }), "no global variable \"nope\" is declared in this scene");
+  EXPECT_EQ(message([&] { undeclared.textOut.Set("x", args); }),
+            "no global variable \"nope\" is declared in this scene");
   EXPECT_EQ(message([&] { undeclared.numberOut.Set(1, args); }), "a setter field has no destination to write to");
 }
 

@@ -48,7 +48,8 @@ void InstructionLogicCheckConditionsExecuteElse::Describe(
   engine::CatalogueInfo& c = type.Catalogue();
   c.title = "Check Conditions and Branch to Alternative Instructions";
   c.category = "Logic/Check Conditions and execute, else execute remaining instructions";
-  c.description = "Based on conditions it either branches to the attached instructions or to the instructions thereafter";
+  c.description =
+      "Based on conditions it either branches to the attached instructions or to the instructions thereafter";
   c.keywords = {"Execute", "Call", "Check", "Evaluate", "Else", "Branch"};
   DescribeBranch(c);
 }
