@@ -42,10 +42,11 @@ int Run(const RunOptions& options) {
   std::unique_ptr<engine::render::Renderer> renderer;
   if (windowed || options.shot) {
     std::string error;
-    window = engine::host::Window::Open(
-        {.title = "korvani-scene " + options.scene.filename().string(), .width = windowed ? 1280 : kShotWidth,
-         .height = windowed ? 720 : kShotHeight, .offscreen = !windowed},
-        error);
+    window = engine::host::Window::Open({.title = "korvani-scene " + options.scene.filename().string(),
+                                         .width = windowed ? 1280 : kShotWidth,
+                                         .height = windowed ? 720 : kShotHeight,
+                                         .offscreen = !windowed},
+                                        error);
     if (!window) {
       std::fprintf(stderr, "korvani-scene: %s\n", error.c_str());
       return 1;

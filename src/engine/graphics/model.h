@@ -29,16 +29,16 @@ KORVANI_ENUM(ShapeKind, Box, Cylinder, Sphere, Wedge, Extrusion, Lathe)
 struct Shape {
   ShapeKind kind = ShapeKind::Box;
   Vec3 position{0};
-  Quat rotation{1, 0, 0, 0};        // written as Euler degrees
-  Vec3 size{1};                     // Box, Wedge: full extents in metres; others scale by it
-  float radius = 0.5f;              // Cylinder, Sphere: metres
-  float radiusTop = -1;             // Cylinder: below 0 means the same as radius (a cone at 0)
-  float height = 1;                 // Cylinder: metres, from its base up
-  int sides = 8;                    // Cylinder, Sphere, Lathe: 3 to 64 around the axis
-  std::vector<Vec2> outline;        // Extrusion: x, y, anticlockwise; Lathe: radius, height
-  float depth = 1;                  // Extrusion: metres along z
+  Quat rotation{1, 0, 0, 0};  // written as Euler degrees
+  Vec3 size{1};               // Box, Wedge: full extents in metres; others scale by it
+  float radius = 0.5f;        // Cylinder, Sphere: metres
+  float radiusTop = -1;       // Cylinder: below 0 means the same as radius (a cone at 0)
+  float height = 1;           // Cylinder: metres, from its base up
+  int sides = 8;              // Cylinder, Sphere, Lathe: 3 to 64 around the axis
+  std::vector<Vec2> outline;  // Extrusion: x, y, either winding; Lathe: radius, height
+  float depth = 1;            // Extrusion: metres along z
   Color color;
-  bool emissive = false;            // glows when the material's emission keyword is on
+  bool emissive = false;  // glows when the material's emission keyword is on
   KORVANI_RECORD(Shape, kind, position, rotation, size, radius, radiusTop, height, sides, outline, depth, color,
                  emissive)
 };
@@ -101,4 +101,3 @@ class Model : public Asset {
 };
 
 }  // namespace engine::graphics
-

@@ -22,10 +22,10 @@ namespace engine::render {
 struct FrameStats {
   int width = 0, height = 0;  // the picture's size in pixels
   int cameras = 0;
-  int drawn = 0;      // mesh renderers drawn by the cameras
-  int culled = 0;     // left out as outside every camera's view
+  int drawn = 0;   // mesh renderers drawn by the cameras
+  int culled = 0;  // left out as outside every camera's view
   int shadowCasters = 0;
-  long triangles = 0; // drawn by the cameras, shadows not counted
+  long triangles = 0;  // drawn by the cameras, shadows not counted
 };
 
 class Renderer {

@@ -19,7 +19,8 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   if (!grade && !occlude && !sky) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.framebuffer.get());
-    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     return;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());

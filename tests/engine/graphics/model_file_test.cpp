@@ -2,15 +2,14 @@
 // fault at its own line.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/content/content_store.h"
-#include "engine/graphics/register.h"
 #include "engine/graphics/model.h"
+#include "engine/graphics/register.h"
 #include "engine/scene/register.h"
 
 namespace engine::graphics {
@@ -25,16 +24,19 @@ class ModelFile : public testing::Test {
     RegisterGraphicsTypes(types_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / "models" / (name + ".yaml")) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / "models" / (name + ".yaml")) << text;
+  }
 
   std::filesystem::path folder_;
   TypeRegistry types_;
 };
 
 TEST_F(ModelFile, ShapesLoadAndMerge) {
-  Write("post", "asset: Model\nshapes:\n"
-                "  - {kind: Box, size: [1, 2, 1], position: [0, 1, 0], color: \"#ff0000\"}\n"
-                "  - {kind: Cylinder, radius: 0.5, height: 1, sides: 6, position: [0, 2, 0]}\n");
+  Write("post",
+        "asset: Model\nshapes:\n"
+        "  - {kind: Box, size: [1, 2, 1], position: [0, 1, 0], color: \"#ff0000\"}\n"
+        "  - {kind: Cylinder, radius: 0.5, height: 1, sides: 6, position: [0, 2, 0]}\n");
   content::ContentStore store(folder_, types_);
   Diagnostics faults;
   auto* model = static_cast<Model*>(store.Find(Model::StaticType(), "models/post", faults, {}));

@@ -1,6 +1,7 @@
+#include "engine/host/frame_loop.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"

@@ -102,7 +102,7 @@ TEST_F(Draw, LitFaceIsBrighterThanShadedFaceAndSkyIsClearColour) {
 
 // A post standing between the sun and the ground throws a shadow; soft and hard both darken.
 TEST_F(Draw, SunShadowDarkensTheGroundBehindACaster) {
-  AddCamera({0, 12, 0}, {90, 0, 0});  // looking straight down, +z up the picture
+  AddCamera({0, 12, 0}, {90, 0, 0});   // looking straight down, +z up the picture
   Light& sun = AddSun({45, 0, 0}, 1);  // shining towards +z and down
   AddMesh(ground_, {0, 0, 0}).castShadows = false;
   AddMesh(box_, {0, 1, 0}, {1, 2, 1});  // 1 m wide, 2 m tall from y = 0
@@ -206,7 +206,7 @@ TEST_F(Draw, InterfaceImagesAreSampledTopFirstAndTinted) {
   Image image;
   image.width = 2, image.height = 2;
   image.rgba = {0, 255, 0, 255, 255, 255, 255, 255,   // top: green, white
-                0, 0, 0, 255, 255, 255, 0, 255};      // bottom: black, yellow
+                0, 0,   0, 255, 255, 255, 0,   255};  // bottom: black, yellow
   image.version = 1;
   UiDrawList ui;
   const Color tint{1, 0.5f, 1, 1};
