@@ -50,6 +50,8 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
   const Mat4 inverse = glm::inverse(v.viewProjection);
   glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  const Vec3 eye = v.camera ? v.camera->transform().position() : Vec3(0);
+  glUniform3f(At(post, "u_eye"), eye.x, eye.y, eye.z);
   glBindVertexArray(emptyVao.get());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glActiveTexture(GL_TEXTURE0);

@@ -91,11 +91,18 @@ precision mediump float;
 void main() {}
 )";
 
+// The view ray is worked out at the corners only: points of the far plane run linearly across
+// the screen, so interpolation gives every pixel its own.
 const char* const kScreenVertex = R"(#version 300 es
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_eye;
 out vec2 v_uv;
+out vec3 v_ray;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   v_uv = p;
+  vec4 far = u_inverseViewProjection * vec4(p * 2.0 - 1.0, 1.0, 1.0);
+  v_ray = far.xyz / far.w - u_eye;
   gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -119,8 +126,8 @@ uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
 uniform int u_sky;
 uniform vec3 u_horizon;         // the haze's colour
-uniform mat4 u_inverseViewProjection;
 in vec2 v_uv;
+in vec3 v_ray;                  // from the eye through this pixel, in world space
 out vec4 o_color;
 float Distance(vec2 uv) {
   float d = texture(u_depth, uv).r * 2.0 - 1.0;
@@ -151,9 +158,7 @@ float Occlusion() {
 // The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
 // far ground meets it without a line.
 vec3 Sky(vec3 zenith) {
-  vec4 far = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
-  vec4 near = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, -1.0, 1.0);
-  float up = normalize(far.xyz / far.w - near.xyz / near.w).y;
+  float up = normalize(v_ray).y;
   return mix(u_horizon, zenith, smoothstep(-0.02, 0.35, up));
 }
 void main() {
