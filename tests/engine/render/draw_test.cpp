@@ -157,6 +157,24 @@ TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
   EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
 }
 
+// Cameras draw in order of depth: a later one draws over an earlier one's picture, keeping its
+// sky, whatever order they were made in.
+TEST_F(Draw, LaterCamerasDrawOverEarlierOnes) {
+  Camera& over = AddCamera({0, 0, -3}, {0, 0, 0});
+  over.depth = 1;
+  over.clearColor = {1, 0, 0, 1};                      // not shown: only the first camera clears the picture
+  Camera& under = AddCamera({0, 0, -3}, {0, 180, 0});  // looking away from the box
+  under.depth = 0;
+  AddSun({50, 0, 0}, 0).ambientIntensity = 1;
+  AddMesh(box_, {0, 0, 0});
+  DrawAndRead();
+  EXPECT_EQ(renderer_->stats().cameras, 2);
+  const Rgb box = At(48, 32), sky = At(2, 2);
+  EXPECT_GT(box.g, 200);  // the white box, seen by the later camera
+  EXPECT_EQ(sky.b, 255);  // the earlier camera's blue sky
+  EXPECT_EQ(sky.r, 0);
+}
+
 // Content may ask for an absurd picture; it is held to what the driver can make.
 TEST_F(Draw, AnAbsurdTargetSizeIsHeldToTheDriversLimit) {
   Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
