@@ -21,7 +21,7 @@ namespace {
 void Crowd(engine::World& world, long copies) {
   std::vector<engine::graphics::MeshRenderer*> originals;
   for (auto* m : world.FindComponents<engine::graphics::MeshRenderer>())
-    if (m->object().name() != "Ground" && m->object().name() != "Hills") originals.push_back(m);
+    if (m->castShadows) originals.push_back(m);  // the town's pieces, not its ground, hills or sky
   for (long i = 0; i < copies; ++i) {
     const engine::Vec3 offset{static_cast<float>((i % 5) * 12 - 24), 0, static_cast<float>(12 + (i / 5) * 10)};
     for (auto* m : originals) {

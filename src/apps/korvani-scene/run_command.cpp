@@ -84,8 +84,12 @@ int Run(const RunOptions& options) {
     for (long i = 0; i < frames && !engine::host::StopRequested(); ++i) world.Step(kFixedFrame);
     // Only the last frame is drawn: the run goes as fast as the world can step.
     if (options.shot) {
-      renderer->DrawFrame(world, loop.interface(), 0, 0);
-      shotOk = TakeShot(*renderer, *options.shot);
+      try {
+        renderer->DrawFrame(world, loop.interface(), 0, 0);
+        shotOk = TakeShot(*renderer, *options.shot);
+      } catch (const std::exception& e) {
+        engine::log::Error("the picture could not be drawn: {}", e.what());
+      }
     }
     world.Close();
   }

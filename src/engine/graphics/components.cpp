@@ -1,7 +1,6 @@
 #include "engine/graphics/components.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/object.h"

@@ -15,9 +15,9 @@ class Camera : public Component {
   KORVANI_TYPE(Camera, Component, fieldOfView, nearClip, farClip, clearColor, depth, targetWidth, targetHeight)
 
  public:
-  float fieldOfView = 60;   // vertical, degrees, 1 to 179
-  float nearClip = 0.3f;    // metres, above 0
-  float farClip = 500;      // metres, above nearClip
+  float fieldOfView = 60;  // vertical, degrees, 1 to 179
+  float nearClip = 0.3f;   // metres, above 0
+  float farClip = 500;     // metres, above nearClip
   Color clearColor{0.62f, 0.78f, 0.9f, 1};
   int depth = 0;
   // The picture's own size in pixels, scaled to the window when shown; 0 follows the window.
@@ -54,7 +54,7 @@ class Light : public Component {
 
  public:
   Color color{1, 0.96f, 0.88f, 1};
-  float intensity = 1;        // 0 and up; 1 is a clear noon
+  float intensity = 1;  // 0 and up; 1 is a clear noon
   LightShadows shadows = LightShadows::Hard;
   float shadowStrength = 0.85f;  // 0 (no darkening) to 1 (only ambient in shade)
   Color ambientColor{0.55f, 0.62f, 0.75f, 1};
@@ -66,21 +66,21 @@ class Light : public Component {
 // The look of the frame as a whole: haze, grading and ambient occlusion. The first active one
 // found applies; without one there is no haze and no post effects.
 class Environment : public Component {
-  KORVANI_TYPE(Environment, Component, fogColor, fogStart, fogEnd, colorGrading, exposure, saturation, contrast,
-               warmth, ambientOcclusion, occlusionRadius, occlusionStrength)
+  KORVANI_TYPE(Environment, Component, fogColor, fogStart, fogEnd, colorGrading, exposure, saturation, contrast, warmth,
+               ambientOcclusion, occlusionRadius, occlusionStrength)
 
  public:
   Color fogColor{0.75f, 0.82f, 0.88f, 1};
-  float fogStart = 40;   // metres from the camera where haze begins
-  float fogEnd = 300;    // metres where only haze is seen; at or below fogStart, no haze
+  float fogStart = 40;  // metres from the camera where haze begins
+  float fogEnd = 300;   // metres where only haze is seen; at or below fogStart, no haze
   bool colorGrading = true;
-  float exposure = 1;        // multiplies the picture before the tone curve
-  float saturation = 1.1f;   // 0 is grey, 1 unchanged
-  float contrast = 1.05f;    // around mid grey
-  float warmth = 0.05f;      // -1 to 1: cool blue to warm orange
+  float exposure = 1;       // multiplies the picture before the tone curve
+  float saturation = 1.1f;  // 0 is grey, 1 unchanged
+  float contrast = 1.05f;   // around mid grey
+  float warmth = 0.05f;     // -1 to 1: cool blue to warm orange
   bool ambientOcclusion = true;
-  float occlusionRadius = 0.4f;     // metres
-  float occlusionStrength = 0.5f;   // 0 to 1
+  float occlusionRadius = 0.4f;    // metres
+  float occlusionStrength = 0.5f;  // 0 to 1
 };
 
 }  // namespace engine::graphics

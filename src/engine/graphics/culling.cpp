@@ -13,7 +13,8 @@ Frustum::Frustum(const Mat4& m) {
 bool Frustum::MayContain(const Bounds& box) const {
   for (const Vec4& p : planes_) {
     // The corner furthest along the plane's normal: if even it is outside, all are.
-    const Vec3 far{p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y, p.z >= 0 ? box.max.z : box.min.z};
+    const Vec3 far{p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
+                   p.z >= 0 ? box.max.z : box.min.z};
     if (glm::dot(Vec3(p), far) + p.w < 0) return false;
   }
   return true;

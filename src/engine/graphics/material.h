@@ -27,9 +27,9 @@ class Material : public Asset {
   KORVANI_TYPE(Material, Asset, tint, emissionColor, emissionIntensity, keywords)
 
  public:
-  Color tint;                       // multiplies the model's colours
+  Color tint;  // multiplies the model's colours
   Color emissionColor{1, 0.85f, 0.6f, 1};
-  float emissionIntensity = 1;      // 0 and up; above 1 blooms past white into the grading
+  float emissionIntensity = 1;  // 0 and up; above 1 blooms past white into the grading
   std::vector<std::string> keywords;
 
   bool IsKeywordEnabled(std::string_view keyword) const;

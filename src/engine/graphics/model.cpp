@@ -1,10 +1,11 @@
 #include "engine/graphics/model.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 #include "engine/base/log.h"
 
@@ -77,7 +78,8 @@ void BuildSphere(const Shape& s, ShapeBuilder& out) {
   out.convexCentre = Vec3(0);
   const int rings = std::max(2, s.sides / 2);
   auto point = [&](int ring, int i) {
-    if (ring == 0 || ring == rings) return Vec3(0, ring == 0 ? s.radius : -s.radius, 0);  // exact, so the pole's slivers drop out
+    if (ring == 0 || ring == rings)
+      return Vec3(0, ring == 0 ? s.radius : -s.radius, 0);  // exact, so the pole's slivers drop out
     const float polar = glm::pi<float>() * ring / rings;
     return Around(s.radius * std::sin(polar), s.radius * std::cos(polar), kTwoPi * i / s.sides);
   };
@@ -232,3 +234,22 @@ const Mesh& Model::mesh() const {
 }
 
 }  // namespace engine::graphics
+
+namespace engine {
+
+void FieldCodec<graphics::Shape, void>::Load(graphics::Shape& s, const DataNode& node, LoadContext& ctx) {
+  using graphics::ShapeKind;
+  if (!node.IsMap()) return ctx.Error(node, "expected a map of Shape fields");
+  graphics::Shape::StaticType().LoadRecordFields(&s, node, ctx);
+  const std::size_t needed = s.kind == ShapeKind::Extrusion ? 3 : s.kind == ShapeKind::Lathe ? 2 : 0;
+  if (s.outline.size() < needed)
+    ctx.Error(node,
+              fmt::format("{} needs at least {} outline points, has {}", EnumName(s.kind), needed, s.outline.size()));
+  const bool round = s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Sphere || s.kind == ShapeKind::Lathe;
+  if (round && (s.sides < 3 || s.sides > 64)) ctx.Error(node, fmt::format("sides must be 3 to 64, is {}", s.sides));
+  if (s.size.x <= 0 || s.size.y <= 0 || s.size.z <= 0) ctx.Error(node, "size must be above 0 on every axis");
+  if ((s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Sphere) && s.radius <= 0)
+    ctx.Error(node, "radius must be above 0");
+}
+
+}  // namespace engine

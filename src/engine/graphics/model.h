@@ -29,19 +29,35 @@ KORVANI_ENUM(ShapeKind, Box, Cylinder, Sphere, Wedge, Extrusion, Lathe)
 struct Shape {
   ShapeKind kind = ShapeKind::Box;
   Vec3 position{0};
-  Quat rotation{1, 0, 0, 0};        // written as Euler degrees
-  Vec3 size{1};                     // Box, Wedge: full extents in metres; others scale by it
-  float radius = 0.5f;              // Cylinder, Sphere: metres
-  float radiusTop = -1;             // Cylinder: below 0 means the same as radius (a cone at 0)
-  float height = 1;                 // Cylinder: metres, from its base up
-  int sides = 8;                    // Cylinder, Sphere, Lathe: 3 to 64 around the axis
-  std::vector<Vec2> outline;        // Extrusion: x, y, anticlockwise; Lathe: radius, height
-  float depth = 1;                  // Extrusion: metres along z
+  Quat rotation{1, 0, 0, 0};  // written as Euler degrees
+  Vec3 size{1};               // Box, Wedge: full extents in metres; others scale by it
+  float radius = 0.5f;        // Cylinder, Sphere: metres
+  float radiusTop = -1;       // Cylinder: below 0 means the same as radius (a cone at 0)
+  float height = 1;           // Cylinder: metres, from its base up
+  int sides = 8;              // Cylinder, Sphere, Lathe: 3 to 64 around the axis
+  std::vector<Vec2> outline;  // Extrusion: x, y, either winding; Lathe: radius, height
+  float depth = 1;            // Extrusion: metres along z
   Color color;
-  bool emissive = false;            // glows when the material's emission keyword is on
+  bool emissive = false;  // glows when the material's emission keyword is on
   KORVANI_RECORD(Shape, kind, position, rotation, size, radius, radiusTop, height, sides, outline, depth, color,
                  emissive)
 };
+
+}  // namespace engine::graphics
+
+namespace engine {
+// A shape loads as a record of its fields, then is checked as a whole, so that a shape that
+// would draw nothing is a fault at its line in content rather than a gap in the picture.
+template <>
+struct FieldCodec<graphics::Shape, void> {
+  static void Load(graphics::Shape& value, const DataNode& node, LoadContext& ctx);
+  static void Copy(const graphics::Shape& from, graphics::Shape& to, CopyContext&) { to = from; }
+  static std::string Text(const graphics::Shape& value) { return std::string(EnumName(value.kind)); }
+  static std::string KindText() { return "a map of Shape fields"; }
+};
+}  // namespace engine
+
+namespace engine::graphics {
 
 struct Bounds {
   Vec3 min{0};
@@ -85,4 +101,3 @@ class Model : public Asset {
 };
 
 }  // namespace engine::graphics
-

@@ -9,10 +9,10 @@ namespace engine::graphics {
 KORVANI_ENUM(QualityLevel, Low, Medium, High)
 
 struct QualitySettings {
-  int shadowMapSize = 1024;     // texels a side
-  bool softShadows = true;      // false draws soft-shadow lights with hard shadows
-  bool postEffects = true;      // colour grading and ambient occlusion, where a frame asks
-  float shadowDistance = 60;    // metres from the camera that the sun's shadows cover
+  int shadowMapSize = 1024;   // texels a side
+  bool softShadows = true;    // false draws soft-shadow lights with hard shadows
+  bool postEffects = true;    // colour grading and ambient occlusion, where a frame asks
+  float shadowDistance = 60;  // metres from the camera that the sun's shadows cover
 };
 
 // Medium is the default: a 1024 shadow map with every effect.

@@ -9,24 +9,24 @@
 namespace engine::host {
 
 enum class EventKind {
-  Quit,        // the window was closed
-  Resized,     // x, y: the drawable's new pixels
+  Quit,     // the window was closed
+  Resized,  // x, y: the drawable's new pixels
   KeyDown,
   KeyUp,
   PointerDown,  // a mouse button or a finger
   PointerUp,
   PointerMove,
-  Wheel,        // x, y: steps, positive right and away from the user
+  Wheel,  // x, y: steps, positive right and away from the user
 };
 
 struct HostEvent {
   EventKind kind = EventKind::Quit;
-  std::string key;          // keys: a layout-free name ("W", "Space", "Left Shift", "Escape")
-  bool repeat = false;      // keys: an auto-repeat of a held key
-  std::int64_t pointer = 0; // pointers: 0 is the mouse, others are fingers by their id
-  int button = 0;           // mouse: 1 left, 2 middle, 3 right
-  float x = 0, y = 0;       // pointers: window pixels from the top left
-  float dx = 0, dy = 0;     // moves: pixels since the last
+  std::string key;           // keys: a layout-free name ("W", "Space", "Left Shift", "Escape")
+  bool repeat = false;       // keys: an auto-repeat of a held key
+  std::int64_t pointer = 0;  // pointers: 0 is the mouse, others are fingers by their id
+  int button = 0;            // mouse: 1 left, 2 middle, 3 right
+  float x = 0, y = 0;        // pointers: drawable pixels from the top left
+  float dx = 0, dy = 0;      // moves: pixels since the last
 };
 
 }  // namespace engine::host

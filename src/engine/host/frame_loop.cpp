@@ -47,7 +47,12 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     const double now = Now();
     world.Step(static_cast<float>(now - last));  // the world clamps a long stall itself
     last = now;
-    renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height());
+    try {
+      renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height());
+    } catch (const std::exception& e) {
+      // A frame that cannot be drawn is lost; the game goes on.
+      log::Error("a frame could not be drawn: {}", e.what());
+    }
     window.Present();
     ++frames;
     if (options.seconds > 0 && Now() - start >= options.seconds) break;

@@ -27,6 +27,11 @@ HostEvent Finger(EventKind kind, const SDL_TouchFingerEvent& f, int width, int h
 }  // namespace
 
 void Window::PollEvents(std::vector<HostEvent>& out) {
+  // The mouse reports window points; on a high-density screen a point is several pixels.
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(sdl_->window, &pointsWide, &pointsHigh);
+  const float sx = pointsWide > 0 ? static_cast<float>(width_) / static_cast<float>(pointsWide) : 1.0f;
+  const float sy = pointsHigh > 0 ? static_cast<float>(height_) / static_cast<float>(pointsHigh) : 1.0f;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     HostEvent e;
@@ -45,13 +50,13 @@ void Window::PollEvents(std::vector<HostEvent>& out) {
         if (ev.button.which == SDL_TOUCH_MOUSEID) continue;  // a finger, already sent as one
         e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? EventKind::PointerDown : EventKind::PointerUp;
         e.button = ev.button.button;
-        e.x = static_cast<float>(ev.button.x), e.y = static_cast<float>(ev.button.y);
+        e.x = static_cast<float>(ev.button.x) * sx, e.y = static_cast<float>(ev.button.y) * sy;
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID) continue;
         e.kind = EventKind::PointerMove;
-        e.x = static_cast<float>(ev.motion.x), e.y = static_cast<float>(ev.motion.y);
-        e.dx = static_cast<float>(ev.motion.xrel), e.dy = static_cast<float>(ev.motion.yrel);
+        e.x = static_cast<float>(ev.motion.x) * sx, e.y = static_cast<float>(ev.motion.y) * sy;
+        e.dx = static_cast<float>(ev.motion.xrel) * sx, e.dy = static_cast<float>(ev.motion.yrel) * sy;
         break;
       case SDL_MOUSEWHEEL:
         e.kind = EventKind::Wheel;

@@ -1,10 +1,9 @@
 #include "engine/host/window.h"
 
-#include "engine/host/sdl_window.h"
-
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/host/sdl_window.h"
 
 namespace engine::host {
 
@@ -66,7 +65,8 @@ DeviceFacts Window::Facts() const {
   f.processors = SDL_GetCPUCount();
   f.memoryMegabytes = SDL_GetSystemRAM();
   SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) f.displayWidth = mode.w, f.displayHeight = mode.h, f.refreshRate = mode.refresh_rate;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+    f.displayWidth = mode.w, f.displayHeight = mode.h, f.refreshRate = mode.refresh_rate;
   return f;
 }
 

@@ -15,7 +15,7 @@ namespace engine::host {
 
 struct WindowOptions {
   std::string title = "Korvani";
-  int width = 1280;   // pixels; offscreen, the size of the drawable
+  int width = 1280;  // pixels; offscreen, the size of the drawable
   int height = 720;
   bool resizable = true;
   bool offscreen = false;  // ask for no window even where a display exists
@@ -23,8 +23,8 @@ struct WindowOptions {
 
 // Facts about the device that settings and logs want.
 struct DeviceFacts {
-  std::string platform;      // "Linux", "Android", ...
-  std::string videoDriver;   // "x11", "wayland", "offscreen", ...
+  std::string platform;     // "Linux", "Android", ...
+  std::string videoDriver;  // "x11", "wayland", "offscreen", ...
   int processors = 1;
   int memoryMegabytes = 0;
   int displayWidth = 0, displayHeight = 0, refreshRate = 0;  // 0 where unknown

@@ -110,6 +110,10 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
   if (!cameras.empty() && cameras[0]->targetWidth > 0 && cameras[0]->targetHeight > 0)
     width = cameras[0]->targetWidth, height = cameras[0]->targetHeight;
+  // Content may ask for any size; the driver's limit is the catch (a few thousand texels).
+  GLint most = 4096;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+  width = std::clamp(width, 1, static_cast<int>(most)), height = std::clamp(height, 1, static_cast<int>(most));
   r.stats.width = width, r.stats.height = height;
   r.scene.Ensure(width, height, true);
   r.final.Ensure(width, height, false);
@@ -141,6 +145,11 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   r.PostProcess(last, look.environment, r.settings.postEffects);
   if (ui) r.DrawUi(*ui);
   r.Present(windowWidth, windowHeight);
+}
+
+void Renderer::ForgetAssets() {
+  impl_->meshes.clear();
+  impl_->uiTextures.clear();
 }
 
 Image Renderer::ReadPicture() const {

@@ -22,10 +22,10 @@ namespace engine::render {
 struct FrameStats {
   int width = 0, height = 0;  // the picture's size in pixels
   int cameras = 0;
-  int drawn = 0;      // mesh renderers drawn by the cameras
-  int culled = 0;     // left out as outside every camera's view
+  int drawn = 0;   // mesh renderers drawn by the cameras
+  int culled = 0;  // left out as outside every camera's view
   int shadowCasters = 0;
-  long triangles = 0; // drawn by the cameras, shadows not counted
+  long triangles = 0;  // drawn by the cameras, shadows not counted
 };
 
 class Renderer {
@@ -41,6 +41,9 @@ class Renderer {
   // Draws one frame; windowWidth and windowHeight are the drawable's pixels (0 draws the
   // picture only, for off-screen use). ui may be null.
   void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight);
+  // Drawn models and interface images are kept on the GPU by their address. Call this when the
+  // store they came from is gone, before another may reuse those addresses.
+  void ForgetAssets();
   // The last frame's picture, interface included, rows top first.
   graphics::Image ReadPicture() const;
   // Waits until drawing has finished; for timing.

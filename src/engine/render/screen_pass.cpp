@@ -19,7 +19,8 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   if (!grade && !occlude && !sky) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.framebuffer.get());
-    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     return;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
@@ -49,6 +50,8 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
   const Mat4 inverse = glm::inverse(v.viewProjection);
   glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  const Vec3 eye = v.camera ? v.camera->transform().position() : Vec3(0);
+  glUniform3f(At(post, "u_eye"), eye.x, eye.y, eye.z);
   glBindVertexArray(emptyVao.get());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glActiveTexture(GL_TEXTURE0);

@@ -22,10 +22,9 @@ uniform vec3 u_ambient;       // linear, times intensity
 uniform vec3 u_tint;
 uniform vec3 u_emission;      // linear, 0 when the keyword is off
 uniform float u_shadowOffset; // metres along the normal, against self-shadowing, at most
-out vec3 v_ambient;
-out vec3 v_direct;
-out vec3 v_glow;
-out vec4 v_shadow;
+out vec3 v_unshadowed;  // ambient light and glow
+out vec3 v_direct;      // sunlight, before its shadow
+out vec3 v_shadow;      // the sun's map is orthographic, so no divide is needed
 out vec3 v_eye;  // view-space position: its length is the distance, exact on big faces
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
@@ -35,12 +34,11 @@ void main() {
   float facing = dot(n, u_toSun);
   // Sky light comes more from above: faces turned down get less of it.
   float sky = 0.75 + 0.25 * n.y;
-  v_ambient = albedo * u_ambient * sky;
+  v_unshadowed = albedo * u_ambient * sky + u_emission * a_emission;
   v_direct = albedo * u_sunColor * max(facing, 0.0);
-  v_glow = u_emission * a_emission;
   // Faces at a slant to the sun need the larger push off their own shadow.
   float push = u_shadowOffset * (0.4 + 0.6 * (1.0 - clamp(facing, 0.0, 1.0)));
-  v_shadow = u_shadowMatrix * vec4(world.xyz + n * push, 1.0);
+  v_shadow = (u_shadowMatrix * vec4(world.xyz + n * push, 1.0)).xyz;
   v_eye = (u_view * world).xyz;
   gl_Position = u_viewProjection * world;
 }
@@ -55,14 +53,13 @@ uniform float u_shadowTexel;    // 1 / map size
 uniform float u_shadowStrength;
 uniform vec3 u_fogColor;        // as seen
 uniform vec2 u_fog;             // start, 1 / (end - start); 0 in y for none
-in vec3 v_ambient;
+in vec3 v_unshadowed;
 in vec3 v_direct;
-in vec3 v_glow;
-in vec4 v_shadow;
+in vec3 v_shadow;
 in vec3 v_eye;
 out vec4 o_color;
 float Sunlit() {
-  vec3 p = v_shadow.xyz / v_shadow.w;
+  vec3 p = v_shadow;
   if (u_shadowMode == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   if (u_shadowMode == 1) return texture(u_shadowMap, p);
   float sum = 0.0;
@@ -73,7 +70,7 @@ float Sunlit() {
 }
 void main() {
   float lit = mix(1.0, Sunlit(), u_shadowStrength);
-  vec3 color = sqrt(v_ambient + v_direct * lit + v_glow);
+  vec3 color = sqrt(v_unshadowed + v_direct * lit);
   float haze = clamp((length(v_eye) - u_fog.x) * u_fog.y, 0.0, 1.0);
   o_color = vec4(mix(color, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), 1.0);
 }
@@ -91,11 +88,18 @@ precision mediump float;
 void main() {}
 )";
 
+// The view ray is worked out at the corners only: points of the far plane run linearly across
+// the screen, so interpolation gives every pixel its own.
 const char* const kScreenVertex = R"(#version 300 es
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_eye;
 out vec2 v_uv;
+out vec3 v_ray;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   v_uv = p;
+  vec4 far = u_inverseViewProjection * vec4(p * 2.0 - 1.0, 1.0, 1.0);
+  v_ray = far.xyz / far.w - u_eye;
   gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -119,8 +123,8 @@ uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
 uniform int u_sky;
 uniform vec3 u_horizon;         // the haze's colour
-uniform mat4 u_inverseViewProjection;
 in vec2 v_uv;
+in vec3 v_ray;                  // from the eye through this pixel, in world space
 out vec4 o_color;
 float Distance(vec2 uv) {
   float d = texture(u_depth, uv).r * 2.0 - 1.0;
@@ -151,9 +155,7 @@ float Occlusion() {
 // The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
 // far ground meets it without a line.
 vec3 Sky(vec3 zenith) {
-  vec4 far = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
-  vec4 near = u_inverseViewProjection * vec4(v_uv * 2.0 - 1.0, -1.0, 1.0);
-  float up = normalize(far.xyz / far.w - near.xyz / near.w).y;
+  float up = normalize(v_ray).y;
   return mix(u_horizon, zenith, smoothstep(-0.02, 0.35, up));
 }
 void main() {

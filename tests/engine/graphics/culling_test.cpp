@@ -1,12 +1,13 @@
+#include "engine/graphics/culling.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/graphics/culling.h"
+#include "engine/graphics/components.h"
 #include "engine/graphics/image_file.h"
 #include "engine/scene/world.h"
-#include "engine/graphics/components.h"
 
 namespace engine::graphics {
 namespace {
@@ -25,7 +26,7 @@ TEST(Culling, BoxesInsideOutsideAndAcrossTheFrustum) {
   const Case cases[] = {
       {{0, 0, 0}, true},      // ahead
       {{0, 0, -20}, false},   // behind
-      {{0, 0, 89.5f}, true},     // reaches past the far plane from inside
+      {{0, 0, 89.5f}, true},  // reaches past the far plane from inside
       {{0, 0, 200}, false},   // beyond the far plane
       {{30, 0, 0}, false},    // right of a 90 degree view at 10 m
       {{10.5f, 0, 0}, true},  // straddles the right plane
@@ -38,7 +39,8 @@ TEST(Culling, BoxesInsideOutsideAndAcrossTheFrustum) {
   }
   // Turning the camera round brings what was behind into view.
   o.transform().SetEulerAngles({0, 180, 0});
-  EXPECT_TRUE(Frustum(camera.ProjectionMatrix(1) * camera.ViewMatrix()).MayContain({Vec3(-1, -1, -21), Vec3(1, 1, -19)}));
+  EXPECT_TRUE(
+      Frustum(camera.ProjectionMatrix(1) * camera.ViewMatrix()).MayContain({Vec3(-1, -1, -21), Vec3(1, 1, -19)}));
 }
 
 TEST(Png, WritesAFileThatStartsWithThePngSignatureAndRefusesEmptyImages) {

@@ -1,3 +1,5 @@
+#include "engine/graphics/model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <tuple>
 
 #include "engine/graphics/material.h"
-#include "engine/graphics/model.h"
 
 namespace engine::graphics {
 namespace {

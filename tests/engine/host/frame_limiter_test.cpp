@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/host/frame_limiter.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::host {
 namespace {
@@ -20,12 +20,12 @@ void Expect(FrameLimiter& limiter, std::initializer_list<Step> steps) {
 TEST(FrameLimiter, SleepsToAGridOfPeriods) {
   FrameLimiter limiter(50);  // 20 ms frames
   Expect(limiter, {
-                      {1.000, 0},       // the first frame starts the grid
-                      {1.005, 0.015},   // 5 ms of work: sleep to 1.020
-                      {1.031, 0.009},   // overslept by 6 ms: the next sleep is shorter
-                      {1.065, 0},       // 5 ms late: no sleep, the grid stays
+                      {1.000, 0},      // the first frame starts the grid
+                      {1.005, 0.015},  // 5 ms of work: sleep to 1.020
+                      {1.031, 0.009},  // overslept by 6 ms: the next sleep is shorter
+                      {1.065, 0},      // 5 ms late: no sleep, the grid stays
                       {1.070, 0.010},
-                      {1.200, 0},       // far behind: the grid starts again here
+                      {1.200, 0},  // far behind: the grid starts again here
                       {1.204, 0.016},
                   });
 }

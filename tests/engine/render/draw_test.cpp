@@ -102,7 +102,7 @@ TEST_F(Draw, LitFaceIsBrighterThanShadedFaceAndSkyIsClearColour) {
 
 // A post standing between the sun and the ground throws a shadow; soft and hard both darken.
 TEST_F(Draw, SunShadowDarkensTheGroundBehindACaster) {
-  AddCamera({0, 12, 0}, {90, 0, 0});  // looking straight down, +z up the picture
+  AddCamera({0, 12, 0}, {90, 0, 0});   // looking straight down, +z up the picture
   Light& sun = AddSun({45, 0, 0}, 1);  // shining towards +z and down
   AddMesh(ground_, {0, 0, 0}).castShadows = false;
   AddMesh(box_, {0, 1, 0}, {1, 2, 1});  // 1 m wide, 2 m tall from y = 0
@@ -157,6 +157,33 @@ TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
   EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
 }
 
+// Cameras draw in order of depth: a later one draws over an earlier one's picture, keeping its
+// sky, whatever order they were made in.
+TEST_F(Draw, LaterCamerasDrawOverEarlierOnes) {
+  Camera& over = AddCamera({0, 0, -3}, {0, 0, 0});
+  over.depth = 1;
+  over.clearColor = {1, 0, 0, 1};                      // not shown: only the first camera clears the picture
+  Camera& under = AddCamera({0, 0, -3}, {0, 180, 0});  // looking away from the box
+  under.depth = 0;
+  AddSun({50, 0, 0}, 0).ambientIntensity = 1;
+  AddMesh(box_, {0, 0, 0});
+  DrawAndRead();
+  EXPECT_EQ(renderer_->stats().cameras, 2);
+  const Rgb box = At(48, 32), sky = At(2, 2);
+  EXPECT_GT(box.g, 200);  // the white box, seen by the later camera
+  EXPECT_EQ(sky.b, 255);  // the earlier camera's blue sky
+  EXPECT_EQ(sky.r, 0);
+}
+
+// Content may ask for an absurd picture; it is held to what the driver can make.
+TEST_F(Draw, AnAbsurdTargetSizeIsHeldToTheDriversLimit) {
+  Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+  camera.targetWidth = 1000000, camera.targetHeight = 2;
+  EXPECT_NO_THROW(renderer_->DrawFrame(world_, nullptr, 0, 0));
+  EXPECT_GT(renderer_->stats().width, 1000);
+  EXPECT_LT(renderer_->stats().width, 1000000);
+}
+
 // Grading follows the frame's Environment where the quality allows post effects; Low leaves
 // the picture as lit.
 TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
@@ -197,7 +224,7 @@ TEST_F(Draw, InterfaceImagesAreSampledTopFirstAndTinted) {
   Image image;
   image.width = 2, image.height = 2;
   image.rgba = {0, 255, 0, 255, 255, 255, 255, 255,   // top: green, white
-                0, 0, 0, 255, 255, 255, 0, 255};      // bottom: black, yellow
+                0, 0,   0, 255, 255, 255, 0,   255};  // bottom: black, yellow
   image.version = 1;
   UiDrawList ui;
   const Color tint{1, 0.5f, 1, 1};

@@ -1,0 +1,41 @@
+#include "engine/host/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace engine::host {
+namespace {
+
+struct Counter : Component {
+  KORVANI_TYPE(Counter, Component)
+  int updates = 0;
+  bool* closed = nullptr;
+  void OnUpdate() override { ++updates; }
+  void OnDestroy() override { *closed = true; }
+};
+
+// The loop holds the target rate by sleeping, feeds the world real time, and closes it in good
+// order when it ends.
+TEST(FrameLoop, HoldsTheRateAndClosesTheWorld) {
+  std::string error;
+  auto window = Window::Open({.width = 32, .height = 32, .offscreen = true}, error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_TRUE(window->offscreen());
+  render::Renderer renderer;
+  World world;
+  bool closed = false;
+  Counter& counter = world.CreateObject("Counter").AddComponent<Counter>();
+  counter.closed = &closed;
+  const long frames = RunFrameLoop(world, *window, renderer, {.targetFps = 20, .seconds = 0.5});
+  EXPECT_LE(frames, 12);  // 10 at 20 a second, and one to start the grid
+  EXPECT_GE(frames, 3);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(world.closed());
+}
+
+}  // namespace
+}  // namespace engine::host
