@@ -71,6 +71,7 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::InitPlayer() {
+  if (!player) return;  // a scene without its player yet
   player->SetActive(true);
   player->transform().SetParent(transform().parent(), true);
 }

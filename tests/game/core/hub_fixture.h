@@ -21,6 +21,7 @@ namespace hubtest {
 using Korvani::GameManager;
 using Type = GameManager::NotificationType;
 using Mode = GameManager::NotificationMode;
+using LabelListOf = Korvani::LabelList GameManager::*;
 
 inline const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry types = [] {
