@@ -5,6 +5,7 @@
 #include "game/core/notifications.h"
 #include "game/core/translation.h"
 #include "game/nodes/gameplay/data_events.h"
+#include "game/nodes/general/touch_input.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
@@ -16,4 +17,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<AdzanTime>();
   registry.Add<Korvani::OnImpactVelocity>();
   registry.Add<Korvani::DataEvents>();
+  registry.Add<Korvani::Touchpad>();
+  registry.Add<InputValueVector2JoylinePrimary>();
+  registry.Add<InputValueVector2JoylineSecondary>();
+  registry.Add<InputValueTouchpad>();
 }
