@@ -10,7 +10,9 @@
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/register.h"
+#include "engine/base/log.h"
 #include "engine/content/content_store.h"
+#include "engine/physics/collision.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/register.h"
 #include "game/nodes/gameplay/data_events.h"
@@ -226,6 +228,26 @@ TEST_F(Prayer, PlaysAtItsHoursOnlyAndOnceWhenTwoCoincide) {
   skyManager->Advance(3600);  // 12:00, the noon and afternoon calls
   EXPECT_TRUE(source->isPlaying());
   EXPECT_EQ(service->VoiceCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class Impact : public Korvani::OnImpactVelocity {
+ public:
+  using OnImpactVelocity::OnCollisionEnter;
+};
+
+TEST(ImpactLog, WritesTheRelativeVelocityOfEachCollision) {
+  engine::World world;
+  auto& impact = world.CreateObject("Crate").AddComponent<Impact>();
+  engine::LogCapture log;
+  engine::Collision collision;
+  collision.relativeVelocity = engine::Vec3(1.5f, -2, 0.25f);
+  impact.OnCollisionEnter(collision);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "(1.50, -2.00, 0.25)");
 }
 
 }  // namespace

@@ -83,4 +83,23 @@ TEST_F(Hub, WithoutATranslationManagerNothingIsSpawned) {
   EXPECT_EQ(containers[0]->childCount(), 0u);
 }
 
+TEST_F(Hub, EachNoticePlaysOneOfItsClipsAsASoundEffect) {
+  audio::SoundData sound;
+  sound.sampleRate = 48000;
+  sound.samples.assign(48000, 1000);
+  auto chime = audio::AudioClip::FromSound(std::move(sound), "chime");
+  manager->ShowNotification(Type::Good, Mode::InGame, "x", "", nullptr, 0);
+  EXPECT_EQ(service->VoiceCount(), 0u);  // a template without clips is silent
+  Korvani::Notifications& notice = Notice(Mode::InGame, 0);
+  notice.audioClips = {nullptr, chime.get()};
+  int played = 0;
+  for (int i = 0; i < 20; ++i) {
+    const std::size_t before = service->VoiceCount();
+    notice.InitData(Type::Good, "x", "", nullptr, 0);
+    played += service->VoiceCount() > before;
+  }
+  EXPECT_GT(played, 0);   // the clip was picked
+  EXPECT_LT(played, 20);  // and so was the empty slot, which plays nothing
+}
+
 }  // namespace
