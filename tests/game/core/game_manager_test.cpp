@@ -1,6 +1,7 @@
 // The hub: clock labels, start-up, panels, fades, interface sounds and the debug line.
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/builder.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "hub_fixture.h"
@@ -281,6 +282,35 @@ TEST_F(Hub, TheDebugLineAndTheFrameRateReadOutSwitchWithInitDebug) {
   EXPECT_FALSE(debugBox.activeSelf());
   Frames(6);
   EXPECT_EQ(world.scheduler().RoutineCount(manager), 0u);
+}
+
+TEST(GameManagerContent, ReadsItsLabelsColoursAndTexts) {
+  using testdata::List;
+  using testdata::Map;
+  engine::World world{{.types = &hubtest::Types()}};
+  engine::Diagnostics d;
+  engine::ObjectBuilder builder(world, d);
+  builder.Build(
+      Map({{"name", "Hud"},
+           {"components", List({Map({{"GameManager", Map({{"hourText", List({"./Clock", "./Clock"})},
+                                                          {"colorGood", "#00ff0080"},
+                                                          {"timePrefix", "WIB"},
+                                                          {"maxDaily", "3"},
+                                                          {"fadeCanvas", "./Clock"}})}})})},
+           {"children",
+            List({Map({{"name", "Clock"},
+                       {"components", List({Map({{"Label", Map({})}}), Map({{"CanvasGroup", Map({})}})})}})})}}));
+  builder.ResolveReferences();
+  ASSERT_FALSE(d.HasErrors()) << d.Text();
+  const auto* m = world.Find("/Hud")->GetComponent<GameManager>();
+  ASSERT_EQ(m->hourText.size(), 2u);
+  EXPECT_EQ(m->hourText[0].get(), world.Find("/Hud/Clock")->GetComponent<engine::text::Label>());
+  EXPECT_EQ(m->colorGood.g, 1);
+  EXPECT_NEAR(m->colorGood.a, 0.5f, 0.01f);
+  EXPECT_EQ(m->timePrefix, "WIB");
+  EXPECT_EQ(m->maxDaily, 3);
+  EXPECT_TRUE(m->fadeCanvas);
+  EXPECT_EQ(GameManager::StaticType().fields.back().name, "lockInteract");  // the whole list, past 64
 }
 
 }  // namespace

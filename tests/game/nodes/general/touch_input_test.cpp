@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/builder.h"
 #include "game/core/game_manager.h"
 #include "kits/touch/controls.h"
+#include "support/data.h"
 #include "support/input_driver.h"
 
 namespace {
@@ -121,6 +123,34 @@ TEST(JoylineValues, PrimaryReadsWalkingAxesAndSecondaryTouchOrMouseWithTheVertic
   manager.isMobile = false;
   EXPECT_EQ(secondary.Read(), Vec2(0.3f, -0.4f));
   for (auto& axis : axes) axis.StopTracking();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TouchpadContent, NamesItsAxesAndTakesItsSettings) {
+  engine::TypeRegistry types;
+  types.Add<Korvani::Touchpad>();
+  engine::World world{{.types = &types}};
+  engine::Diagnostics d;
+  engine::ObjectBuilder builder(world, d);
+  using testdata::Map;
+  builder.Build(Map({{"name", "Pad"},
+                     {"components", testdata::List({Map({{"Touchpad", Map({{"xAxis", "Touch X"},
+                                                                           {"yAxis", "Touch Y"},
+                                                                           {"invertVertical", "true"},
+                                                                           {"sensitivity", "2"}})}})})}}));
+  builder.ResolveReferences();
+  ASSERT_FALSE(d.HasErrors()) << d.Text();
+  const auto* pad = world.Find("/Pad")->GetComponent<Korvani::Touchpad>();
+  EXPECT_EQ(pad->xAxis.name, "Touch X");
+  EXPECT_EQ(pad->yAxis.name, "Touch Y");
+  EXPECT_TRUE(pad->invertVertical);
+  EXPECT_EQ(pad->sensitivity, 2);
+  builder.Build(Map({{"name", "Bad"},
+                     {"components", testdata::List({Map({{"Touchpad", Map({{"xAxis", testdata::List({"a"})}})}})})}}));
+  EXPECT_NE(d.Text().find("expected an axis name"), std::string::npos) << d.Text();
 }
 
 }  // namespace
