@@ -1,9 +1,24 @@
 #include "game/register.h"
 
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/notifications.h"
 #include "game/core/translation.h"
+#include "game/nodes/gameplay/data_events.h"
+#include "game/nodes/general/touch_input.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
   registry.Add<TranslationData>();
   registry.Add<TranslationText>();
+  registry.Add<Korvani::GameManager>();
+  registry.Add<Korvani::Notifications>();
+  registry.Add<Korvani::DataManager>();
+  registry.Add<AdzanTime>();
+  registry.Add<Korvani::OnImpactVelocity>();
+  registry.Add<Korvani::DataEvents>();
+  registry.Add<Korvani::Touchpad>();
+  registry.Add<InputValueVector2JoylinePrimary>();
+  registry.Add<InputValueVector2JoylineSecondary>();
+  registry.Add<InputValueTouchpad>();
 }

@@ -11,6 +11,7 @@
 #include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/device_info.h"
 #include "kits/save/data_folder.h"
 
 int main() {
@@ -30,6 +31,12 @@ int main() {
   engine::World world({.seed = 1, .types = &apps::Types(), .assets = &store});
   world.SetSceneLoader(content::SceneLoaderFor(content));
   world.AddService(audio::AudioService::Open());  // silence, with one line in the log, without a device
+  engine::DeviceInfo& device = engine::DeviceInfo::Of(world);  // for the debug line
+  device.operatingSystem = facts.platform;
+  device.deviceType = facts.platform == "Android" || facts.platform == "iOS" ? "Handheld" : "Desktop";
+  device.graphicsDeviceName = facts.videoDriver;
+  device.processorType = fmt::format("{} processors", facts.processors);
+  device.systemMemorySize = facts.memoryMegabytes;
   engine::Diagnostics faults;
   const bool loaded = content::LoadScene(world, content / "scenes" / "town.yaml", faults);
   for (const std::string& line : faults.Lines()) engine::log::Error("{}", line);

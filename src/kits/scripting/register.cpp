@@ -2,6 +2,7 @@
 
 #include "kits/scripting/actions.h"
 #include "kits/scripting/copy_runner.h"
+#include "kits/scripting/input_value.h"
 #include "kits/scripting/nodes/check_conditions.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
 #include "kits/scripting/setter_fields.h"
@@ -21,6 +22,8 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<BoolSetter>();
   registry.Add<NumberSetter>();
   registry.Add<TextSetter>();
+  registry.Add<InputValueVector2>();
+  registry.Add<InputValueTouchStick>();
 
   registry.Add<Actions>();
   registry.Add<Trigger>();

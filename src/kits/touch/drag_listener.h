@@ -57,3 +57,15 @@ class TouchAxis : public AxisSource {
 };
 
 }  // namespace touch
+
+// Content names a touch axis by its axis name: `xAxis: Touch X`.
+template <>
+struct engine::FieldCodec<touch::TouchAxis> {
+  static void Load(touch::TouchAxis& value, const DataNode& node, LoadContext& ctx) {
+    if (!node.IsScalar()) return ctx.Error(node, "expected an axis name");
+    value.name = node.scalar();
+  }
+  static void Copy(const touch::TouchAxis& from, touch::TouchAxis& to, CopyContext&) { to.name = from.name; }
+  static std::string Text(const touch::TouchAxis& value) { return value.name; }
+  static std::string KindText() { return "an axis name"; }
+};

@@ -1,0 +1,184 @@
+#pragma once
+// The scene's hub: the HUD and its panels, the notice templates and the tints other parts use,
+// the clock labels, the fades and the interface sounds. It starts play (touch controls, debug
+// line, ads, player) and every frame refreshes the clock labels.
+//
+// Seams for later work: the vehicle gauges (walking and driving) and the tap-and-hold
+// interaction run after the clock labels in OnUpdate; their controller and interactable types
+// do not exist yet, so neither do the fields that hold them (currentVehicle, currentBike,
+// pathDraw, interactedObject, bipedIK) nor their operations.
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/maths.h"
+#include "engine/scene/asset.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/singleton.h"
+#include "kits/sky/sky_manager.h"
+
+namespace audio {
+class AudioSource;
+}
+
+namespace Korvani {
+
+// A picture for a UI image. The engine has no picture asset yet, so icons are set by code.
+using Sprite = const engine::graphics::Image*;
+using LabelList = std::vector<engine::Ref<engine::text::Label>>;
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  KORVANI_NESTED_ENUM(NotificationType, Netral, Alert, Danger, Good)
+  KORVANI_NESTED_ENUM(NotificationMode, InGame, Main, Side, LevelUp)
+  KORVANI_NESTED_ENUM(UIPanel, UIGameplay, UIMerchant, UILowongan, UISettings, PanelMobileControl, PanelVehicleControl,
+                      PanelInventory, PanelIndicator, PanelNotification)
+  KORVANI_NESTED_ENUM(FadeType, FadeIdle, FadeIn, FadeOut, FadeInThenFadeOut)
+  KORVANI_NESTED_ENUM(SFXType, Button)
+
+  bool isMobile = false;  // touch mode; true from the start
+  engine::Ref<engine::SceneObject> uIGameplay;
+  engine::Ref<engine::SceneObject> uISetting;
+  engine::Ref<engine::SceneObject> uIMerchant;
+  engine::Ref<engine::SceneObject> uILowongan;
+  engine::Ref<engine::SceneObject> uICoinShop;
+  engine::Ref<engine::SceneObject> uITaskJournal;
+  engine::Ref<engine::SceneObject> panelMobileControl;
+  engine::Ref<engine::SceneObject> panelVehicleControl;
+  engine::Ref<engine::SceneObject> panelInventory;
+  engine::Ref<engine::SceneObject> panelIndicator;
+  engine::Ref<engine::SceneObject> panelNotification;
+  engine::Ref<engine::SceneObject> infoControlPC;      // optional
+  engine::Ref<engine::SceneObject> infoControlMobile;  // optional
+  engine::Ref<engine::SceneObject> btnInteract, btnJump, btnRunWalk, btnDropItem, btnTogglePlaceObject, btnRotateObject,
+      btnPlaceObject, btnSettings, btnMainMenu, btnScreenshot;
+  engine::AssetRef<engine::Template> notifInGamePrefab;
+  engine::Ref<engine::Transform> notifInGameParent;
+  engine::AssetRef<engine::Template> notifMainPrefab;
+  engine::Ref<engine::Transform> notifMainParent;
+  engine::AssetRef<engine::Template> notifSidePrefab;
+  engine::Ref<engine::Transform> notifSideParent;
+  engine::AssetRef<engine::Template> notifLevelUpPrefab;
+  engine::Ref<engine::Transform> notifLevelUpParent;
+  Sprite notifIconNetral = nullptr, notifIconAlert = nullptr, notifIconDanger = nullptr, notifIconGood = nullptr;
+  engine::Color colorNetral, colorAlert, colorDanger, colorGood;
+  engine::Color colorSelected, colorDefault;  // hotbar slot, selected or not
+  engine::Color colorCommon, colorRare, colorEpic, colorLegendary;
+  LabelList hourText, dayText, dayNameText, monthText, yearText;  // monthText is never written
+  std::string timePrefix;                                         // after the time and a space
+  engine::Ref<sky::SkyManager> skylineSkyMgr;                     // the game clock; set at start
+  bool isDriving = false;
+  engine::Ref<engine::SceneObject> vehicleController;
+  engine::Ref<engine::SceneObject> vehiclesIndicator;
+  engine::Ref<engine::ui::Image> fuelIndicator;
+  engine::Ref<engine::text::Label> speedIndicator;
+  engine::Ref<engine::SceneObject> dailyAds;  // dailyAds to textTime: kept for the scenes, unused
+  int maxDaily = 5;
+  engine::Ref<engine::text::Label> textRemaining;
+  engine::Ref<engine::text::Label> textTime;
+  engine::Ref<engine::ui::CanvasGroup> fadeCanvas;    // the whole-screen overlay
+  engine::Ref<engine::ui::CanvasGroup> fadeGameplay;  // the gameplay HUD
+  engine::Ref<engine::SceneObject> mainCamera;        // unused
+  engine::Ref<engine::SceneObject> mainShot;
+  engine::Ref<engine::SceneObject> player;  // under the manager until activated
+  engine::Ref<engine::SceneObject> playerModel;
+  std::vector<engine::AssetRef<audio::AudioClip>> audioButton;
+  bool showFullDebug = false;
+  engine::Ref<engine::text::Label> textDebug;
+  bool showFramerate = false;
+  engine::Ref<engine::text::Label> textFramerate;
+  float fpsCount = 0;  // frames per second, last measured
+  engine::Ref<engine::ui::Image> interactFillImage;
+  float interactionTime = 0;      // seconds
+  float currentInteractTime = 0;  // seconds
+  bool interactionHold = false;
+  bool lockInteract = false;
+
+  KORVANI_TYPE(GameManager, SingletonBase, isMobile, uIGameplay, uISetting, uIMerchant, uILowongan, uICoinShop,
+               uITaskJournal, panelMobileControl, panelVehicleControl, panelInventory, panelIndicator,
+               panelNotification, infoControlPC, infoControlMobile, btnInteract, btnJump, btnRunWalk, btnDropItem,
+               btnTogglePlaceObject, btnRotateObject, btnPlaceObject, btnSettings, btnMainMenu, btnScreenshot,
+               notifInGamePrefab, notifInGameParent, notifMainPrefab, notifMainParent, notifSidePrefab, notifSideParent,
+               notifLevelUpPrefab, notifLevelUpParent, colorNetral, colorAlert, colorDanger, colorGood, colorSelected,
+               colorDefault, colorCommon, colorRare, colorEpic, colorLegendary, hourText, dayText, dayNameText,
+               monthText, yearText, timePrefix, skylineSkyMgr, isDriving, vehicleController, vehiclesIndicator,
+               fuelIndicator, speedIndicator, dailyAds, maxDaily, textRemaining, textTime, fadeCanvas, fadeGameplay,
+               mainCamera, mainShot, player, playerModel, audioButton, showFullDebug, textDebug, showFramerate,
+               textFramerate, fpsCount, interactFillImage, interactionTime, currentInteractTime, interactionHold,
+               lockInteract)
+  static void Describe(engine::TypeBuilder<GameManager>& type);
+
+  // Panels.
+  void SetActiveUI(UIPanel panel, bool active);
+  // Does nothing while the shop or job panel is open.
+  void OpenSettingUI(bool state);
+  void OpenCoinShop(bool state);
+  void OpenJournal(bool state);
+  // Keeps touch mode whatever the argument.
+  void SetMouseState(bool lockState);
+
+  // Fades of fadeCanvas; a negative duration means 1 s, 0 s is full at once.
+  void FadeIdle();
+  void FadeIn(float duration);
+  void FadeOut(float duration);
+  void FadeInThenFadeOut(float delay, float duration);
+  // Fades of fadeGameplay; only UIGameplay is served.
+  void FadeIdleUI(UIPanel uIPanel);
+  void FadeInUI(UIPanel uIPanel, float duration);
+  void FadeOutUI(UIPanel uIPanel, float duration);
+
+  // One clip on the sound-effect channel; none plays nothing.
+  void PlaySFX(const audio::AudioClip* clip);
+  void PlayAudioSFX(SFXType type);
+  void PlayAudioButton();
+
+  void InitDebug(bool framerate, bool fullDebug);
+  void InitAds();
+  // Activates the player and moves it from under the manager to the manager's parent.
+  void InitPlayer();
+
+  // Notices (notifications.cpp). str and title are translation keys; icon may be none.
+  void ShowNotification(NotificationType type, NotificationMode mode, const std::string& str, const std::string& title,
+                        Sprite icon, float level);
+  // Destroys every notice in the four containers, at the end of the frame.
+  void ClearNotification();
+
+  Sprite NotificationIcon(NotificationType type) const;
+  engine::Color NotificationColor(NotificationType type) const;
+
+  // The clock label texts (exposed for their rules): "HH:mm " + prefix, "D2", weekday, "D4".
+  static std::string HourText(int hours, int minutes, const std::string& prefix);
+  static std::string DayText(int day);
+  static std::string DayNameText(int day);
+  static std::string YearText(int year);
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void SetControlPanels();
+  void UpdateClockLabels();
+  engine::Task<> FramerateRoutine();
+  engine::Task<> FadeInRoutine(engine::Ref<engine::ui::CanvasGroup> group, float duration);
+  engine::Task<> FadeOutRoutine(engine::Ref<engine::ui::CanvasGroup> group, float duration);
+  engine::Task<> FadeInThenOutRoutine(engine::Ref<engine::ui::CanvasGroup> group, float delay, float duration);
+
+  // The test entries: one notice each, titled "Notifications".
+  void NotifInGameTestNetral();
+  void NotifInGameTestGood();
+  void NotifInGameTestDanger();
+  void NotifInGameTestAlert();
+  void NotifTestNetral();
+  void NotifTestGood();
+  void NotifTestDanger();
+  void NotifTestAlert();
+
+  engine::Ref<audio::AudioSource> sfxSource_;  // a 2D source made on the first sound
+  engine::RoutineId framerateRoutine_;
+};
+
+}  // namespace Korvani
