@@ -30,9 +30,11 @@ inline Raster Rasterise(const engine::graphics::UiDrawList& list, int width, int
                          (b.position.y - a.position.y) * (c.position.x - a.position.x);
       if (std::abs(area) < 1e-9f) continue;
       const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
-      const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
+      const int x1 =
+          std::min(width - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
       const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
-      const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
+      const int y1 =
+          std::min(height - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
           const Vec2 p{x + 0.5f, y + 0.5f};

@@ -30,7 +30,7 @@ int main() {
   content::ContentStore store(content, apps::Types());
   engine::World world({.seed = 1, .types = &apps::Types(), .assets = &store});
   world.SetSceneLoader(content::SceneLoaderFor(content));
-  world.AddService(audio::AudioService::Open());  // silence, with one line in the log, without a device
+  world.AddService(audio::AudioService::Open());               // silence, with one line in the log, without a device
   engine::DeviceInfo& device = engine::DeviceInfo::Of(world);  // for the debug line
   device.operatingSystem = facts.platform;
   device.deviceType = facts.platform == "Android" || facts.platform == "iOS" ? "Handheld" : "Desktop";

@@ -61,9 +61,7 @@ Fonts::~Fonts() {
   FT_Done_FreeType(impl_->library);
 }
 
-std::uint32_t Fonts::GlyphIndex(FontFace face, char32_t c) const {
-  return FT_Get_Char_Index(impl_->Face(face).ft, c);
-}
+std::uint32_t Fonts::GlyphIndex(FontFace face, char32_t c) const { return FT_Get_Char_Index(impl_->Face(face).ft, c); }
 
 bool Fonts::Has(FontFace face, char32_t c) const { return GlyphIndex(face, c) != 0; }
 

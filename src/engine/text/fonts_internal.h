@@ -15,7 +15,7 @@ struct OpenFace {
   FT_Face ft = nullptr;
   hb_font_t* hb = nullptr;  // scaled to font units: positions / unitsPerEm * pixel size
   float unitsPerEm = 1000;
-  bool scalable = true;     // false for bitmap colour faces, drawn from their one strike
+  bool scalable = true;  // false for bitmap colour faces, drawn from their one strike
 };
 
 struct Fonts::Impl {

@@ -85,7 +85,9 @@ AtlasGlyph GlyphAtlas::Rasterise(FontFace face, std::uint32_t glyph, int pixelSi
       if (color) {
         // Premultiplied BGRA to straight RGBA.
         const std::uint8_t a = src[3];
-        auto un = [a](std::uint8_t c) { return a ? static_cast<std::uint8_t>(std::min(255, c * 255 / a)) : std::uint8_t(0); };
+        auto un = [a](std::uint8_t c) {
+          return a ? static_cast<std::uint8_t>(std::min(255, c * 255 / a)) : std::uint8_t(0);
+        };
         dst[0] = un(src[2]), dst[1] = un(src[1]), dst[2] = un(src[0]), dst[3] = a;
       } else {
         dst[0] = dst[1] = dst[2] = 255;
@@ -111,7 +113,8 @@ std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout) {
     for (const PlacedGlyph& g : layout.glyphs) {
       const AtlasGlyph& a = Get(g.face, g.glyph, size);
       if (a.size.x <= 0) continue;
-      quads.push_back({{std::round(g.pen.x + a.offset.x), std::round(g.pen.y + a.offset.y), a.size.x, a.size.y}, a.uv, a.color});
+      quads.push_back(
+          {{std::round(g.pen.x + a.offset.x), std::round(g.pen.y + a.offset.y), a.size.x, a.size.y}, a.uv, a.color});
     }
     // A reset in the middle invalidates the uvs taken before it: take them all again.
     if (resets == resets_) break;

@@ -14,10 +14,10 @@
 namespace engine::text {
 
 struct AtlasGlyph {
-  graphics::UiRect uv;   // in the image, 0 to 1
-  Vec2 offset{0};        // the bitmap's top left from the pen, pixels (y down)
-  Vec2 size{0};          // pixels; 0 for blank glyphs such as spaces
-  bool color = false;    // carries its own colours: tint only its alpha
+  graphics::UiRect uv;  // in the image, 0 to 1
+  Vec2 offset{0};       // the bitmap's top left from the pen, pixels (y down)
+  Vec2 size{0};         // pixels; 0 for blank glyphs such as spaces
+  bool color = false;   // carries its own colours: tint only its alpha
 };
 
 // One glyph's quad, ready for a draw list, in pixels from the text box's top left.

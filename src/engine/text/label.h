@@ -14,7 +14,7 @@ namespace engine::text {
 class Label : public Component {
  public:
   std::string text;
-  float fontSize = 32;     // canvas units (reference pixels)
+  float fontSize = 32;  // canvas units (reference pixels)
   Color color;
   TextAlign alignment = TextAlign::Start;
   VerticalAlign verticalAlignment = VerticalAlign::Top;
@@ -23,8 +23,8 @@ class Label : public Component {
   TextOverflow overflow = TextOverflow::Overflow;
   float minFontSize = 12;  // canvas units; the floor of Shrink
   float lineSpacing = 1;
-  std::string language;    // "zh", "ar", ...; empty: the default rules
-  bool icons = false;      // text names icons ("home") or code points ("U+E88A")
+  std::string language;           // "zh", "ar", ...; empty: the default rules
+  bool icons = false;             // text names icons ("home") or code points ("U+E88A")
   Color shadowColor{0, 0, 0, 0};  // drawn under the text when its alpha is above 0
   Vec2 shadowOffset{2, 2};        // canvas units, y down
   KORVANI_TYPE(Label, Component, text, fontSize, color, alignment, verticalAlignment, rightToLeft, wrap, overflow,

@@ -3,8 +3,8 @@
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -231,7 +231,12 @@ void PlaceLine(const Paragraph& p, UBiDi* para, const LineRange& range, int inde
     for (std::size_t k : inside)
       for (const Shaped& g : p.shaped[k]) {
         if (g.cluster < start || g.cluster >= end) continue;
-        out.glyphs.push_back({p.runs[k].face, g.glyph, {x + g.dx, baseline - g.dy}, g.advance, p.byteOf[g.cluster], index,
+        out.glyphs.push_back({p.runs[k].face,
+                              g.glyph,
+                              {x + g.dx, baseline - g.dy},
+                              g.advance,
+                              p.byteOf[g.cluster],
+                              index,
                               (p.runs[k].level & 1) != 0});
         x += g.advance;
       }
@@ -246,7 +251,8 @@ std::string ExpandCodePoints(std::string_view text) {
         (i == 0 || text[i - 1] == ' ')) {
       std::size_t end = i + 2;
       while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
-      const auto code = static_cast<UChar32>(std::strtoul(std::string(text.substr(i + 2, end - i - 2)).c_str(), nullptr, 16));
+      const auto code =
+          static_cast<UChar32>(std::strtoul(std::string(text.substr(i + 2, end - i - 2)).c_str(), nullptr, 16));
       icu::UnicodeString(code).toUTF8String(out);
       i = end;
     } else {
@@ -287,7 +293,9 @@ TextLayout LayoutText(std::string_view utf8In, const TextStyle& style, Vec2 box)
   const float boxWidth = box.x > 0 ? box.x : widest;
   const float textHeight = out.lineHeight * static_cast<float>(ranges.size());
   const float boxHeight = box.y > 0 ? box.y : textHeight;
-  const float vertical = style.verticalAlign == VerticalAlign::Top ? 0 : style.verticalAlign == VerticalAlign::Middle ? 0.5f : 1;
+  const float vertical = style.verticalAlign == VerticalAlign::Top      ? 0
+                         : style.verticalAlign == VerticalAlign::Middle ? 0.5f
+                                                                        : 1;
   const float top = (boxHeight - textHeight) * vertical;
   const float align = AlignFactor(style.align, style.rightToLeft);
   for (std::size_t i = 0; i < ranges.size(); ++i) {

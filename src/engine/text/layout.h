@@ -29,34 +29,34 @@ struct TextStyle {
   float pixelSize = 32;      // the em, in drawn pixels
   bool rightToLeft = false;  // the paragraph's direction
   bool wrap = true;
-  float lineSpacing = 1;     // times the font's own line height
+  float lineSpacing = 1;  // times the font's own line height
   TextAlign align = TextAlign::Start;
   VerticalAlign verticalAlign = VerticalAlign::Top;
-  std::string language;      // "zh", "ar", ...: line-break rules and shaping language
-  bool icons = false;        // the text names icons: "home search", or code points "U+E88A"
+  std::string language;  // "zh", "ar", ...: line-break rules and shaping language
+  bool icons = false;    // the text names icons: "home search", or code points "U+E88A"
 };
 
 struct PlacedGlyph {
   FontFace face = FontFace::Sans;
   std::uint32_t glyph = 0;
-  Vec2 pen{0};              // the glyph's origin on its baseline, pixels from the box's top left
+  Vec2 pen{0};  // the glyph's origin on its baseline, pixels from the box's top left
   float advance = 0;
   std::uint32_t byteOffset = 0;  // where its cluster starts in the text
   int line = 0;
-  bool rightToLeft = false;      // read right to left (its run's direction)
+  bool rightToLeft = false;  // read right to left (its run's direction)
 };
 
 struct TextLine {
   std::uint32_t firstByte = 0, endByte = 0;  // the line's text, trailing spaces left out
-  float left = 0;      // pixels from the box's left edge
-  float width = 0;     // without trailing spaces
-  float baseline = 0;  // pixels from the box's top
+  float left = 0;                            // pixels from the box's left edge
+  float width = 0;                           // without trailing spaces
+  float baseline = 0;                        // pixels from the box's top
 };
 
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // in visual order, line by line, left to right
   std::vector<TextLine> lines;
-  Vec2 size{0};                     // the widest line, and the height of all lines
+  Vec2 size{0};  // the widest line, and the height of all lines
   float pixelSize = 0;
   float lineHeight = 0;
 };

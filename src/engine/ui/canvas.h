@@ -17,9 +17,9 @@ class Canvas : public Component {
   // 0 scales with the width, 1 with the height, between them a blend of the two (in log
   // space). Landscape layouts from 4:3 to 21:9 keep their heights with 1.
   float matchHeight = 1;
-  int drawOrder = 0;              // higher draws later, over lower
-  float unitsPerMetre = 100;      // world canvases: canvas units in one metre
-  float worldPixelsPerUnit = 1;   // world canvases: drawn pixels per canvas unit
+  int drawOrder = 0;             // higher draws later, over lower
+  float unitsPerMetre = 100;     // world canvases: canvas units in one metre
+  float worldPixelsPerUnit = 1;  // world canvases: drawn pixels per canvas unit
   KORVANI_TYPE(Canvas, Component, mode, designSize, matchHeight, drawOrder, unitsPerMetre, worldPixelsPerUnit)
 
   // Drawn pixels per canvas unit, as of the last layout.

@@ -12,7 +12,8 @@ constexpr int kRadialSegments = 64;
 
 bool SameClip(const graphics::UiBatch& b, const std::optional<graphics::UiRect>& clip) {
   if (b.clipped != clip.has_value()) return false;
-  return !clip || (b.clip.x == clip->x && b.clip.y == clip->y && b.clip.width == clip->width && b.clip.height == clip->height);
+  return !clip ||
+         (b.clip.x == clip->x && b.clip.y == clip->y && b.clip.width == clip->width && b.clip.height == clip->height);
 }
 
 Vec2 UvOf(Vec2 p, const graphics::UiRect& r) {
@@ -32,7 +33,8 @@ std::uint32_t DrawBuilder::Begin(const graphics::Image* image, std::size_t, std:
   return static_cast<std::uint32_t>(out_.vertices.size());
 }
 
-void DrawBuilder::Quad(const graphics::Image* image, const graphics::UiRect& r, const graphics::UiRect& uv, Color color) {
+void DrawBuilder::Quad(const graphics::Image* image, const graphics::UiRect& r, const graphics::UiRect& uv,
+                       Color color) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
   const std::uint32_t v = Begin(image, 4, 6);
   out_.vertices.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
@@ -70,7 +72,8 @@ void DrawBuilder::RoundedRect(const graphics::Image* image, const graphics::UiRe
   for (int c = 0; c < 4; ++c)
     for (int s = 0; s <= kCornerSegments; ++s) {
       // Angles in screen space (y down): top-right corner sweeps from -90 to 0 degrees.
-      const float a = static_cast<float>(std::numbers::pi) / 2 * (static_cast<float>(c) - 1 + static_cast<float>(s) / kCornerSegments);
+      const float a = static_cast<float>(std::numbers::pi) / 2 *
+                      (static_cast<float>(c) - 1 + static_cast<float>(s) / kCornerSegments);
       ring.push_back(corners[c] + radius * Vec2{std::cos(a), std::sin(a)});
     }
   Fan(image, {r.x + r.width / 2, r.y + r.height / 2}, ring, r, color, true);

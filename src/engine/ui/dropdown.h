@@ -15,13 +15,13 @@ namespace engine::ui {
 class Dropdown : public Selectable {
  public:
   std::vector<std::string> options;
-  int value = 0;               // index into options
-  Ref<text::Label> caption;    // shows the chosen option
-  float itemHeight = 70;       // canvas units
-  float fontSize = 34;         // canvas units
+  int value = 0;             // index into options
+  Ref<text::Label> caption;  // shows the chosen option
+  float itemHeight = 70;     // canvas units
+  float fontSize = 34;       // canvas units
   Color listColor{1, 1, 1, 1};
   Color textColor{0.1f, 0.1f, 0.1f, 1};
-  bool rightToLeft = false;    // the options' direction
+  bool rightToLeft = false;  // the options' direction
   Event<int> onChange;
   KORVANI_TYPE(Dropdown, Selectable, options, value, caption, itemHeight, fontSize, listColor, textColor, rightToLeft,
                onChange)

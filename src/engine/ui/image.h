@@ -16,12 +16,12 @@ class Image : public Component {
  public:
   Color color;
   FillMethod fill = FillMethod::None;
-  float fillAmount = 1;      // 0 to 1
+  float fillAmount = 1;  // 0 to 1
   bool fillFromEnd = false;
-  float cornerRadius = 0;    // canvas units; clamped to half the shorter side
+  float cornerRadius = 0;         // canvas units; clamped to half the shorter side
   Color shadowColor{0, 0, 0, 0};  // a shadow is drawn when its alpha is above 0
-  Vec2 shadowOffset{4, 4};   // canvas units, y down
-  bool takesPointer = true; // takes pointer hits
+  Vec2 shadowOffset{4, 4};        // canvas units, y down
+  bool takesPointer = true;       // takes pointer hits
   KORVANI_TYPE(Image, Component, color, fill, fillAmount, fillFromEnd, cornerRadius, shadowColor, shadowOffset,
                takesPointer)
 

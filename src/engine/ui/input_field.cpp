@@ -51,7 +51,8 @@ void InputField::Type(std::string_view utf8) {
 
 void InputField::Press(TextKey key) {
   auto back = [&](std::size_t i) {
-    while (i > 0 && IsContinuation(text[--i])) {}
+    while (i > 0 && IsContinuation(text[--i])) {
+    }
     return i;
   };
   auto forward = [&](std::size_t i) {
@@ -76,7 +77,10 @@ void InputField::Press(TextKey key) {
     case TextKey::Right: caret_ = forward(caret_); return;
     case TextKey::Home: caret_ = 0; return;
     case TextKey::End: caret_ = text.size(); return;
-    case TextKey::Enter: onSubmit.Invoke(text); SetFocused(false); return;
+    case TextKey::Enter:
+      onSubmit.Invoke(text);
+      SetFocused(false);
+      return;
   }
   Refresh();
   onChange.Invoke(text);

@@ -17,10 +17,10 @@ class InputField : public Selectable {
   std::string text;
   Ref<text::Label> textLabel;    // shows the text
   Ref<text::Label> placeholder;  // shown while the text is empty
-  int maxCharacters = 0;        // characters, not bytes; 0 for none
+  int maxCharacters = 0;         // characters, not bytes; 0 for none
   Color caretColor{0.1f, 0.1f, 0.1f, 1};
   Event<std::string> onChange;
-  Event<std::string> onSubmit;   // Enter
+  Event<std::string> onSubmit;  // Enter
   KORVANI_TYPE(InputField, Selectable, text, textLabel, placeholder, maxCharacters, caretColor, onChange, onSubmit)
 
   void SetText(std::string value);

@@ -101,9 +101,11 @@ void PlaceGrid(const GridLayout& g, Element& self) {
   const int columns = std::max(1, g.columns > 0 ? g.columns : g.ColumnsFor(r.width));
   const Vec2 used = GridPreferred(g, self) - Vec2{g.padding.x + g.padding.z, g.padding.y + g.padding.w};
   const Vec2 inner{r.width - g.padding.x - g.padding.z, r.height - g.padding.y - g.padding.w};
-  const Vec2 start = Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.align);
+  const Vec2 start =
+      Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.align);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const auto col = static_cast<float>(static_cast<int>(i) % columns), row = static_cast<float>(static_cast<int>(i) / columns);
+    const auto col = static_cast<float>(static_cast<int>(i) % columns),
+               row = static_cast<float>(static_cast<int>(i) / columns);
     children[i]->SetRect({start.x + col * (g.cellSize.x + g.spacing.x), start.y + row * (g.cellSize.y + g.spacing.y),
                           g.cellSize.x, g.cellSize.y});
   }
@@ -115,8 +117,10 @@ Vec2 PreferredSize(Element& e, float width) {
   Vec2 out = e.rectSize();
   bool known = false;
   if (auto* g = e.GetComponent<LinearLayout>(); g && g->enabled()) out = LinearPreferred(*g, e), known = true;
-  else if (auto* grid = e.GetComponent<GridLayout>(); grid && grid->enabled()) out = GridPreferred(*grid, e), known = true;
-  else if (auto* label = e.GetComponent<text::Label>(); label && label->enabled()) out = label->PreferredSize(width), known = true;
+  else if (auto* grid = e.GetComponent<GridLayout>(); grid && grid->enabled())
+    out = GridPreferred(*grid, e), known = true;
+  else if (auto* label = e.GetComponent<text::Label>(); label && label->enabled())
+    out = label->PreferredSize(width), known = true;
   if (!known) out = e.size;  // an element's own size when nothing inside has a say
   if (const LayoutItem* item = e.GetComponent<LayoutItem>())
     for (int a = 0; a < 2; ++a)

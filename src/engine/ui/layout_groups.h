@@ -20,12 +20,12 @@ class LinearLayout : public Component {
   Vec4 padding{0};  // left, top, right, bottom; canvas units
   float spacing = 0;
   ChildAlignment align = ChildAlignment::TopLeft;
-  bool fitChildWidth = false;   // sets each child's width to what it prefers
+  bool fitChildWidth = false;  // sets each child's width to what it prefers
   bool fitChildHeight = false;
-  bool stretchChildWidth = false;    // shares out spare room along the row / fills across it
+  bool stretchChildWidth = false;  // shares out spare room along the row / fills across it
   bool stretchChildHeight = false;
-  KORVANI_TYPE(LinearLayout, Component, padding, spacing, align, fitChildWidth, fitChildHeight,
-               stretchChildWidth, stretchChildHeight)
+  KORVANI_TYPE(LinearLayout, Component, padding, spacing, align, fitChildWidth, fitChildHeight, stretchChildWidth,
+               stretchChildHeight)
 
   virtual bool vertical() const = 0;
 };

@@ -15,16 +15,16 @@ struct PointerInput {
   int id = 0;
   Vec2 position{0};  // window pixels
   PointerPhase phase = PointerPhase::Move;
-  Vec2 scroll{0};    // Scroll: wheel steps, y positive away from the user
+  Vec2 scroll{0};  // Scroll: wheel steps, y positive away from the user
 };
 
 // What a handler is told, in the pixels of the window and in units of its own canvas.
 struct PointerData {
   int id = 0;
-  Vec2 position{0};       // window pixels
-  Vec2 pressPosition{0};  // where it went down
-  Vec2 delta{0};          // since the last event of this pointer, canvas units
-  Vec2 canvasPosition{0}; // canvas units of the handler's canvas
+  Vec2 position{0};        // window pixels
+  Vec2 pressPosition{0};   // where it went down
+  Vec2 delta{0};           // since the last event of this pointer, canvas units
+  Vec2 canvasPosition{0};  // canvas units of the handler's canvas
   Vec2 scroll{0};
 };
 

@@ -80,8 +80,10 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
 void UiSystem::DrawImmediate(DrawBuilder& builder) {
   for (const ImmediateItem& item : immediate_) {
     if (item.button) {
-      const bool held = std::any_of(immediatePress_.begin(), immediatePress_.end(), [&](auto& p) { return p.second == item.id; });
-      builder.Quad(nullptr, item.rect, {0, 0, 1, 1}, held ? Color{0.3f, 0.3f, 0.3f, 0.9f} : Color{0.15f, 0.15f, 0.15f, 0.8f});
+      const bool held =
+          std::any_of(immediatePress_.begin(), immediatePress_.end(), [&](auto& p) { return p.second == item.id; });
+      builder.Quad(nullptr, item.rect, {0, 0, 1, 1},
+                   held ? Color{0.3f, 0.3f, 0.3f, 0.9f} : Color{0.15f, 0.15f, 0.15f, 0.8f});
     }
     text::TextStyle style;
     style.pixelSize = std::round(item.pixelSize);

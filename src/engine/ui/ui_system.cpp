@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/scroll_list.h"
@@ -151,7 +150,8 @@ Mat4 UiSystem::PixelsToWorld(const Canvas& canvas) const {
   // Pixels run right and down from the top left; the world's y runs up, from the pivot.
   Mat4 m = canvas.transform().LocalToWorld();
   m = glm::scale(m, Vec3(metresPerPixel, -metresPerPixel, 1));
-  return glm::translate(m, Vec3(-pivot.x * size.x * canvas.worldPixelsPerUnit, -pivot.y * size.y * canvas.worldPixelsPerUnit, 0));
+  return glm::translate(
+      m, Vec3(-pivot.x * size.x * canvas.worldPixelsPerUnit, -pivot.y * size.y * canvas.worldPixelsPerUnit, 0));
 }
 
 bool UiSystem::ToCanvas(const Canvas& canvas, Vec2 pixel, Vec2& out) const {
@@ -333,7 +333,8 @@ void UiSystem::ImmediateLabel(const graphics::UiRect& pixels, std::string_view t
   immediate_.push_back({pixels, std::string(text), pixelSize, color, false, {}});
 }
 
-bool UiSystem::ImmediateButton(std::string_view id, const graphics::UiRect& pixels, std::string_view text, float pixelSize) {
+bool UiSystem::ImmediateButton(std::string_view id, const graphics::UiRect& pixels, std::string_view text,
+                               float pixelSize) {
   immediate_.push_back({pixels, std::string(text), pixelSize, {}, true, std::string(id)});
   return std::find(immediateClicks_.begin(), immediateClicks_.end(), id) != immediateClicks_.end();
 }

@@ -106,7 +106,8 @@ TEST_F(LabelTest, EllipsisEndsTheTextThatFits) {
   const TextLayout& two = label.Layout({full / 3, lineHeight * 2}, 1);
   EXPECT_EQ(two.lines.size(), 2u);
   // Text that fits is left alone.
-  EXPECT_EQ(label.Layout({full + 5, 0}, 1).glyphs.size(), LayoutText(label.text, TextStyle{.pixelSize = 20}, {}).glyphs.size());
+  EXPECT_EQ(label.Layout({full + 5, 0}, 1).glyphs.size(),
+            LayoutText(label.text, TextStyle{.pixelSize = 20}, {}).glyphs.size());
 }
 
 TEST_F(LabelTest, AnIconLabelDrawsIconsByNameAndCodePoint) {

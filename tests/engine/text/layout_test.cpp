@@ -76,7 +76,8 @@ TEST(TextLayoutLines, LatinWrapsAtSpacesAndCutsOnlyAWordTooLong) {
   const Case cases[] = {
       {"hello world again", "hello world", {"hello world", "again"}},
       {"Selamat pagi, Bu Sari", "Selamat pagi,", {"Selamat pagi,", "Bu Sari"}},
-      {"\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440", "\u041f\u0440\u0438\u0432\u0435\u0442",
+      {"\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440",
+       "\u041f\u0440\u0438\u0432\u0435\u0442",
        {"\u041f\u0440\u0438\u0432\u0435\u0442", "\u043c\u0438\u0440"}},
       {"a\nb", "a b", {"a", "b"}},  // a line feed always breaks
   };
@@ -100,7 +101,7 @@ TEST(TextLayoutLines, AlignmentFollowsTheParagraphDirection) {
     bool rtl;
     float factor;  // of the free width left of the line
   };
-  const Case cases[] = {{TextAlign::Start, false, 0}, {TextAlign::Start, true, 1}, {TextAlign::End, false, 1},
+  const Case cases[] = {{TextAlign::Start, false, 0}, {TextAlign::Start, true, 1},     {TextAlign::End, false, 1},
                         {TextAlign::End, true, 0},    {TextAlign::Center, true, 0.5f}, {TextAlign::Right, false, 1}};
   for (const Case& c : cases) {
     TextStyle style;
@@ -138,12 +139,9 @@ TEST(TextFonts, EachScriptFallsBackToTheFaceThatHasIt) {
     std::string text;
     FontFace face;
   };
-  const Case cases[] = {{"A", FontFace::Sans},
-                        {"\u0416", FontFace::Sans},  // Cyrillic
-                        {"\u00e3", FontFace::Sans},  // Portuguese
-                        {"\u0639", FontFace::Arabic},
-                        {"\u4e2d", FontFace::Cjk},
-                        {"\U0001F600", FontFace::Emoji}};
+  const Case cases[] = {{"A", FontFace::Sans},        {"\u0416", FontFace::Sans},  // Cyrillic
+                        {"\u00e3", FontFace::Sans},                                // Portuguese
+                        {"\u0639", FontFace::Arabic}, {"\u4e2d", FontFace::Cjk},  {"\U0001F600", FontFace::Emoji}};
   for (const Case& c : cases) {
     const TextLayout l = Lay(c.text);
     ASSERT_EQ(l.glyphs.size(), 1u) << c.text;
@@ -153,7 +151,9 @@ TEST(TextFonts, EachScriptFallsBackToTheFaceThatHasIt) {
 }
 
 TEST(TextFonts, ReportsCharactersThatNoFontHas) {
-  EXPECT_TRUE(FontsCover("Harga: Rp 12.000 \u4e2d\u6587 \u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u0420\u0443\u0441\u0441\u043a\u0438\u0439 \u00e7\u00e3o\n"));
+  EXPECT_TRUE(
+      FontsCover("Harga: Rp 12.000 \u4e2d\u6587 \u0627\u0644\u0639\u0631\u0628\u064a\u0629 "
+                 "\u0420\u0443\u0441\u0441\u043a\u0438\u0439 \u00e7\u00e3o\n"));
   EXPECT_TRUE(FontsCover("\u200d\u200f\ufe0f"));  // joiners and marks need no glyph
   const std::vector<char32_t> missing = MissingCharacters("a\u0378b\u0378\U000E0FFF");
   EXPECT_EQ(missing, (std::vector<char32_t>{0x378}));  // each once; the last is ignorable

@@ -24,7 +24,8 @@ TEST(UiDemoScene, LoadsDrawsEveryLanguageAndItsButtonMovesTheSlider) {
   content::ContentStore store(KORVANI_TEST_CONTENT_DIR, types);
   World world({.seed = 1, .types = &types, .assets = &store});
   Diagnostics faults;
-  ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_TEST_CONTENT_DIR) / "scenes/ui_demo.yaml", faults));
+  ASSERT_TRUE(
+      content::LoadScene(world, std::filesystem::path(KORVANI_TEST_CONTENT_DIR) / "scenes/ui_demo.yaml", faults));
   ASSERT_FALSE(faults.HasErrors()) << faults.Text();
 
   UiSystem& ui = world.AddService(std::make_unique<UiSystem>(world));
@@ -52,7 +53,8 @@ TEST(UiDemoScene, LoadsDrawsEveryLanguageAndItsButtonMovesTheSlider) {
   ASSERT_TRUE(slider && button);
   EXPECT_FLOAT_EQ(slider->value, 0.2f);
   const float s = world.FindComponent<Canvas>()->scale();
-  const Vec2 centre = Vec2(button->rect().x + button->rect().width / 2, button->rect().y + button->rect().height / 2) * s;
+  const Vec2 centre =
+      Vec2(button->rect().x + button->rect().width / 2, button->rect().y + button->rect().height / 2) * s;
   const PointerInput click[] = {{0, centre, PointerPhase::Down}, {0, centre, PointerPhase::Up}};
   ui.Submit(click);
   world.Step(0.02f);

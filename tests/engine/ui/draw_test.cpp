@@ -71,17 +71,25 @@ TEST_F(DrawTest, FillsRoundedCornersShadowsAndGroupAlphaShowInThePixels) {
   };
   const Case cases[] = {
       {"plain", [](Image&, SceneObject&) {}, {{{0.02f, 0.02f}, true}, {{0.5f, 0.5f}, true}}},
-      {"rounded", [](Image& i, SceneObject&) { i.cornerRadius = 60; }, {{{0.02f, 0.02f}, false}, {{0.5f, 0.02f}, true}}},
-      {"horizontal", [](Image& i, SceneObject&) { i.fill = FillMethod::Horizontal, i.fillAmount = 0.3f; },
+      {"rounded",
+       [](Image& i, SceneObject&) { i.cornerRadius = 60; },
+       {{{0.02f, 0.02f}, false}, {{0.5f, 0.02f}, true}}},
+      {"horizontal",
+       [](Image& i, SceneObject&) { i.fill = FillMethod::Horizontal, i.fillAmount = 0.3f; },
        {{{0.2f, 0.5f}, true}, {{0.4f, 0.5f}, false}}},
-      {"vertical", [](Image& i, SceneObject&) { i.fill = FillMethod::Vertical, i.fillAmount = 0.3f; },
+      {"vertical",
+       [](Image& i, SceneObject&) { i.fill = FillMethod::Vertical, i.fillAmount = 0.3f; },
        {{{0.5f, 0.9f}, true}, {{0.5f, 0.5f}, false}}},
-      {"radial quarter", [](Image& i, SceneObject&) { i.fill = FillMethod::Radial, i.fillAmount = 0.25f; },
+      {"radial quarter",
+       [](Image& i, SceneObject&) { i.fill = FillMethod::Radial, i.fillAmount = 0.25f; },
        {{{0.75f, 0.25f}, true}, {{0.25f, 0.25f}, false}, {{0.75f, 0.75f}, false}}},
-      {"radial anticlockwise", [](Image& i, SceneObject&) {
-         i.fill = FillMethod::Radial, i.fillAmount = 0.25f, i.fillFromEnd = true; },
+      {"radial anticlockwise",
+       [](Image& i, SceneObject&) { i.fill = FillMethod::Radial, i.fillAmount = 0.25f, i.fillFromEnd = true; },
        {{{0.25f, 0.25f}, true}, {{0.75f, 0.25f}, false}}},
-      {"shadow", [](Image& i, SceneObject&) { i.shadowColor = {0, 0, 0, 1}, i.shadowOffset = {40, 40}; },
+      {"shadow",
+       [](Image& i, SceneObject&) {
+         i.shadowColor = {0, 0, 0, 1}, i.shadowOffset = {40, 40};
+       },
        {{{1.1f, 1.1f}, true}, {{1.1f, 0.1f}, false}}},
       {"faded out", [](Image&, SceneObject& o) { o.AddComponent<CanvasGroup>().alpha = 0; }, {{{0.5f, 0.5f}, false}}},
   };

@@ -200,7 +200,8 @@ TEST_F(PointerTest, TogglesInAGroupTurnEachOtherOff) {
   ToggleGroup& group = world.CreateObject("Group").AddComponent<ToggleGroup>();
   std::vector<Toggle*> toggles;
   for (int i = 0; i < 3; ++i) {
-    Toggle& t = Box("T" + std::to_string(i), canvas, {100.f + 150 * i, 100}, {100, 100}).object().AddComponent<Toggle>();
+    Toggle& t =
+        Box("T" + std::to_string(i), canvas, {100.f + 150 * i, 100}, {100, 100}).object().AddComponent<Toggle>();
     t.group = &group;
     toggles.push_back(&t);
   }
