@@ -67,10 +67,12 @@ TEST_F(Hub, TheEightTestEntriesShowTheirNotices) {
 }
 
 TEST_F(Hub, OpeningAPanelEmptiesAllFourContainersWithinTheFrame) {
-  for (const auto open : {&GameManager::OpenSettingUI, &GameManager::OpenCoinShop, &GameManager::OpenJournal}) {
+  // Named operations rather than member pointers in a braced list: GCC 12's sanitised build
+  // misreads the latter.
+  for (const char* open : {"OpenSettingUI", "OpenCoinShop", "OpenJournal"}) {
     for (Mode mode : {Mode::InGame, Mode::Main, Mode::Side, Mode::LevelUp})
       for (int i = 0; i < 3; ++i) manager->ShowNotification(Type::Good, mode, "x", "", nullptr, 0);
-    (manager->*open)(true);
+    GameManager::StaticType().Call(*manager, open, engine::OperationArg(true));
     Frames(1);
     for (engine::Transform* container : containers) EXPECT_EQ(container->childCount(), 0u);
   }
