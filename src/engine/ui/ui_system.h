@@ -73,7 +73,8 @@ class UiSystem : public WorldService {
   // drawn over every canvas in window pixels, forgotten at the next Update. A button reports a click
   // when a pointer went down and up inside the rectangle it had in the frame before.
   void ImmediateLabel(const graphics::UiRect& pixels, std::string_view text, float pixelSize = 32, Color color = {});
-  bool ImmediateButton(std::string_view id, const graphics::UiRect& pixels, std::string_view text, float pixelSize = 32);
+  bool ImmediateButton(std::string_view id, const graphics::UiRect& pixels, std::string_view text,
+                       float pixelSize = 32);
 
   float dragThreshold = 10;  // window pixels a press moves before it becomes a drag
   text::GlyphAtlas& atlas() { return atlas_; }
@@ -120,10 +121,10 @@ class UiSystem : public WorldService {
   void DrawImmediate(class DrawBuilder& builder);
 
   World& world_;
-  std::vector<ImmediateItem> immediate_;      // declared this frame
-  std::vector<ImmediateItem> lastImmediate_;  // declared last frame: what pointers hit
-  std::map<int, std::string> immediatePress_; // pointer id to the button it went down on
-  std::vector<std::string> immediateClicks_;  // clicked in this frame's events
+  std::vector<ImmediateItem> immediate_;       // declared this frame
+  std::vector<ImmediateItem> lastImmediate_;   // declared last frame: what pointers hit
+  std::map<int, std::string> immediatePress_;  // pointer id to the button it went down on
+  std::vector<std::string> immediateClicks_;   // clicked in this frame's events
   Vec2 screen_{1920, 1080};
   std::optional<Mat4> camera_;
   std::vector<PointerInput> queued_;
