@@ -81,7 +81,7 @@ int Run(const RunOptions& options) {
     for (long i = 0; i < frames && !engine::host::StopRequested(); ++i) world.Step(kFixedFrame);
     // Only the last frame is drawn: the run goes as fast as the world can step.
     if (options.shot) {
-      renderer->DrawFrame(world, loop.interface(), 0, 0);
+      renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
       shotOk = TakeShot(*renderer, *options.shot);
     }
     world.Close();

@@ -47,7 +47,8 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     const double now = Now();
     world.Step(static_cast<float>(now - last));  // the world clamps a long stall itself
     last = now;
-    renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height());
+    renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height(),
+                       options.worldInterface ? options.worldInterface() : std::span<const graphics::WorldUiDraw>{});
     window.Present();
     ++frames;
     if (options.seconds > 0 && Now() - start >= options.seconds) break;

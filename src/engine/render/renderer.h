@@ -9,6 +9,7 @@
 // into the window.
 
 #include <memory>
+#include <span>
 
 #include "engine/graphics/quality.h"
 #include "engine/graphics/ui_draw.h"
@@ -39,8 +40,10 @@ class Renderer {
   graphics::QualityLevel quality() const;
 
   // Draws one frame; windowWidth and windowHeight are the drawable's pixels (0 draws the
-  // picture only, for off-screen use). ui may be null.
-  void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight);
+  // picture only, for off-screen use). ui may be null; worldUi are the world canvases, drawn
+  // by every camera among its meshes.
+  void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight,
+                 std::span<const graphics::WorldUiDraw> worldUi = {});
   // The last frame's picture, interface included, rows top first.
   graphics::Image ReadPicture() const;
   // Waits until drawing has finished; for timing.

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/graphics/components.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -155,6 +157,28 @@ TEST_F(Draw, CullsWhatIsBehindAndClipsTheInterface) {
   EXPECT_EQ(inside.r, 255);
   EXPECT_EQ(inside.b, 0);
   EXPECT_EQ(below.b, 255);  // the clear colour: the clip held
+}
+
+// A world canvas is drawn in the scene, where it stands: seen where nothing is in front of
+// it, hidden where a mesh nearer the camera covers it.
+TEST_F(Draw, AWorldCanvasShowsInTheSceneAndHidesBehindMeshes) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  AddMesh(box_, {0.9f, 0, -1}, {0.6f, 3, 0.2f});  // in front of the canvas's right side
+  WorldUiDraw sign;
+  // 200 x 200 pixels at 1 cm each, centred on the origin, facing the camera.
+  sign.pixelsToWorld = glm::scale(glm::translate(Mat4(1), Vec3(-1, 1, 0)), Vec3(0.01f, -0.01f, 1));
+  const Color red{1, 0, 0, 1};
+  sign.drawList.vertices = {{{0, 0}, {0, 0}, red}, {{200, 0}, {1, 0}, red}, {{200, 200}, {1, 1}, red},
+                            {{0, 200}, {0, 1}, red}};
+  sign.drawList.indices = {0, 1, 2, 0, 2, 3};
+  sign.drawList.batches.push_back({.firstIndex = 0, .indexCount = 6});
+  renderer_->DrawFrame(world_, nullptr, 0, 0, {&sign, 1});
+  picture_ = renderer_->ReadPicture();
+  const Rgb seen = At(36, 32), hidden = At(73, 32), beside = At(2, 32);
+  EXPECT_EQ(seen.r, 255);
+  EXPECT_EQ(seen.b, 0);
+  EXPECT_GT(hidden.g, 20);  // the grey box, not the red canvas
+  EXPECT_EQ(beside.b, 255);  // the clear colour beyond the canvas's edge
 }
 
 // Grading follows the frame's Environment where the quality allows post effects; Low leaves
