@@ -89,7 +89,7 @@ void Renderer::Impl::DrawWorldUi(const View& v, const WorldUiDraw& canvas) {
   DrawUiBatches(list, false);
   glDepthMask(GL_TRUE);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  DrawUiBatches(list, false);
+  DrawUiBatches(list, false, false);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_BLEND);
   glDepthFunc(GL_LESS);
@@ -115,15 +115,17 @@ const UiTexture& Renderer::Impl::TextureOf(const Image& image) {
   return t;
 }
 
-void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips) {
+void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips, bool upload) {
   glUniform1i(At(ui, "u_image"), 0);
   const GLint texturedAt = At(ui, "u_textured");
   glBindVertexArray(uiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  if (upload) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+  }
   glActiveTexture(GL_TEXTURE0);
   for (const UiBatch& batch : list.batches) {
     if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
