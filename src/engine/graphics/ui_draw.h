@@ -54,6 +54,7 @@ struct UiDrawList {
 // behind what stands in front of it, and unlit, so that signs read by night.
 struct WorldUiDraw {
   Mat4 pixelsToWorld{1};
+  Vec2 pixelSize{0};  // the canvas's own pixels, for culling; 0 is never culled
   UiDrawList drawList;
 };
 

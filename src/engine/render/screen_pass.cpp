@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/culling.h"
 #include "engine/render/renderer_impl.h"
 
 namespace engine::render {
@@ -73,6 +74,15 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
 void Renderer::Impl::DrawWorldUi(const View& v, const WorldUiDraw& canvas) {
   const UiDrawList& list = canvas.drawList;
   if (list.batches.empty() || list.indices.empty()) return;
+  if (canvas.pixelSize.x > 0 && canvas.pixelSize.y > 0) {
+    Bounds box{Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1)), Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1))};
+    for (const Vec2 corner : {Vec2(canvas.pixelSize.x, 0), Vec2(0, canvas.pixelSize.y), canvas.pixelSize}) {
+      const Vec3 p(canvas.pixelsToWorld * Vec4(corner, 0, 1));
+      box.min = glm::min(box.min, p), box.max = glm::max(box.max, p);
+    }
+    if (!Frustum(v.viewProjection).MayContain(box)) return;
+  }
+  ++stats.canvases;
   // Still in the scene's picture, with its depth: colour first, tested but not written, so
   // that the canvas's own layers blend in order; then its depth, so the haze and the sky
   // leave it be.

@@ -26,7 +26,6 @@ enum class TextKey;
 // y down), and `pixelsToWorld` takes a point (x, y, 0, 1) of them into world space.
 struct WorldCanvasDraw : graphics::WorldUiDraw {
   Ref<Canvas> canvas;
-  Vec2 pixelSize{0};
 };
 
 class UiSystem : public WorldService {

@@ -179,6 +179,13 @@ TEST_F(Draw, AWorldCanvasShowsInTheSceneAndHidesBehindMeshes) {
   EXPECT_EQ(seen.b, 0);
   EXPECT_GT(hidden.g, 20);  // the grey box, not the red canvas
   EXPECT_EQ(beside.b, 255);  // the clear colour beyond the canvas's edge
+  EXPECT_EQ(renderer_->stats().canvases, 1);
+
+  // Behind the camera, a canvas that gives its size is left out.
+  sign.pixelSize = {200, 200};
+  sign.pixelsToWorld = glm::translate(Mat4(1), Vec3(0, 0, -8)) * sign.pixelsToWorld;
+  renderer_->DrawFrame(world_, nullptr, 0, 0, {&sign, 1});
+  EXPECT_EQ(renderer_->stats().canvases, 0);
 }
 
 // Grading follows the frame's Environment where the quality allows post effects; Low leaves
