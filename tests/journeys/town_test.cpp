@@ -58,13 +58,14 @@ TEST_F(Town, WallsHoldThePlayerInAndTheGroundHoldsThemUp) {
 // Each world canvas's text has a board to fit: at its smallest size it fits unwrapped.
 TEST_F(Town, SignLetteringFitsItsBoard) {
   auto& ui = world.GetService<engine::ui::UiSystem>() ? *world.GetService<engine::ui::UiSystem>()
-                                                       : world.AddService(std::make_unique<engine::ui::UiSystem>(world));
+                                                      : world.AddService(std::make_unique<engine::ui::UiSystem>(world));
   ui.Layout();
   int signs = 0;
   for (engine::text::Label* label : world.FindComponents<engine::text::Label>()) {
     const engine::SceneObject* o = &label->object();
     const engine::ui::Canvas* canvas = nullptr;
-    for (auto* t = &o->transform(); t && !canvas; t = t->parent()) canvas = t->object().GetComponent<engine::ui::Canvas>();
+    for (auto* t = &o->transform(); t && !canvas; t = t->parent())
+      canvas = t->object().GetComponent<engine::ui::Canvas>();
     if (!canvas || canvas->mode != engine::ui::CanvasMode::World) continue;
     ++signs;
     EXPECT_FALSE(label->text.empty());
