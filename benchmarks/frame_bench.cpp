@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "apps/types/all_types.h"
+#include "apps/types/play_session.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
 #include "engine/graphics/components.h"
@@ -75,6 +77,39 @@ BENCHMARK_CAPTURE(Frame, low, QualityLevel::Low)->Unit(benchmark::kMillisecond)-
 BENCHMARK_CAPTURE(Frame, high, QualityLevel::High)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The look scene with 11 more stalls, palms and lamps behind it: some 30,000 triangles.
 BENCHMARK_CAPTURE(Frame, crowded, QualityLevel::Medium, 11)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The town as the player first sees it: the start camera walking up the main street, shop
+// signs and all, at the default quality.
+void Town(benchmark::State& state) {
+  std::string error;
+  auto window = engine::host::Window::Open({.width = 1080, .height = 608, .offscreen = true}, error);
+  if (!window) return state.SkipWithError(error.c_str());
+  engine::render::Renderer renderer(engine::graphics::QualityLevel::Medium);
+  const std::filesystem::path content = KORVANI_CONTENT_DIR;
+  content::ContentStore store(content, apps::Types());
+  engine::World world({.types = &apps::Types(), .assets = &store});
+  engine::Diagnostics faults;
+  if (!content::LoadScene(world, content / "scenes" / "town.yaml", faults) || faults.HasErrors())
+    return state.SkipWithError("the town does not load");
+  auto* camera = world.FindComponent<engine::graphics::Camera>();
+  if (!camera) return state.SkipWithError("the town has no camera");
+  apps::PlaySession session(world, 1080, 608);
+  const engine::host::LoopOptions loop = session.Options();
+  const engine::Vec3 start = camera->transform().position();
+  long frame = 0, most = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(frame++ % 600) / 60.0f;
+    camera->transform().SetPosition(start + engine::Vec3(0, 0, 8 * t));
+    world.Step(1.0f / 60.0f);
+    renderer.DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
+    renderer.Finish();
+    most = std::max(most, renderer.stats().triangles);
+  }
+  state.counters["triangles"] = static_cast<double>(most);
+  state.counters["drawn"] = renderer.stats().drawn;
+  world.Close();
+}
+BENCHMARK(Town)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -85,7 +85,7 @@ int Run(const RunOptions& options) {
     // Only the last frame is drawn: the run goes as fast as the world can step.
     if (options.shot) {
       try {
-        renderer->DrawFrame(world, loop.interface(), 0, 0);
+        renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
         shotOk = TakeShot(*renderer, *options.shot);
       } catch (const std::exception& e) {
         engine::log::Error("the picture could not be drawn: {}", e.what());

@@ -114,6 +114,12 @@ engine::host::LoopOptions PlaySession::Options(double targetFps) {
     ui_.Draw(drawList_);
     return &drawList_;
   };
+  options.worldInterface = [this]() -> std::span<const engine::graphics::WorldUiDraw> {
+    worldDraws_.clear();
+    for (engine::ui::WorldCanvasDraw& d : ui_.DrawWorld())
+      worldDraws_.push_back(std::move(static_cast<engine::graphics::WorldUiDraw&>(d)));
+    return worldDraws_;
+  };
   return options;
 }
 

@@ -3,6 +3,7 @@
 // interface lays out at the window's size, and its draw list goes over every frame.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/ui_draw.h"
 #include "engine/host/frame_loop.h"
@@ -27,6 +28,7 @@ class PlaySession {
   engine::World& world_;
   engine::ui::UiSystem& ui_;
   engine::graphics::UiDrawList drawList_;
+  std::vector<engine::graphics::WorldUiDraw> worldDraws_;
 };
 
 // The key of a window key name ("W", "1", "Left Shift", "Up"); None for keys the game has not.

@@ -49,4 +49,13 @@ struct UiDrawList {
   }
 };
 
+// A world canvas's list, in its own pixels (origin top left, y down); pixelsToWorld takes a
+// point (x, y, 0, 1) of them into world space. Drawing places it among the meshes, hidden
+// behind what stands in front of it, and unlit, so that signs read by night.
+struct WorldUiDraw {
+  Mat4 pixelsToWorld{1};
+  Vec2 pixelSize{0};  // the canvas's own pixels, for culling; 0 is never culled
+  UiDrawList drawList;
+};
+
 }  // namespace engine::graphics

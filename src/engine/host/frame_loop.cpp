@@ -48,7 +48,8 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     world.Step(static_cast<float>(now - last));  // the world clamps a long stall itself
     last = now;
     try {
-      renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height());
+      renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height(),
+                         options.worldInterface ? options.worldInterface() : std::span<const graphics::WorldUiDraw>{});
     } catch (const std::exception& e) {
       // A frame that cannot be drawn is lost; the game goes on.
       log::Error("a frame could not be drawn: {}", e.what());

@@ -4,6 +4,7 @@
 // the world is closed, and closes the world in good order (World::Close) before it returns.
 
 #include <functional>
+#include <span>
 
 #include "engine/host/events.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 class World;
 namespace graphics {
 struct UiDrawList;
+struct WorldUiDraw;
 }
 namespace render {
 class Renderer;
@@ -28,6 +30,8 @@ struct LoopOptions {
   std::function<void(const HostEvent&)> onEvent;
   // The interface to draw over the frame, or null.
   std::function<const graphics::UiDrawList*()> interface;
+  // The world canvases to draw among the meshes, or none.
+  std::function<std::span<const graphics::WorldUiDraw>()> worldInterface;
 };
 
 // Returns how many frames ran.

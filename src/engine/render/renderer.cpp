@@ -86,7 +86,8 @@ QualityLevel Renderer::quality() const { return impl_->quality; }
 const FrameStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::Finish() const { glFinish(); }
 
-void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, int windowHeight) {
+void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, int windowHeight,
+                         std::span<const WorldUiDraw> worldUi) {
   Impl& r = *impl_;
   r.stats = {};
   std::vector<Camera*> cameras = world.FindComponents<Camera>();
@@ -139,6 +140,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
       shadowMode = look.sun->shadows == LightShadows::Soft && r.settings.softShadows ? 2 : 1;
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
+    for (const WorldUiDraw& canvas : worldUi) r.DrawWorldUi(v, canvas);
     ++r.stats.cameras;
     last = v;
   }

@@ -9,6 +9,7 @@
 // into the window.
 
 #include <memory>
+#include <span>
 
 #include "engine/graphics/quality.h"
 #include "engine/graphics/ui_draw.h"
@@ -25,7 +26,8 @@ struct FrameStats {
   int drawn = 0;   // mesh renderers drawn by the cameras
   int culled = 0;  // left out as outside every camera's view
   int shadowCasters = 0;
-  long triangles = 0;  // drawn by the cameras, shadows not counted
+  int canvases = 0;   // world canvases drawn by the cameras
+  long triangles = 0; // drawn by the cameras, shadows not counted
 };
 
 class Renderer {
@@ -39,8 +41,10 @@ class Renderer {
   graphics::QualityLevel quality() const;
 
   // Draws one frame; windowWidth and windowHeight are the drawable's pixels (0 draws the
-  // picture only, for off-screen use). ui may be null.
-  void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight);
+  // picture only, for off-screen use). ui may be null; worldUi are the world canvases, drawn
+  // by every camera among its meshes.
+  void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight,
+                 std::span<const graphics::WorldUiDraw> worldUi = {});
   // Drawn models and interface images are kept on the GPU by their address. Call this when the
   // store they came from is gone, before another may reuse those addresses.
   void ForgetAssets();

@@ -62,6 +62,12 @@ struct Renderer::Impl {
   // The sky's fade into the haze always; occlusion and grading only where effects are allowed.
   void PostProcess(const View& view, const graphics::Environment* environment, bool effects);
   void DrawUi(const graphics::UiDrawList& list);
+  // A world canvas into the scene's picture, depth-tested against the meshes.
+  void DrawWorldUi(const View& view, const graphics::WorldUiDraw& canvas);
+  // The list's batches with the ui program bound; clips apply only to screen pixels. Without
+  // upload, the list drawn last is drawn again from the buffers it left.
+  void DrawUiBatches(const graphics::UiDrawList& list, bool clips, bool upload = true);
+  const UiTexture& TextureOf(const graphics::Image& image);
   void Present(int windowWidth, int windowHeight);
 };
 

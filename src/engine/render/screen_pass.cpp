@@ -1,7 +1,9 @@
-// Full-screen work: ambient occlusion and grading, the interface, and the copy to the window.
+// Full-screen work: ambient occlusion and grading, the interface (on the screen and on world
+// canvases), and the copy to the window.
 
 #include <algorithm>
 
+#include "engine/graphics/culling.h"
 #include "engine/render/renderer_impl.h"
 
 namespace engine::render {
@@ -67,18 +69,80 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(ui.get());
   glUniform2f(At(ui, "u_size"), static_cast<float>(final.width), static_cast<float>(final.height));
+  glUniform1i(At(ui, "u_world"), 0);
+  DrawUiBatches(list, true);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::DrawWorldUi(const View& v, const WorldUiDraw& canvas) {
+  const UiDrawList& list = canvas.drawList;
+  if (list.batches.empty() || list.indices.empty()) return;
+  if (canvas.pixelSize.x > 0 && canvas.pixelSize.y > 0) {
+    Bounds box{Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1)), Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1))};
+    for (const Vec2 corner : {Vec2(canvas.pixelSize.x, 0), Vec2(0, canvas.pixelSize.y), canvas.pixelSize}) {
+      const Vec3 p(canvas.pixelsToWorld * Vec4(corner, 0, 1));
+      box.min = glm::min(box.min, p), box.max = glm::max(box.max, p);
+    }
+    if (!Frustum(v.viewProjection).MayContain(box)) return;
+  }
+  ++stats.canvases;
+  // Still in the scene's picture, with its depth: colour first, tested but not written, so
+  // that the canvas's own layers blend in order; then its depth, so the haze and the sky
+  // leave it be.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(ui.get());
+  const Mat4 toClip = v.viewProjection * canvas.pixelsToWorld;
+  glUniformMatrix4fv(At(ui, "u_toClip"), 1, GL_FALSE, &toClip[0][0]);
+  glUniform1i(At(ui, "u_world"), 1);
+  glDepthMask(GL_FALSE);
+  DrawUiBatches(list, false);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawUiBatches(list, false, false);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_BLEND);
+  glDepthFunc(GL_LESS);
+}
+
+const UiTexture& Renderer::Impl::TextureOf(const Image& image) {
+  UiTexture& t = uiTextures[&image];
+  if (!t.texture) {
+    t.texture.Reset(gl::NewTexture());
+    glBindTexture(GL_TEXTURE_2D, t.texture.get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, t.texture.get());
+  if (t.version != image.version) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    t.version = image.version;
+  }
+  return t;
+}
+
+void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips, bool upload) {
   glUniform1i(At(ui, "u_image"), 0);
   const GLint texturedAt = At(ui, "u_textured");
   glBindVertexArray(uiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  if (upload) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+  }
   glActiveTexture(GL_TEXTURE0);
   for (const UiBatch& batch : list.batches) {
     if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
-    if (batch.clipped) {
+    if (clips && batch.clipped) {
       if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
       glEnable(GL_SCISSOR_TEST);
       // Scissor boxes count from the bottom row; the list counts from the top.
@@ -91,29 +155,11 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
     const bool textured = image && image->width > 0 && image->height > 0 &&
                           image->rgba.size() >= static_cast<std::size_t>(image->width) * image->height * 4;
     glUniform1i(texturedAt, textured ? 1 : 0);
-    if (textured) {
-      UiTexture& t = uiTextures[image];
-      if (!t.texture) {
-        t.texture.Reset(gl::NewTexture());
-        glBindTexture(GL_TEXTURE_2D, t.texture.get());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      }
-      glBindTexture(GL_TEXTURE_2D, t.texture.get());
-      if (t.version != image->version) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image->rgba.data());
-        t.version = image->version;
-      }
-    }
+    if (textured) TextureOf(*image);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
 

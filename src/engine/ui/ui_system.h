@@ -24,11 +24,8 @@ enum class TextKey;
 
 // A world canvas drawn by a camera: its draw list is in its own pixels (origin top left,
 // y down), and `pixelsToWorld` takes a point (x, y, 0, 1) of them into world space.
-struct WorldCanvasDraw {
+struct WorldCanvasDraw : graphics::WorldUiDraw {
   Ref<Canvas> canvas;
-  Mat4 pixelsToWorld{1};
-  Vec2 pixelSize{0};
-  graphics::UiDrawList drawList;
 };
 
 class UiSystem : public WorldService {

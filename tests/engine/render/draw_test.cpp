@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/graphics/components.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -182,6 +184,35 @@ TEST_F(Draw, AnAbsurdTargetSizeIsHeldToTheDriversLimit) {
   EXPECT_NO_THROW(renderer_->DrawFrame(world_, nullptr, 0, 0));
   EXPECT_GT(renderer_->stats().width, 1000);
   EXPECT_LT(renderer_->stats().width, 1000000);
+}
+
+// A world canvas is drawn in the scene, where it stands: seen where nothing is in front of
+// it, hidden where a mesh nearer the camera covers it.
+TEST_F(Draw, AWorldCanvasShowsInTheSceneAndHidesBehindMeshes) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  AddMesh(box_, {0.9f, 0, -1}, {0.6f, 3, 0.2f});  // in front of the canvas's right side
+  WorldUiDraw sign;
+  // 200 x 200 pixels at 1 cm each, centred on the origin, facing the camera.
+  sign.pixelsToWorld = glm::scale(glm::translate(Mat4(1), Vec3(-1, 1, 0)), Vec3(0.01f, -0.01f, 1));
+  const Color red{1, 0, 0, 1};
+  sign.drawList.vertices = {{{0, 0}, {0, 0}, red}, {{200, 0}, {1, 0}, red}, {{200, 200}, {1, 1}, red},
+                            {{0, 200}, {0, 1}, red}};
+  sign.drawList.indices = {0, 1, 2, 0, 2, 3};
+  sign.drawList.batches.push_back({.firstIndex = 0, .indexCount = 6});
+  renderer_->DrawFrame(world_, nullptr, 0, 0, {&sign, 1});
+  picture_ = renderer_->ReadPicture();
+  const Rgb seen = At(36, 32), hidden = At(73, 32), beside = At(2, 32);
+  EXPECT_EQ(seen.r, 255);
+  EXPECT_EQ(seen.b, 0);
+  EXPECT_GT(hidden.g, 20);  // the grey box, not the red canvas
+  EXPECT_EQ(beside.b, 255);  // the clear colour beyond the canvas's edge
+  EXPECT_EQ(renderer_->stats().canvases, 1);
+
+  // Behind the camera, a canvas that gives its size is left out.
+  sign.pixelSize = {200, 200};
+  sign.pixelsToWorld = glm::translate(Mat4(1), Vec3(0, 0, -8)) * sign.pixelsToWorld;
+  renderer_->DrawFrame(world_, nullptr, 0, 0, {&sign, 1});
+  EXPECT_EQ(renderer_->stats().canvases, 0);
 }
 
 // Grading follows the frame's Environment where the quality allows post effects; Low leaves
