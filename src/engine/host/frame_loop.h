@@ -13,7 +13,7 @@ class World;
 namespace graphics {
 struct UiDrawList;
 struct WorldUiDraw;
-}
+}  // namespace graphics
 namespace render {
 class Renderer;
 }

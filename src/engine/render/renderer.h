@@ -26,8 +26,8 @@ struct FrameStats {
   int drawn = 0;   // mesh renderers drawn by the cameras
   int culled = 0;  // left out as outside every camera's view
   int shadowCasters = 0;
-  int canvases = 0;   // world canvases drawn by the cameras
-  long triangles = 0; // drawn by the cameras, shadows not counted
+  int canvases = 0;    // world canvases drawn by the cameras
+  long triangles = 0;  // drawn by the cameras, shadows not counted
 };
 
 class Renderer {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 #include "engine/graphics/components.h"
 #include "engine/host/window.h"
@@ -195,8 +194,8 @@ TEST_F(Draw, AWorldCanvasShowsInTheSceneAndHidesBehindMeshes) {
   // 200 x 200 pixels at 1 cm each, centred on the origin, facing the camera.
   sign.pixelsToWorld = glm::scale(glm::translate(Mat4(1), Vec3(-1, 1, 0)), Vec3(0.01f, -0.01f, 1));
   const Color red{1, 0, 0, 1};
-  sign.drawList.vertices = {{{0, 0}, {0, 0}, red}, {{200, 0}, {1, 0}, red}, {{200, 200}, {1, 1}, red},
-                            {{0, 200}, {0, 1}, red}};
+  sign.drawList.vertices = {
+      {{0, 0}, {0, 0}, red}, {{200, 0}, {1, 0}, red}, {{200, 200}, {1, 1}, red}, {{0, 200}, {0, 1}, red}};
   sign.drawList.indices = {0, 1, 2, 0, 2, 3};
   sign.drawList.batches.push_back({.firstIndex = 0, .indexCount = 6});
   renderer_->DrawFrame(world_, nullptr, 0, 0, {&sign, 1});
@@ -204,7 +203,7 @@ TEST_F(Draw, AWorldCanvasShowsInTheSceneAndHidesBehindMeshes) {
   const Rgb seen = At(36, 32), hidden = At(73, 32), beside = At(2, 32);
   EXPECT_EQ(seen.r, 255);
   EXPECT_EQ(seen.b, 0);
-  EXPECT_GT(hidden.g, 20);  // the grey box, not the red canvas
+  EXPECT_GT(hidden.g, 20);   // the grey box, not the red canvas
   EXPECT_EQ(beside.b, 255);  // the clear colour beyond the canvas's edge
   EXPECT_EQ(renderer_->stats().canvases, 1);
 
