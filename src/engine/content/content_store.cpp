@@ -107,18 +107,26 @@ bool Exists(const std::filesystem::path& file) {
 }
 }  // namespace
 
-void ContentStore::LoadAsset(Entry& entry, std::string_view path, Diagnostics& diagnostics) {
-  const std::filesystem::path file = FileOf(Asset::StaticType(), path);
+// The file's tree when it exists and holds a map; a missing file marks the entry missing.
+std::optional<DataNode> ContentStore::ReadMapFile(Entry& entry, const std::filesystem::path& file,
+                                                  Diagnostics& diagnostics, const char* notAMap) {
   if (!Exists(file)) {
     entry.missing = true;
-    return;
+    return std::nullopt;
   }
   std::optional<DataNode> tree = ReadYamlFile(file, diagnostics);
-  if (!tree) return;
-  if (!tree->IsMap()) {
-    diagnostics.Error(tree->pos(), "an asset file is a map: \"asset: TypeName\", then the fields");
-    return;
+  if (tree && !tree->IsMap()) {
+    diagnostics.Error(tree->pos(), notAMap);
+    return std::nullopt;
   }
+  return tree;
+}
+
+void ContentStore::LoadAsset(Entry& entry, std::string_view path, Diagnostics& diagnostics) {
+  const std::filesystem::path file = FileOf(Asset::StaticType(), path);
+  std::optional<DataNode> tree =
+      ReadMapFile(entry, file, diagnostics, "an asset file is a map: \"asset: TypeName\", then the fields");
+  if (!tree) return;
   const DataNode* typeNode = tree->Find("asset");
   if (!typeNode || !typeNode->IsScalar()) {
     diagnostics.Error(typeNode ? typeNode->pos() : tree->pos(),
@@ -147,16 +155,9 @@ void ContentStore::LoadAsset(Entry& entry, std::string_view path, Diagnostics& d
 
 void ContentStore::LoadTemplate(Entry& entry, std::string_view path, Diagnostics& diagnostics) {
   const std::filesystem::path file = FileOf(Template::StaticType(), path);
-  if (!Exists(file)) {
-    entry.missing = true;
-    return;
-  }
-  std::optional<DataNode> tree = ReadYamlFile(file, diagnostics);
+  std::optional<DataNode> tree =
+      ReadMapFile(entry, file, diagnostics, "a template file is one object description, written as a map");
   if (!tree) return;
-  if (!tree->IsMap()) {
-    diagnostics.Error(tree->pos(), "a template file is one object description, written as a map");
-    return;
-  }
   entry.loading = true;
   expanding_.emplace_back(path);
   DataNode description = ExpandDescription(*tree, this, diagnostics);

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ class ContentStore final : public engine::AssetStore {
     bool missing = false;
     bool loading = false;  // a template being expanded
   };
+  std::optional<engine::DataNode> ReadMapFile(Entry& entry, const std::filesystem::path& file,
+                                              engine::Diagnostics& diagnostics, const char* notAMap);
   class AssetContext;
 
   void LoadAsset(Entry& entry, std::string_view path, engine::Diagnostics& diagnostics);
