@@ -1,5 +1,5 @@
-// The real town, loaded as the game loads it: nobody leaves it or falls out of it, and every
-// painted sign's lettering fits its board.
+// The real town, loaded as the game loads it: nobody leaves it or falls out of it, the player
+// walks it by the keys and stops at walls, and every painted sign's lettering fits its board.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/ui_system.h"
+#include "kits/character/character_motor.h"
+#include "kits/character/orbit_camera.h"
+#include "support/input_driver.h"
 
 namespace {
 
@@ -34,9 +37,10 @@ class Town : public testing::Test {
 // From the player's start, every way out along the ground meets a wall before the rice fields
 // end, and the ground is under the feet.
 TEST_F(Town, WallsHoldThePlayerInAndTheGroundHoldsThemUp) {
-  auto* camera = world.FindComponent<engine::graphics::Camera>();
-  ASSERT_NE(camera, nullptr);
-  const engine::Vec3 start = camera->transform().position();
+  engine::Transform* marker =
+      world.Find("/Town/Player Start") ? &world.Find("/Town/Player Start")->transform() : nullptr;
+  ASSERT_NE(marker, nullptr);
+  const engine::Vec3 start = marker->position() + engine::Vec3(0, 1, 0);
   auto& physics = engine::Physics::Of(world);
   const auto down = physics.Raycast(start, {0, -1, 0}, 20);
   ASSERT_TRUE(down.has_value());
@@ -53,6 +57,62 @@ TEST_F(Town, WallsHoldThePlayerInAndTheGroundHoldsThemUp) {
     }
     EXPECT_TRUE(walled) << "no wall at " << i * 22.5 << " degrees";
   }
+}
+
+// Out of the home's gate by the keys alone: W walks the player up the main street, a drag with
+// the left button turns the camera, and walking on into the buildings across the way never
+// takes the player through a wall.
+TEST_F(Town, ThePlayerWalksUpTheStreetAndStopsAtWalls) {
+  testinput::Driver drive(world);
+  drive.Seconds(0.5f);  // the manager lets the player out
+  auto* motor = world.FindComponent<character::CharacterMotor>();
+  auto* orbit = world.FindComponent<character::OrbitCamera>();
+  ASSERT_NE(motor, nullptr);
+  ASSERT_NE(orbit, nullptr);
+  engine::Transform& player = motor->transform();
+  ASSERT_TRUE(player.object().activeInHierarchy());
+  const engine::Vec3 start = player.position();
+  EXPECT_NEAR(start.x, -6.5f, 0.1f);
+  EXPECT_NEAR(start.z, -60, 0.1f);
+  EXPECT_TRUE(motor->controller()->isGrounded());
+
+  drive.Press(engine::KeyCode::W);
+  drive.Seconds(3);
+  const engine::Vec3 walked = player.position() - start;
+  EXPECT_GT(walked.z, 4) << "north, up the street";
+  EXPECT_GT(walked.z, 1.5f * std::abs(walked.x));
+  EXPECT_NEAR(player.position().y, start.y, 0.05f) << "still on the pavement";
+  // On to the minimarket's front, 16 m up from the gate.
+  for (int frame = 0; frame < 60 * 10 && player.position().z < -45; ++frame) drive.Frames();
+  drive.Release(engine::KeyCode::W);
+  drive.Seconds(0.5f);
+  EXPECT_GE(player.position().z, -45);
+
+  drive.MoveMouse({100, 0});
+  drive.Frames();
+  EXPECT_NEAR(orbit->yaw, 30, 0.01f) << "the mouse alone does not turn the camera";
+  drive.Press(engine::KeyCode::Mouse0);
+  drive.Frames();
+  drive.MoveMouse({150, 0});  // 0.4 degrees a pixel: east, across the street
+  drive.Frames();
+  drive.Release(engine::KeyCode::Mouse0);
+  drive.Frames();
+  EXPECT_NEAR(orbit->yaw, 90, 0.01f);
+
+  // The first wall east at chest height, and a run into it for longer than it takes.
+  const engine::Vec3 east{1, 0, 0}, from = player.position() + engine::Vec3(0, 1.2f, 0);
+  const auto wall = engine::Physics::Of(world).Raycast(from, east, 30);
+  ASSERT_TRUE(wall.has_value());
+  const float face = wall->point.x, radius = motor->controller()->radius;
+  drive.Press(engine::KeyCode::LeftShift), drive.Press(engine::KeyCode::W);
+  float furthest = -1e9f;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    drive.Frames();
+    furthest = std::max(furthest, player.position().x);
+  }
+  drive.Release(engine::KeyCode::W), drive.Release(engine::KeyCode::LeftShift);
+  EXPECT_LE(furthest, face - radius + 0.05f) << "through " << wall->collider->object().Path();
+  EXPECT_GT(furthest, face - radius - 0.3f) << "up against it";
 }
 
 // Each world canvas's text has a board to fit: at its smallest size it fits unwrapped.

@@ -17,7 +17,7 @@ void OrbitCamera::Turn(float x, float y) {
 
 void OrbitCamera::OnLateUpdate() {
   touch::Controls& c = touch::Controls::Of(world());
-  Turn(c.Axis(xAxis), c.Axis(yAxis));
+  if (dragButton.empty() || c.Held(dragButton)) Turn(c.Axis(xAxis), c.Axis(yAxis));
   Follow();
 }
 

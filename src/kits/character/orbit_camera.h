@@ -13,7 +13,7 @@ namespace character {
 
 class OrbitCamera : public engine::Component {
   KORVANI_TYPE(OrbitCamera, engine::Component, target, targetOffset, distance, minDistance, yaw, pitch, minPitch,
-               maxPitch, xAxis, yAxis, sensitivity, collisionRadius)
+               maxPitch, xAxis, yAxis, dragButton, sensitivity, collisionRadius)
 
  public:
   engine::Ref<engine::Transform> target;
@@ -23,6 +23,7 @@ class OrbitCamera : public engine::Component {
   float yaw = 0, pitch = 15;              // degrees; positive pitch looks down
   float minPitch = -30, maxPitch = 70;    // degrees
   std::string xAxis = "Mouse X", yAxis = "Mouse Y";
+  std::string dragButton;        // a control ("Mouse0"): turns only while it is held; empty: always
   float sensitivity = 10;        // degrees per axis unit
   float collisionRadius = 0.2f;  // metres
   engine::LayerMask collisionMask = engine::kDefaultRaycastLayers;

@@ -2,6 +2,7 @@
 
 #include "kits/character/character_motor.h"
 #include "kits/character/figure_driver.h"
+#include "kits/character/limb_swing.h"
 #include "kits/character/orbit_camera.h"
 #include "kits/character/stats.h"
 
@@ -12,6 +13,7 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
   registry.Add<CharacterMotor>();
   registry.Add<OrbitCamera>();
   registry.Add<FigureDriver>();
+  registry.Add<LimbSwing>();
   registry.Add<Stats>();
   registry.Add<Journal>();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "kits/character/character_motor.h"
+#include "kits/character/limb_swing.h"
 #include "support/input_driver.h"
 
 using character::CharacterController;
@@ -183,6 +184,46 @@ TEST(Walking, AFingerOnTheStickWalksAndTheFigureHearsOfIt) {
   EXPECT_EQ(c.landings.size(), 1u);
   EXPECT_EQ(figure.Parameter("Grounded"), 1);
   EXPECT_NEAR(figure.Parameter("Speed"), 0, 0.05f);
+}
+
+// Arms swing against each other as the figure walks, wider at a run, and hang still again
+// in the pose they were given once it stops.
+TEST(Walking, SwingsTheLimbsByItsSpeedAndSettlesWhenItStops) {
+  Course c;
+  auto limb = [&](const char* name) -> engine::Transform& {
+    engine::Transform& t = c.world.CreateObject(name).transform();
+    t.SetParent(&c.player.transform(), false);
+    t.SetLocalEulerAngles({0, 0, 5});
+    return t;
+  };
+  engine::Transform &left = limb("Left Arm"), &right = limb("Right Arm");
+  const engine::Quat rest = left.localRotation();
+  auto& swing = c.player.AddComponent<character::LimbSwing>();
+  swing.limbs = {{"Left Arm", 0, 1}, {"Right Arm", 180, 1}};
+  c.drive.Frames();
+  const auto widest = [&](float seconds) {
+    float most = 0;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      c.drive.Frames();
+      EXPECT_NEAR(swing.Angle("Left Arm"), -swing.Angle("Right Arm"), 1e-3f);
+      most = std::max(most, std::abs(swing.Angle("Left Arm")));
+    }
+    return most;
+  };
+  EXPECT_EQ(widest(0.5f), 0) << "standing still";
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(0.5f);
+  const float walking = widest(1.5f);
+  EXPECT_NEAR(walking, 2 * swing.degreesPerSpeed, 2);
+  EXPECT_LT(std::abs(glm::dot(left.localRotation(), right.localRotation())), 0.999f) << "the arms themselves turn";
+  c.drive.Press(KeyCode::LeftShift);
+  c.drive.Seconds(0.5f);
+  EXPECT_NEAR(widest(1.5f), swing.maxSwing, 2) << "wider at a run, up to the most";
+  c.drive.Release(KeyCode::W), c.drive.Release(KeyCode::LeftShift);
+  c.drive.Seconds(1.5f);
+  EXPECT_NEAR(swing.Angle("Left Arm"), 0, 0.5f);
+  EXPECT_NEAR(std::abs(glm::dot(left.localRotation(), rest)), 1, 1e-4f) << "back to its pose";
+  EXPECT_EQ(swing.Angle("Tail"), 0);
 }
 
 std::vector<Vec3> Errand() {
