@@ -1,0 +1,176 @@
+// The real town's HUD: a notice of each mode lands in its container, in the town's language,
+// and leaves by itself; the HUD's texts follow a change of language. With
+// KORVANI_NOTICE_PICTURES naming a folder, the interface with all four notices is also drawn
+// there, once per language, for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "apps/types/all_types.h"
+#include "engine/content/content_store.h"
+#include "engine/content/scene_file.h"
+#include "engine/graphics/image_file.h"
+#include "engine/scene/world.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/game_manager.h"
+#include "game/core/notifications.h"
+#include "game/core/translation.h"
+#include "support/ui_raster.h"
+
+namespace {
+
+using Korvani::GameManager;
+using Mode = GameManager::NotificationMode;
+using Type = GameManager::NotificationType;
+using Language = Translation::Language;
+
+class Hud : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Diagnostics faults;
+    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
+    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    Seconds(0.5f);
+    manager = &GameManager::Instance();
+  }
+  void Seconds(float s) {
+    for (float t = 0; t < s; t += 0.02f) world.Step(0.02f);
+  }
+  engine::Transform* Container(Mode mode) const {
+    switch (mode) {
+      case Mode::InGame: return manager->notifInGameParent.get();
+      case Mode::Main: return manager->notifMainParent.get();
+      case Mode::Side: return manager->notifSideParent.get();
+      case Mode::LevelUp: return manager->notifLevelUpParent.get();
+    }
+    return nullptr;
+  }
+  // The notices a container shows now.
+  std::vector<Korvani::Notifications*> Shown(Mode mode) const {
+    std::vector<Korvani::Notifications*> out;
+    for (engine::Transform* child : Container(mode)->children())
+      if (child->object().activeInHierarchy())
+        if (auto* n = child->object().GetComponent<Korvani::Notifications>()) out.push_back(n);
+    return out;
+  }
+  void ShowAll() {
+    manager->ShowNotification(Type::Netral, Mode::InGame, "Netral Notif Test", "", nullptr, 0);
+    manager->ShowNotification(Type::Good, Mode::Main, "welcome", "Notifications", nullptr, 0);
+    manager->ShowNotification(Type::Alert, Mode::Side, "Alert Notif Test", "Notifications", nullptr, 0);
+    manager->ShowNotification(Type::Good, Mode::LevelUp, "new_level", "level_up", nullptr, 2);
+  }
+
+  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
+  engine::World world{{.types = &apps::Types(), .assets = &store}};
+  GameManager* manager = nullptr;
+};
+
+TEST_F(Hud, EachModesNoticeLandsInItsContainerTranslatedAndLeavesByItself) {
+  for (Mode mode : {Mode::InGame, Mode::Main, Mode::Side, Mode::LevelUp}) ASSERT_NE(Container(mode), nullptr);
+  ShowAll();
+  world.Step(0.02f);
+  // The town speaks Indonesian.
+  const struct {
+    Mode mode;
+    const char* text;
+    const char* title;  // empty: the template has none
+  } expected[] = {
+      {Mode::InGame, "Uji notifikasi netral", ""},
+      {Mode::Main, "Selamat datang di Korvani", "Notifikasi"},
+      {Mode::Side, "Uji notifikasi peringatan", "Notifikasi"},
+      {Mode::LevelUp, "Kamu mencapai level baru", "Naik Level!"},
+  };
+  for (const auto& e : expected) {
+    const auto shown = Shown(e.mode);
+    ASSERT_EQ(shown.size(), 1u) << static_cast<int>(e.mode);
+    EXPECT_EQ(shown[0]->notifText->text, e.text);
+    if (*e.title) EXPECT_EQ(shown[0]->notifTitle->text, e.title);
+    else EXPECT_FALSE(shown[0]->notifTitle);
+    EXPECT_EQ(shown[0]->object().GetComponent<engine::ui::CanvasGroup>()->alpha, 1);
+  }
+  EXPECT_EQ(Shown(Mode::LevelUp)[0]->notifLevelText->text, "2");
+  // Still there after two seconds, gone after six.
+  Seconds(2);
+  for (const auto& e : expected) EXPECT_EQ(Shown(e.mode).size(), 1u);
+  Seconds(4);
+  for (const auto& e : expected) EXPECT_TRUE(Shown(e.mode).empty()) << static_cast<int>(e.mode);
+  // A notice taken again from the pool starts whole and leaves again.
+  ShowAll();
+  world.Step(0.02f);
+  for (const auto& e : expected) {
+    ASSERT_EQ(Shown(e.mode).size(), 1u);
+    EXPECT_EQ(Shown(e.mode)[0]->object().GetComponent<engine::ui::CanvasGroup>()->alpha, 1);
+  }
+  Seconds(6);
+  for (const auto& e : expected) EXPECT_TRUE(Shown(e.mode).empty());
+}
+
+TEST_F(Hud, TheHudsTextsFollowTheLanguage) {
+  engine::SceneObject* caption = world.Find("/Town/HUD/Gameplay/Mobile Controls/E/Caption");
+  ASSERT_NE(caption, nullptr);
+  auto* label = caption->GetComponent<engine::text::Label>();
+  EXPECT_EQ(label->text, "Interaksi");
+  Translation::Instance().SetLanguange(Language::Chinese);
+  Seconds(0.3f);
+  EXPECT_EQ(label->text, "互动");
+  ShowAll();
+  world.Step(0.02f);
+  EXPECT_EQ(Shown(Mode::Main)[0]->notifText->text, "欢迎来到科尔瓦尼");
+}
+
+TEST_F(Hud, DrawsEveryNoticeInSeveralLanguages) {
+  auto* ui = world.GetService<engine::ui::UiSystem>() ? world.GetService<engine::ui::UiSystem>()
+                                                      : &world.AddService(std::make_unique<engine::ui::UiSystem>(world));
+  const char* folder = std::getenv("KORVANI_NOTICE_PICTURES");
+  constexpr int kWidth = 1280, kHeight = 720;
+  // The level-up notice sits over the main one, so each is drawn on its own.
+  const struct {
+    const char* name;
+    bool levelUp;
+  } shots[] = {{"notices", false}, {"level_up", true}};
+  for (Language language : {Language::Indonesia, Language::English, Language::Arab, Language::Chinese}) {
+    Translation::Instance().SetLanguange(language);
+    Seconds(0.3f);
+    for (const auto& shot : shots) {
+      manager->ClearNotification();
+      world.Step(0.02f);
+      if (shot.levelUp) {
+        manager->ShowNotification(Type::Good, Mode::LevelUp, "new_level", "level_up", nullptr, 2);
+      } else {
+        manager->ShowNotification(Type::Netral, Mode::InGame, "Netral Notif Test", "", nullptr, 0);
+        manager->ShowNotification(Type::Danger, Mode::InGame, "Danger Notif Test", "", nullptr, 0);
+        manager->ShowNotification(Type::Good, Mode::Main, "welcome", "Notifications", nullptr, 0);
+        manager->ShowNotification(Type::Alert, Mode::Side, "Alert Notif Test", "Notifications", nullptr, 0);
+        manager->ShowNotification(Type::Good, Mode::Side, "Good Notif Test", "Notifications", nullptr, 0);
+      }
+      world.Step(0.02f);
+      ui->SetScreenSize({kWidth, kHeight});
+      ui->Layout();
+      engine::graphics::UiDrawList list;
+      ui->Draw(list);
+      const testsupport::Raster r = testsupport::Rasterise(list, kWidth, kHeight);
+      // The middle of the screen is a notice's card.
+      EXPECT_GT(r.At(kWidth / 2, kHeight / 2).a, 0.8f) << shot.name;
+      if (!folder) continue;
+      engine::graphics::Image picture{kWidth, kHeight, std::vector<std::uint8_t>(kWidth * kHeight * 4), 1};
+      const float under[3] = {0.42f, 0.55f, 0.63f};  // a sky-like ground for the picture
+      for (int i = 0; i < kWidth * kHeight; ++i) {
+        const engine::Color c = r.pixels[i];
+        const float over[3] = {c.r, c.g, c.b};
+        for (int k = 0; k < 3; ++k)
+          picture.rgba[i * 4 + k] =
+              static_cast<std::uint8_t>(255 * std::clamp(over[k] + under[k] * (1 - c.a), 0.f, 1.f));
+        picture.rgba[i * 4 + 3] = 255;
+      }
+      const std::string name = std::string(shot.name) + "_" + std::string(engine::EnumName(language)) + ".png";
+      EXPECT_TRUE(engine::graphics::WritePng(picture, std::filesystem::path(folder) / name));
+    }
+  }
+}
+
+}  // namespace
