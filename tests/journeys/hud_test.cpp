@@ -16,10 +16,14 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "game/core/game_manager.h"
 #include "game/core/notifications.h"
 #include "game/core/translation.h"
+#include "kits/touch/controls.h"
+#include "support/input_driver.h"
 #include "support/ui_raster.h"
 
 namespace {
@@ -64,6 +68,17 @@ class Hud : public testing::Test {
     manager->ShowNotification(Type::Alert, Mode::Side, "Alert Notif Test", "Notifications", nullptr, 0);
     manager->ShowNotification(Type::Good, Mode::LevelUp, "new_level", "level_up", nullptr, 2);
   }
+
+  engine::ui::UiSystem& Ui() {
+    if (auto* ui = world.GetService<engine::ui::UiSystem>()) return *ui;
+    return world.AddService(std::make_unique<engine::ui::UiSystem>(world));
+  }
+  engine::ui::Element& Box(const std::string& path) {
+    engine::SceneObject* o = world.Find("/Town/HUD/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o->GetComponent<engine::ui::Element>();
+  }
+  void Press(const std::string& path) { world.Find("/Town/HUD/" + path)->GetComponent<engine::ui::Button>()->Press(); }
 
   content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
   engine::World world{{.types = &apps::Types(), .assets = &store}};
@@ -110,6 +125,60 @@ TEST_F(Hud, EachModesNoticeLandsInItsContainerTranslatedAndLeavesByItself) {
   for (const auto& e : expected) EXPECT_TRUE(Shown(e.mode).empty());
 }
 
+// From 4:3 to 21:9 the two top groups keep apart, everything stays on screen, and a finger on
+// a button's picture holds the key it is named after.
+TEST_F(Hud, FitsFromFourThreeToTwentyOneNineAndItsButtonsTakeFingers) {
+  engine::ui::UiSystem& ui = Ui();
+  testinput::Driver driver(world);
+  int finger = 1;
+  for (const engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{1920, 1080}, engine::Vec2{2520, 1080}}) {
+    ui.SetScreenSize(screen);
+    ui.Layout();
+    const float scale = world.Find("/Town/HUD")->GetComponent<engine::ui::Canvas>()->scale();
+    const engine::Vec2 units = screen / scale;
+    const auto& status = Box("Gameplay/Status/Level").rect();
+    EXPECT_LT(status.x + status.width, Box("Gameplay/Menu/Coin Shop").rect().x) << screen.x;
+    for (const char* path : {"Gameplay/Status/Clock", "Gameplay/Menu/Settings", "Gameplay/Mobile Controls/Joystick",
+                             "Gameplay/Mobile Controls/E", "Gameplay/Mobile Controls/Jump",
+                             "Gameplay/Mobile Controls/Run", "Notices/In Game", "Notices/Main", "Notices/Side",
+                             "Notices/Level Up"}) {
+      const auto& r = Box(path).rect();
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= units.x && r.y + r.height <= units.y)
+          << path << " at " << screen.x << "x" << screen.y;
+    }
+    driver.Frames(1);
+    for (const auto& [path, key] : {std::pair{"E", "E"}, std::pair{"Jump", "jump"}, std::pair{"Run", "run"}}) {
+      const auto& r = Box(std::string("Gameplay/Mobile Controls/") + path).rect();
+      const engine::Vec2 at{(r.x + r.width / 2) * scale, (r.y + r.height / 2) * scale};
+      driver.FingerDown(finger, at);
+      driver.Frames(1);
+      EXPECT_TRUE(touch::Controls::Of(world).Held(key)) << key << " at " << screen.x;
+      driver.FingerUp(finger, at);
+      driver.Frames(1);
+      EXPECT_FALSE(touch::Controls::Of(world).Held(key));
+      ++finger;
+    }
+  }
+}
+
+// The settings, journal and coin shop buttons open their panels over the HUD; close shuts them.
+TEST_F(Hud, TheTopButtonsOpenTheirPanelsAndCloseShutsThem) {
+  for (const auto& [button, panel] : {std::pair{"Settings", "Settings Panel"}, std::pair{"Journal", "Journal Panel"},
+                                      std::pair{"Coin Shop", "Coin Shop Panel"}}) {
+    engine::SceneObject* shown = world.Find(std::string("/Town/HUD/") + panel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->activeSelf());
+    Press(std::string("Gameplay/Menu/") + button);
+    world.Step(0.02f);
+    EXPECT_TRUE(shown->activeSelf()) << panel;
+    EXPECT_FALSE(world.Find("/Town/HUD/Gameplay")->activeSelf());
+    Press(std::string(panel) + "/Card/Close");
+    world.Step(0.02f);
+    EXPECT_FALSE(shown->activeSelf()) << panel;
+    EXPECT_TRUE(world.Find("/Town/HUD/Gameplay")->activeSelf());
+  }
+}
+
 TEST_F(Hud, TheHudsTextsFollowTheLanguage) {
   engine::SceneObject* caption = world.Find("/Town/HUD/Gameplay/Mobile Controls/E/Caption");
   ASSERT_NE(caption, nullptr);
@@ -124,8 +193,7 @@ TEST_F(Hud, TheHudsTextsFollowTheLanguage) {
 }
 
 TEST_F(Hud, DrawsEveryNoticeInSeveralLanguages) {
-  auto* ui = world.GetService<engine::ui::UiSystem>() ? world.GetService<engine::ui::UiSystem>()
-                                                      : &world.AddService(std::make_unique<engine::ui::UiSystem>(world));
+  engine::ui::UiSystem* ui = &Ui();
   const char* folder = std::getenv("KORVANI_NOTICE_PICTURES");
   constexpr int kWidth = 1280, kHeight = 720;
   // The level-up notice sits over the main one, so each is drawn on its own.
