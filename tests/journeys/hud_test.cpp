@@ -183,10 +183,13 @@ TEST_F(Hud, TheHudsTextsFollowTheLanguage) {
   engine::SceneObject* caption = world.Find("/Town/HUD/Gameplay/Mobile Controls/E/Caption");
   ASSERT_NE(caption, nullptr);
   auto* label = caption->GetComponent<engine::text::Label>();
+  auto* weekday = world.Find("/Town/HUD/Gameplay/Status/Clock/Day Name")->GetComponent<engine::text::Label>();
   EXPECT_EQ(label->text, "Interaksi");
+  EXPECT_EQ(weekday->text, "Min");  // a new game starts on a Sunday
   Translation::Instance().SetLanguange(Language::Chinese);
   Seconds(0.3f);
   EXPECT_EQ(label->text, "互动");
+  EXPECT_EQ(weekday->text, "周日");
   ShowAll();
   world.Step(0.02f);
   EXPECT_EQ(Shown(Mode::Main)[0]->notifText->text, "欢迎来到科尔瓦尼");
