@@ -138,10 +138,10 @@ TEST_F(Hud, FitsFromFourThreeToTwentyOneNineAndItsButtonsTakeFingers) {
     const engine::Vec2 units = screen / scale;
     const auto& status = Box("Gameplay/Status/Level").rect();
     EXPECT_LT(status.x + status.width, Box("Gameplay/Menu/Coin Shop").rect().x) << screen.x;
-    for (const char* path : {"Gameplay/Status/Clock", "Gameplay/Menu/Settings", "Gameplay/Mobile Controls/Joystick",
-                             "Gameplay/Mobile Controls/E", "Gameplay/Mobile Controls/Jump",
-                             "Gameplay/Mobile Controls/Run", "Notices/In Game", "Notices/Main", "Notices/Side",
-                             "Notices/Level Up"}) {
+    for (const char* path :
+         {"Gameplay/Status/Clock", "Gameplay/Menu/Settings", "Gameplay/Mobile Controls/Joystick",
+          "Gameplay/Mobile Controls/E", "Gameplay/Mobile Controls/Jump", "Gameplay/Mobile Controls/Run",
+          "Notices/In Game", "Notices/Main", "Notices/Side", "Notices/Level Up"}) {
       const auto& r = Box(path).rect();
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= units.x && r.y + r.height <= units.y)
           << path << " at " << screen.x << "x" << screen.y;
