@@ -78,7 +78,17 @@ class Hud : public testing::Test {
     EXPECT_NE(o, nullptr) << path;
     return *o->GetComponent<engine::ui::Element>();
   }
-  void Press(const std::string& path) { world.Find("/Town/HUD/" + path)->GetComponent<engine::ui::Button>()->Press(); }
+  // A finger's tap on the middle of the element, through the interface's pointer routing.
+  void Press(const std::string& path) {
+    engine::ui::UiSystem& ui = Ui();
+    ui.SetScreenSize({1920, 1080});
+    ui.Layout();
+    const auto& r = Box(path).rect();  // the canvas scale is 1 at its design size
+    const engine::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+    const engine::ui::PointerInput tap[] = {{.id = 7, .position = at, .phase = engine::ui::PointerPhase::Down},
+                                            {.id = 7, .position = at, .phase = engine::ui::PointerPhase::Up}};
+    ui.Update(tap);
+  }
 
   content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
   engine::World world{{.types = &apps::Types(), .assets = &store}};
