@@ -156,6 +156,10 @@ TEST_F(Hud, FitsFromFourThreeToTwentyOneNineAndItsButtonsTakeFingers) {
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= units.x && r.y + r.height <= units.y)
           << path << " at " << screen.x << "x" << screen.y;
     }
+    // The side notices stay clear of the in-game ones and of the run button.
+    const auto& side = Box("Notices/Side").rect();
+    EXPECT_LT(Box("Notices/In Game").rect().x + Box("Notices/In Game").rect().width, side.x) << screen.x;
+    EXPECT_LT(side.y + side.height, Box("Gameplay/Mobile Controls/Run").rect().y);
     driver.Frames(1);
     for (const auto& [path, key] : {std::pair{"E", "E"}, std::pair{"Jump", "jump"}, std::pair{"Run", "run"}}) {
       const auto& r = Box(std::string("Gameplay/Mobile Controls/") + path).rect();
