@@ -2,7 +2,9 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_life.h"
 #include "game/core/notifications.h"
+#include "game/core/touch_placement.h"
 #include "game/core/translation.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/general/touch_input.h"
@@ -13,6 +15,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<TranslationText>();
   registry.Add<Korvani::GameManager>();
   registry.Add<Korvani::Notifications>();
+  registry.Add<Korvani::NoticeLife>();
+  registry.Add<Korvani::TouchPlacement>();
   registry.Add<Korvani::DataManager>();
   registry.Add<AdzanTime>();
   registry.Add<Korvani::OnImpactVelocity>();

@@ -6,6 +6,7 @@
 #include "engine/base/rounding.h"
 #include "engine/scene/device_info.h"
 #include "engine/text/label.h"
+#include "game/core/translation.h"
 #include "kits/ads/ads_kit.h"
 #include "kits/sky/sky_manager.h"
 
@@ -97,7 +98,9 @@ void GameManager::UpdateClockLabels() {
   };
   write(hourText, HourText(t.hour, t.minute, timePrefix));
   write(dayText, DayText(t.day));
-  write(dayNameText, DayNameText(t.day));
+  // The weekday in the player's language, when the scene has a table.
+  const std::string dayName = DayNameText(t.day);
+  write(dayNameText, Translation::HasReference() ? Translation::Instance().GetTranslationText(dayName) : dayName);
   write(yearText, YearText(t.year));
 }
 

@@ -150,6 +150,7 @@ class GameManager : public Singleton<GameManager> {
   engine::Color NotificationColor(NotificationType type) const;
 
   // The clock label texts (exposed for their rules): "HH:mm " + prefix, "D2", weekday, "D4".
+  // The labels show the weekday translated.
   static std::string HourText(int hours, int minutes, const std::string& prefix);
   static std::string DayText(int day);
   static std::string DayNameText(int day);

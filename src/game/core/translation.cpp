@@ -104,7 +104,9 @@ void Translation::SetLanguange(Language lang) {
 
 void Translation::OnStart() {
   int id = 0;
-  if (save::SaveStore::Of(world()).TryLoad("valLanguage", id)) SetLanguageByID(id);
+  // The saved language, or else the scene's own; either way the texts show in it from the start.
+  if (save::SaveStore::Of(world()).TryLoad("valLanguage", id) && id >= 0 && id <= 6) SetLanguageByID(id);
+  else SetLanguange(language);
 }
 
 engine::Task<> Translation::TranslationPass() {
