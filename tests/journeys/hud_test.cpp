@@ -97,9 +97,9 @@ class Hud : public testing::Test {
 
 TEST_F(Hud, EachModesNoticeLandsInItsContainerTranslatedAndLeavesByItself) {
   for (Mode mode : {Mode::InGame, Mode::Main, Mode::Side, Mode::LevelUp}) ASSERT_NE(Container(mode), nullptr);
+  Translation::Instance().language = Translation::Language::Indonesia;  // notices translate as they are shown
   ShowAll();
   world.Step(0.02f);
-  // The town speaks Indonesian.
   const struct {
     Mode mode;
     const char* text;
@@ -198,6 +198,9 @@ TEST_F(Hud, TheHudsTextsFollowTheLanguage) {
   ASSERT_NE(caption, nullptr);
   auto* label = caption->GetComponent<engine::text::Label>();
   auto* weekday = world.Find("/Town/HUD/Gameplay/Status/Clock/Day Name")->GetComponent<engine::text::Label>();
+  // The settings apply the language at start; here the test does.
+  Translation::Instance().SetLanguange(Language::Indonesia);
+  Seconds(0.3f);
   EXPECT_EQ(label->text, "Interaksi");
   EXPECT_EQ(weekday->text, "Min");  // a new game starts on a Sunday
   Translation::Instance().SetLanguange(Language::Chinese);

@@ -104,9 +104,8 @@ void Translation::SetLanguange(Language lang) {
 
 void Translation::OnStart() {
   int id = 0;
-  // The saved language, or else the scene's own; either way the texts show in it from the start.
-  if (save::SaveStore::Of(world()).TryLoad("valLanguage", id) && id >= 0 && id <= 6) SetLanguageByID(id);
-  else SetLanguange(language);
+  // Only a stored language is applied here; the settings apply theirs half a second after start.
+  if (save::SaveStore::Of(world()).TryLoad("valLanguage", id)) SetLanguageByID(id);
 }
 
 engine::Task<> Translation::TranslationPass() {
