@@ -85,6 +85,13 @@ void Renderer::Impl::DrawWorldUi(const View& v, const WorldUiDraw& canvas) {
     }
     if (!Frustum(v.viewProjection).MayContain(box)) return;
   }
+  // A canvas reads from its front only, as a painted board does: seen from behind it would
+  // show its lettering mirrored. Its front faces along cross(down, right) of its pixels.
+  const Vec3 origin(canvas.pixelsToWorld * Vec4(0, 0, 0, 1));
+  const Vec3 right = Vec3(canvas.pixelsToWorld * Vec4(1, 0, 0, 1)) - origin;
+  const Vec3 down = Vec3(canvas.pixelsToWorld * Vec4(0, 1, 0, 1)) - origin;
+  const Vec3 eye(glm::inverse(v.view)[3]);
+  if (glm::dot(origin - eye, glm::cross(down, right)) <= 0) return;
   ++stats.canvases;
   // Still in the scene's picture, with its depth: colour first, tested but not written, so
   // that the canvas's own layers blend in order; then its depth, so the haze and the sky

@@ -207,6 +207,12 @@ TEST_F(Draw, AWorldCanvasShowsInTheSceneAndHidesBehindMeshes) {
   EXPECT_EQ(beside.b, 255);  // the clear colour beyond the canvas's edge
   EXPECT_EQ(renderer_->stats().canvases, 1);
 
+  // Seen from behind, a canvas is left out rather than shown mirrored.
+  WorldUiDraw back = sign;
+  back.pixelsToWorld = glm::rotate(Mat4(1), glm::pi<float>(), Vec3(0, 1, 0)) * sign.pixelsToWorld;
+  renderer_->DrawFrame(world_, nullptr, 0, 0, {&back, 1});
+  EXPECT_EQ(renderer_->stats().canvases, 0);
+
   // Behind the camera, a canvas that gives its size is left out.
   sign.pixelSize = {200, 200};
   sign.pixelsToWorld = glm::translate(Mat4(1), Vec3(0, 0, -8)) * sign.pixelsToWorld;
