@@ -11,15 +11,40 @@
 
 namespace engine::render {
 
+// A model's mesh with its corners shared: a flat face's corners are alike within the face, so
+// each is shaded once instead of once for every triangle that meets there.
 struct GpuMesh {
   VertexArray vao;
-  Buffer vbo;
-  GLsizei count = 0;
+  Buffer vbo, ibo;
+  GLsizei count = 0;  // indices, three a triangle
+  GLenum indexType = GL_UNSIGNED_SHORT;
+  void Draw() const { glDrawElements(GL_TRIANGLES, count, indexType, nullptr); }
 };
 
 struct UiTexture {
   Texture texture;
   std::uint64_t version = ~0ull;
+};
+
+struct DepthMap {
+  Texture texture;
+  Framebuffer framebuffer;
+};
+
+// A caster that has kept its pose for a while is drawn once into the settled map, which is
+// drawn again only when its light view or its casters change; those that move are drawn
+// over a copy of it every frame.
+struct ShadowCache {
+  struct Caster {
+    Mat4 pose{0};
+    int stillFrames = 0;
+    std::uint64_t seen = 0;  // the frame it was last among the casters
+  };
+  std::unordered_map<const graphics::MeshRenderer*, Caster> casters;
+  Mat4 lightViewProjection{0};  // the settled map's, all zeros when it holds nothing
+  std::size_t settledSignature = 0;
+  Vec3 sunDirection{0};
+  bool readsSettled = false;  // this frame's casters all settled: the meshes read that map
 };
 
 // What one camera sees this frame.
@@ -38,25 +63,36 @@ struct FrameLook {
 struct Renderer::Impl {
   graphics::QualityLevel quality = graphics::QualityLevel::Medium;
   graphics::QualitySettings settings = graphics::SettingsFor(quality);
-  Program mesh, shadow, post, ui;
+  // The lit-mesh programs by shadow filter: none, one hard tap, nine soft taps.
+  Program lit[3];
+  Program shadow, ui;
+  // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4), made
+  // when first needed.
+  std::unordered_map<int, Program> post;
   VertexArray emptyVao;  // the screen triangle needs no attributes, but a bound array
   Buffer uiVertices, uiIndices;
   VertexArray uiVao;
   Target scene, final;
-  Texture shadowMap;
-  Framebuffer shadowFramebuffer;
+  // The map the meshes read, and the settled casters' map that it starts from each frame.
+  DepthMap shadowMap, settledMap;
+  ShadowCache shadowCache;
   int shadowMapSize = 0;
   float shadowTexelMetres = 0;  // the last shadow map's texel, in metres
   std::unordered_map<const graphics::Model*, GpuMesh> meshes;
   std::unordered_map<const graphics::Image*, UiTexture> uiTextures;
   std::vector<graphics::MeshRenderer*> renderers;
+  std::vector<const graphics::MeshRenderer*> settledCasters, movingCasters;  // this frame's
+  std::uint64_t frames = 0;
+  std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
   FrameStats stats;
 
   Impl();
   const GpuMesh& MeshOf(const graphics::Model& model);
+  // shadow_pass.cpp
   void EnsureShadowMap(int size);
-  // scene_pass.cpp
   Mat4 DrawShadows(const View& view, const graphics::Light& sun, int mapSize);
+  void DrawCasters(const Mat4& lightViewProjection, bool settled);
+  // scene_pass.cpp
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
   // screen_pass.cpp
   // The sky's fade into the haze always; occlusion and grading only where effects are allowed.

@@ -2,9 +2,11 @@
 // canvases), and the copy to the window.
 
 #include <algorithm>
+#include <string>
 
 #include "engine/graphics/culling.h"
 #include "engine/render/renderer_impl.h"
+#include "engine/render/shaders.h"
 
 namespace engine::render {
 
@@ -30,6 +32,15 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0);
+  auto [it, made] = this->post.try_emplace(passes);
+  if (made) {
+    const std::string fragment = "#version 300 es\n#define OCCLUSION " + std::to_string(passes & 1) +
+                                 "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define SKY " +
+                                 std::to_string((passes >> 2) & 1) + "\n" + shaders::kPostFragment;
+    it->second = BuildProgram(shaders::kScreenVertex, fragment);
+  }
+  const Program& post = it->second;
   glUseProgram(post.get());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene.color.get());
@@ -37,8 +48,6 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, scene.depth.get());
   glUniform1i(At(post, "u_depth"), 1);
-  glUniform1i(At(post, "u_occlusion"), occlude ? 1 : 0);
-  glUniform1i(At(post, "u_grading"), grade ? 1 : 0);
   if (v.camera) {
     glUniform2f(At(post, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
     // The projection's y scale is the focal length in half-heights.
@@ -48,7 +57,6 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform1f(At(post, "u_radius"), std::max(env->occlusionRadius, 0.01f));
   glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
-  glUniform1i(At(post, "u_sky"), sky ? 1 : 0);
   glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
   const Mat4 inverse = glm::inverse(v.viewProjection);
   glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
