@@ -25,10 +25,14 @@ Renderer::Impl::Impl()
     : lit{MeshProgram(0), MeshProgram(1), MeshProgram(9)},
       shadow(BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment)),
       ui(BuildProgram(shaders::kUiVertex, shaders::kUiFragment)),
+      worldUiProgram(BuildProgram(shaders::kWorldUiVertex, shaders::kUiFragment)),
       emptyVao(gl::NewVertexArray()),
       uiVertices(gl::NewBuffer()),
       uiIndices(gl::NewBuffer()),
-      uiVao(gl::NewVertexArray()) {
+      uiVao(gl::NewVertexArray()),
+      worldUiVertices(gl::NewBuffer()),
+      worldUiIndices(gl::NewBuffer()),
+      worldUiVao(gl::NewVertexArray()) {
   glBindVertexArray(uiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
@@ -39,6 +43,15 @@ Renderer::Impl::Impl()
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(worldUiVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, worldUiVertices.get());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldUiIndices.get());
+  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+  const auto worldStride = static_cast<GLsizei>(sizeof(WorldUiVertex));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, worldStride,
+                        reinterpret_cast<void*>(offsetof(WorldUiVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(offsetof(WorldUiVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(offsetof(WorldUiVertex, color)));
   glBindVertexArray(0);
 }
 
@@ -165,7 +178,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
       shadowMode = look.sun->shadows == LightShadows::Soft && r.settings.softShadows ? 2 : 1;
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
-    for (const WorldUiDraw& canvas : worldUi) r.DrawWorldUi(v, canvas);
+    r.DrawWorldUi(v, worldUi);
     ++r.stats.cameras;
     last = v;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's state, shared by its passes (scene_pass.cpp, screen_pass.cpp).
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,27 @@ struct ShadowCache {
   bool readsSettled = false;  // this frame's casters all settled: the meshes read that map
 };
 
+struct WorldUiVertex {
+  Vec3 position;  // world space
+  Vec2 uv;
+  Color color;
+};
+
+// This frame's world canvases as one list (world_ui_pass.cpp).
+struct WorldUiList {
+  struct Piece {
+    std::size_t layer;  // the batch's place in its own canvas's list
+    const graphics::Image* image;
+    const graphics::UiDrawList* list;
+    const graphics::UiBatch* batch;
+    std::uint32_t base;  // the canvas's first vertex in the merged list
+  };
+  std::vector<WorldUiVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<graphics::UiBatch> batches;
+  std::vector<Piece> pieces;
+};
+
 // What one camera sees this frame.
 struct View {
   const graphics::Camera* camera = nullptr;
@@ -65,13 +87,16 @@ struct Renderer::Impl {
   graphics::QualitySettings settings = graphics::SettingsFor(quality);
   // The lit-mesh programs by shadow filter: none, one hard tap, nine soft taps.
   Program lit[3];
-  Program shadow, ui;
+  Program shadow, ui, worldUiProgram;
   // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4), made
   // when first needed.
   std::unordered_map<int, Program> post;
   VertexArray emptyVao;  // the screen triangle needs no attributes, but a bound array
   Buffer uiVertices, uiIndices;
   VertexArray uiVao;
+  Buffer worldUiVertices, worldUiIndices;
+  VertexArray worldUiVao;
+  WorldUiList worldUi;
   Target scene, final;
   // The map the meshes read, and the settled casters' map that it starts from each frame.
   DepthMap shadowMap, settledMap;
@@ -98,11 +123,13 @@ struct Renderer::Impl {
   // The sky's fade into the haze always; occlusion and grading only where effects are allowed.
   void PostProcess(const View& view, const graphics::Environment* environment, bool effects);
   void DrawUi(const graphics::UiDrawList& list);
-  // A world canvas into the scene's picture, depth-tested against the meshes.
-  void DrawWorldUi(const View& view, const graphics::WorldUiDraw& canvas);
-  // The list's batches with the ui program bound; clips apply only to screen pixels. Without
-  // upload, the list drawn last is drawn again from the buffers it left.
-  void DrawUiBatches(const graphics::UiDrawList& list, bool clips, bool upload = true);
+  // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
+  // meshes.
+  void DrawWorldUi(const View& view, std::span<const graphics::WorldUiDraw> canvases);
+  // Batches from the bound vertex array, with program bound; clips apply only to screen
+  // pixels. indices: how many the bound index buffer holds.
+  void DrawUiBatches(const Program& program, std::span<const graphics::UiBatch> batches, std::size_t indices,
+                     bool clips);
   const UiTexture& TextureOf(const graphics::Image& image);
   void Present(int windowWidth, int windowHeight);
 };

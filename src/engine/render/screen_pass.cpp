@@ -77,50 +77,15 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(ui.get());
   glUniform2f(At(ui, "u_size"), static_cast<float>(final.width), static_cast<float>(final.height));
-  glUniform1i(At(ui, "u_world"), 0);
-  DrawUiBatches(list, true);
+  glBindVertexArray(uiVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  DrawUiBatches(ui, list.batches, list.indices.size(), true);
+  glBindVertexArray(0);
   glDisable(GL_BLEND);
-}
-
-void Renderer::Impl::DrawWorldUi(const View& v, const WorldUiDraw& canvas) {
-  const UiDrawList& list = canvas.drawList;
-  if (list.batches.empty() || list.indices.empty()) return;
-  if (canvas.pixelSize.x > 0 && canvas.pixelSize.y > 0) {
-    Bounds box{Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1)), Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1))};
-    for (const Vec2 corner : {Vec2(canvas.pixelSize.x, 0), Vec2(0, canvas.pixelSize.y), canvas.pixelSize}) {
-      const Vec3 p(canvas.pixelsToWorld * Vec4(corner, 0, 1));
-      box.min = glm::min(box.min, p), box.max = glm::max(box.max, p);
-    }
-    if (!Frustum(v.viewProjection).MayContain(box)) return;
-  }
-  // A canvas reads from its front only, as a painted board does: seen from behind it would
-  // show its lettering mirrored. Its front faces along cross(down, right) of its pixels.
-  const Vec3 origin(canvas.pixelsToWorld * Vec4(0, 0, 0, 1));
-  const Vec3 right = Vec3(canvas.pixelsToWorld * Vec4(1, 0, 0, 1)) - origin;
-  const Vec3 down = Vec3(canvas.pixelsToWorld * Vec4(0, 1, 0, 1)) - origin;
-  const Vec3 eye(glm::inverse(v.view)[3]);
-  if (glm::dot(origin - eye, glm::cross(down, right)) <= 0) return;
-  ++stats.canvases;
-  // Still in the scene's picture, with its depth: colour first, tested but not written, so
-  // that the canvas's own layers blend in order; then its depth, so the haze and the sky
-  // leave it be.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(ui.get());
-  const Mat4 toClip = v.viewProjection * canvas.pixelsToWorld;
-  glUniformMatrix4fv(At(ui, "u_toClip"), 1, GL_FALSE, &toClip[0][0]);
-  glUniform1i(At(ui, "u_world"), 1);
-  glDepthMask(GL_FALSE);
-  DrawUiBatches(list, false);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  DrawUiBatches(list, false, false);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_BLEND);
-  glDepthFunc(GL_LESS);
 }
 
 const UiTexture& Renderer::Impl::TextureOf(const Image& image) {
@@ -143,20 +108,13 @@ const UiTexture& Renderer::Impl::TextureOf(const Image& image) {
   return t;
 }
 
-void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips, bool upload) {
-  glUniform1i(At(ui, "u_image"), 0);
-  const GLint texturedAt = At(ui, "u_textured");
-  glBindVertexArray(uiVao.get());
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
-  if (upload) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
-  }
+void Renderer::Impl::DrawUiBatches(const Program& program, std::span<const UiBatch> batches, std::size_t indices,
+                                   bool clips) {
+  glUniform1i(At(program, "u_image"), 0);
+  const GLint texturedAt = At(program, "u_textured");
   glActiveTexture(GL_TEXTURE0);
-  for (const UiBatch& batch : list.batches) {
-    if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
+  for (const UiBatch& batch : batches) {
+    if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > indices) continue;
     if (clips && batch.clipped) {
       if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
       glEnable(GL_SCISSOR_TEST);
@@ -175,7 +133,6 @@ void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips, bool uplo
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
 }
 
 void Renderer::Impl::Present(int windowWidth, int windowHeight) {
