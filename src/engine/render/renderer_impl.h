@@ -88,8 +88,8 @@ struct Renderer::Impl {
   // The lit-mesh programs by shadow filter: none, one hard tap, nine soft taps.
   Program lit[3];
   Program shadow, ui, worldUiProgram;
-  // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4), made
-  // when first needed.
+  // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4, and the
+  // occlusion pairs from bit 3), made when first needed.
   std::unordered_map<int, Program> post;
   VertexArray emptyVao;  // the screen triangle needs no attributes, but a bound array
   Buffer uiVertices, uiIndices;

@@ -32,12 +32,14 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0);
+  const int pairs = settings.occlusionPairs >= 4 ? 4 : 2;
+  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0) | (pairs << 3);
   auto [it, made] = this->post.try_emplace(passes);
   if (made) {
     const std::string fragment = "#version 300 es\n#define OCCLUSION " + std::to_string(passes & 1) +
                                  "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define SKY " +
-                                 std::to_string((passes >> 2) & 1) + "\n" + shaders::kPostFragment;
+                                 std::to_string((passes >> 2) & 1) + "\n#define OCCLUSION_PAIRS " +
+                                 std::to_string(pairs) + "\n" + shaders::kPostFragment;
     it->second = BuildProgram(shaders::kScreenVertex, fragment);
   }
   const Program& post = it->second;

@@ -119,8 +119,9 @@ void main() {
 // disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
 // one further; only a crease, where both are nearer, darkens.
 // Then the grading: exposure, warmth, contrast and saturation, as seen.
-// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and SKY (0 or 1) by
-// the renderer, one program for each mix, for the same reason as the lit meshes'.
+// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and SKY (0 or 1) and
+// OCCLUSION_PAIRS (2: across and up; 4: the diagonals too) by the renderer, one program for
+// each mix, for the same reason as the lit meshes'.
 const char* const kPostFragment = R"(
 precision highp float;
 precision highp sampler2D;  // depth read at low precision turns slopes into steps
@@ -147,7 +148,7 @@ float Occlusion(float z) {
   float some = step(1.5, reach);
   reach = clamp(reach, 1.5, 18.0);
   float dark = 0.0;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < OCCLUSION_PAIRS; ++i) {
     // Whole pixels, so that both neighbours of a pair sit at the same distance: the depth
     // is read without filtering, and a lopsided pair would see a slope as a crease.
     vec2 o = floor(kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) + 0.5) * u_texel;
@@ -159,7 +160,7 @@ float Occlusion(float z) {
     float near = 1.0 - smoothstep(u_radius, 3.0 * u_radius, max(a, b));
     dark += clamp(crease / (0.3 * u_radius), 0.0, 1.0) * near;
   }
-  return 1.0 - some * u_strength * dark / 4.0;
+  return 1.0 - some * u_strength * dark / float(OCCLUSION_PAIRS);
 }
 // The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
 // far ground meets it without a line.
