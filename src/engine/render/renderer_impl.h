@@ -46,6 +46,12 @@ struct ShadowCache {
   std::size_t settledSignature = 0;
   Vec3 sunDirection{0};
   bool readsSettled = false;  // this frame's casters all settled: the meshes read that map
+  // Texels of the working map that differ from the settled map: where the moving casters
+  // were drawn last. x0, y0 inclusive, x1, y1 exclusive; empty when x0 >= x1.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  Box dirty;
 };
 
 struct WorldUiVertex {

@@ -2,6 +2,7 @@
 // map that is kept from frame to frame; each frame starts from a copy of it and adds what
 // moves. A software driver spends more on the map's casters than on any other pass.
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -140,6 +141,7 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   if (cache.casters.size() > 2 * (settledCasters.size() + movingCasters.size()) + 64)
     std::erase_if(cache.casters, [&](const auto& entry) { return entry.second.seen != frames; });
 
+  bool redrawn = false;
   if (lightViewProjection != cache.lightViewProjection || signature != cache.settledSignature) {
     glBindFramebuffer(GL_FRAMEBUFFER, settledMap.framebuffer.get());
     glViewport(0, 0, mapSize, mapSize);
@@ -148,14 +150,48 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
     DrawCasters(lightViewProjection, true);
     cache.lightViewProjection = lightViewProjection;
     cache.settledSignature = signature;
+    redrawn = true;
   }
   cache.readsSettled = movingCasters.empty();
   if (!cache.readsSettled) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, settledMap.framebuffer.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap.framebuffer.get());
-    glBlitFramebuffer(0, 0, mapSize, mapSize, 0, 0, mapSize, mapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // Only where the moving casters are now or were last is the working map brought back to
+    // the settled one, unless that was drawn again: a figure covers a few hundred texels of
+    // a million.
+    ShadowCache::Box now{mapSize, mapSize, 0, 0};
+    for (const MeshRenderer* m : movingCasters) {
+      const Bounds b = m->WorldBounds();
+      for (int i = 0; i < 8; ++i) {
+        const Vec4 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z, 1);
+        const Vec4 clip = lightViewProjection * corner;  // orthographic: w is 1
+        const float x = (clip.x * 0.5f + 0.5f) * static_cast<float>(mapSize);
+        const float y = (clip.y * 0.5f + 0.5f) * static_cast<float>(mapSize);
+        now.x0 = std::min(now.x0, static_cast<int>(std::floor(x)) - 2);
+        now.y0 = std::min(now.y0, static_cast<int>(std::floor(y)) - 2);
+        now.x1 = std::max(now.x1, static_cast<int>(std::ceil(x)) + 2);
+        now.y1 = std::max(now.y1, static_cast<int>(std::ceil(y)) + 2);
+      }
+    }
+    ShadowCache::Box copy = now;
+    if (redrawn) {
+      copy = {0, 0, mapSize, mapSize};
+    } else if (cache.dirty.x0 < cache.dirty.x1) {
+      copy.x0 = std::min(copy.x0, cache.dirty.x0), copy.y0 = std::min(copy.y0, cache.dirty.y0);
+      copy.x1 = std::max(copy.x1, cache.dirty.x1), copy.y1 = std::max(copy.y1, cache.dirty.y1);
+    }
+    copy.x0 = std::clamp(copy.x0, 0, mapSize), copy.x1 = std::clamp(copy.x1, 0, mapSize);
+    copy.y0 = std::clamp(copy.y0, 0, mapSize), copy.y1 = std::clamp(copy.y1, 0, mapSize);
+    if (copy.x0 < copy.x1 && copy.y0 < copy.y1) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, settledMap.framebuffer.get());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap.framebuffer.get());
+      glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer.get());
     DrawCasters(lightViewProjection, false);
+    cache.dirty = now;
+  } else {
+    // The working map is not read; whatever it holds is brought back in full when next used.
+    cache.dirty = {0, 0, mapSize, mapSize};
   }
   // From clip space (-1 to 1) to the map's texture coordinates and depth (0 to 1).
   const Mat4 bias = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));

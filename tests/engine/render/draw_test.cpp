@@ -125,14 +125,26 @@ TEST_F(Draw, AShadowLeavesWithItsCasterAfterItHasSettled) {
   AddSun({45, 0, 0}, 1).shadows = LightShadows::Hard;
   AddMesh(ground_, {0, 0, 0}).castShadows = false;
   MeshRenderer& post = AddMesh(box_, {0, 1, 0}, {1, 2, 1});
-  for (const bool disable : {false, true}) {
-    SCOPED_TRACE(disable ? "disabled" : "moved");
+  enum Change { kMoved, kDisabled, kWalkedAway };
+  for (const Change change : {kMoved, kDisabled, kWalkedAway}) {
+    SCOPED_TRACE(change);
+    post.SetEnabled(true);
     post.transform().SetPosition({0, 1, 0});
     for (int frame = 0; frame < 90; ++frame) DrawAndRead();  // long enough to settle
     const Rgb sunny = At(16, 24);
     ASSERT_LT(At(48, 24).Sum() + 100, sunny.Sum());
-    if (disable) post.SetEnabled(false);
-    else post.transform().SetPosition({15, 1, 0});  // out of the picture
+    if (change == kDisabled) {
+      post.SetEnabled(false);
+    } else if (change == kMoved) {
+      post.transform().SetPosition({15, 1, 0});  // out of the picture
+    } else {
+      // Never still long enough to settle: drawn over the settled map every frame, and
+      // where it was must be brought back.
+      for (int step = 1; step <= 30; ++step) {
+        post.transform().SetPosition({0.5f * static_cast<float>(step), 1, 0});
+        DrawAndRead();
+      }
+    }
     DrawAndRead();
     EXPECT_NEAR(At(48, 24).Sum(), sunny.Sum(), 6);
   }
