@@ -212,7 +212,7 @@ TEST_F(Hud, TheHudsTextsFollowTheLanguage) {
   EXPECT_EQ(Shown(Mode::Main)[0]->notifText->text, "欢迎来到科尔瓦尼");
 }
 
-TEST_F(Hud, DrawsEveryNoticeInSeveralLanguages) {
+TEST_F(Hud, DrawsEveryNoticeInEveryLanguage) {
   engine::ui::UiSystem* ui = &Ui();
   const char* folder = std::getenv("KORVANI_NOTICE_PICTURES");
   constexpr int kWidth = 1280, kHeight = 720;
@@ -221,7 +221,8 @@ TEST_F(Hud, DrawsEveryNoticeInSeveralLanguages) {
     const char* name;
     bool levelUp;
   } shots[] = {{"notices", false}, {"level_up", true}};
-  for (Language language : {Language::Indonesia, Language::English, Language::Arab, Language::Chinese}) {
+  for (Language language : {Language::English, Language::Indonesia, Language::Melayu, Language::Rusia, Language::Arab,
+                            Language::Chinese, Language::Portuguese}) {
     Translation::Instance().SetLanguange(language);
     Seconds(0.3f);
     for (const auto& shot : shots) {
