@@ -67,7 +67,7 @@ class Light : public Component {
 // found applies; without one there is no haze and no post effects.
 class Environment : public Component {
   KORVANI_TYPE(Environment, Component, fogColor, fogStart, fogEnd, colorGrading, exposure, saturation, contrast, warmth,
-               ambientOcclusion, occlusionRadius, occlusionStrength)
+               ambientOcclusion, occlusionRadius, occlusionStrength, rain)
 
  public:
   Color fogColor{0.75f, 0.82f, 0.88f, 1};
@@ -81,6 +81,7 @@ class Environment : public Component {
   bool ambientOcclusion = true;
   float occlusionRadius = 0.4f;    // metres
   float occlusionStrength = 0.5f;  // 0 to 1
+  float rain = 0;                  // 0 to 1: falling streaks over the picture, none at 0
 };
 
 }  // namespace engine::graphics

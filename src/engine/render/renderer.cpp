@@ -182,7 +182,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     ++r.stats.cameras;
     last = v;
   }
-  r.PostProcess(last, look.environment, r.settings.postEffects);
+  r.PostProcess(last, look.environment, r.settings.postEffects, world.time());
   if (ui) r.DrawUi(*ui);
   r.Present(windowWidth, windowHeight);
 }

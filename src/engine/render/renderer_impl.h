@@ -95,7 +95,7 @@ struct Renderer::Impl {
   Program lit[3];
   Program shadow, ui, worldUiProgram;
   // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4, and the
-  // occlusion pairs from bit 3), made when first needed.
+  // occlusion pairs from bit 3, rain 64), made when first needed.
   std::unordered_map<int, Program> post;
   VertexArray emptyVao;  // the screen triangle needs no attributes, but a bound array
   Buffer uiVertices, uiIndices;
@@ -126,8 +126,9 @@ struct Renderer::Impl {
   // scene_pass.cpp
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
   // screen_pass.cpp
-  // The sky's fade into the haze always; occlusion and grading only where effects are allowed.
-  void PostProcess(const View& view, const graphics::Environment* environment, bool effects);
+  // The sky's fade into the haze and the rain always; occlusion and grading only where effects
+  // are allowed. time: the world's, in seconds, for what moves.
+  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time);
   void DrawUi(const graphics::UiDrawList& list);
   // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
   // meshes.

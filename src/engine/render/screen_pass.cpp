@@ -2,6 +2,7 @@
 // canvases), and the copy to the window.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/graphics/culling.h"
@@ -16,11 +17,12 @@ namespace {
 GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
 }  // namespace
 
-void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects) {
+void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time) {
   const bool grade = effects && env && env->colorGrading;
   const bool occlude = effects && env && env->ambientOcclusion && v.camera;
   const bool sky = env && env->fogEnd > env->fogStart && v.camera;
-  if (!grade && !occlude && !sky) {
+  const bool rain = env && env->rain > 0;
+  if (!grade && !occlude && !sky && !rain) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.framebuffer.get());
     glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT,
@@ -33,12 +35,13 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   const int pairs = settings.occlusionPairs >= 4 ? 4 : 2;
-  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0) | (pairs << 3);
+  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0) | (pairs << 3) | (rain ? 64 : 0);
   auto [it, made] = this->post.try_emplace(passes);
   if (made) {
     const std::string fragment = "#version 300 es\n#define OCCLUSION " + std::to_string(passes & 1) +
                                  "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define SKY " +
-                                 std::to_string((passes >> 2) & 1) + "\n#define OCCLUSION_PAIRS " +
+                                 std::to_string((passes >> 2) & 1) + "\n#define RAIN " +
+                                 std::to_string((passes >> 6) & 1) + "\n#define OCCLUSION_PAIRS " +
                                  std::to_string(pairs) + "\n" + shaders::kPostFragment;
     it->second = BuildProgram(shaders::kScreenVertex, fragment);
   }
@@ -60,6 +63,9 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
   glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
+  glUniform1f(At(post, "u_rain"), std::clamp(env->rain, 0.0f, 1.0f));
+  glUniform1f(At(post, "u_time"), static_cast<float>(std::fmod(time, 3600.0)));
+  glUniform1f(At(post, "u_aspect"), static_cast<float>(final.width) / static_cast<float>(std::max(final.height, 1)));
   const Mat4 inverse = glm::inverse(v.viewProjection);
   glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
   const Vec3 eye = v.camera ? v.camera->transform().position() : Vec3(0);

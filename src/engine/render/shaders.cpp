@@ -119,7 +119,9 @@ void main() {
 // disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
 // one further; only a crease, where both are nearer, darkens.
 // Then the grading: exposure, warmth, contrast and saturation, as seen.
-// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and SKY (0 or 1) and
+// Rain: thin streaks falling across the picture in two layers, near ones longer, sparser and
+// faster, each column of a layer at its own pace; drawn only where it rains.
+// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING, SKY and RAIN (0 or 1) and
 // OCCLUSION_PAIRS (2: across and up; 4: the diagonals too) by the renderer, one program for
 // each mix, for the same reason as the lit meshes'.
 const char* const kPostFragment = R"(
@@ -134,6 +136,9 @@ uniform float u_radius;
 uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
 uniform vec3 u_horizon;         // the haze's colour
+uniform float u_rain;           // 0 to 1
+uniform float u_time;           // seconds, for the rain's fall
+uniform float u_aspect;         // width / height
 in vec2 v_uv;
 in vec3 v_ray;                  // from the eye through this pixel, in world space
 out vec4 o_color;
@@ -162,6 +167,17 @@ float Occlusion(float z) {
   }
   return 1.0 - some * u_strength * dark / float(OCCLUSION_PAIRS);
 }
+float Streaks(vec2 p, float columns, float length, float speed, float seed) {
+  p.x = p.x * u_aspect + p.y * 0.12;  // a little slant, as in a breeze
+  float column = floor(p.x * columns);
+  float r = fract(sin(column * 12.9898 + seed) * 43758.5453);
+  float y = fract(p.y * 1.3 + u_time * speed * (0.8 + 0.4 * r) + r * 7.0);
+  float across = abs(fract(p.x * columns) - 0.5);
+  float thin = 1.0 - smoothstep(0.04, 0.12, across);
+  // A streak's head is bright and its tail fades; heavier rain lights more of the columns.
+  float streak = smoothstep(0.0, 0.01, y) * (1.0 - smoothstep(0.0, length, y));
+  return thin * streak * step(r, 0.25 + 0.75 * u_rain);
+}
 // The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
 // far ground meets it without a line.
 vec3 Sky(vec3 zenith) {
@@ -180,6 +196,10 @@ void main() {
   float d = depth * 2.0 - 1.0;
   float z = 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
   c *= mix(Occlusion(z), 1.0, open);
+#endif
+#if RAIN
+  float drops = Streaks(v_uv, 70.0, 0.16, 1.6, 3.1) + 0.6 * Streaks(v_uv, 150.0, 0.08, 1.1, 17.0);
+  c = mix(c, vec3(0.82, 0.86, 0.9), clamp(drops, 0.0, 1.0) * 0.3 * u_rain);
 #endif
 #if GRADING
   c *= u_grade.x;

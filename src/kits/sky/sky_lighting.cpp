@@ -43,6 +43,7 @@ void SkyLighting::Apply(const SkyLook& look) {
     light->ambientColor = look.ambientColor;
     light->ambientIntensity = std::max(ambientScale, 0.0f);
   }
+  if (auto* env = GetComponent<engine::graphics::Environment>()) env->rain = look.rain;
   if (auto* env = GetComponent<engine::graphics::Environment>(); env && look.fogDensity > 0) {
     env->fogColor = look.fogColor;
     env->fogEnd = std::max(hazeScale, 0.0f) * kFullHaze / look.fogDensity;

@@ -287,6 +287,28 @@ TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
 
 // An image's pixels land where its coordinates say, rows top first, times the vertex colour;
 // a new version of the pixels is uploaded again.
+// Rain streaks light some of the sky's pixels, at every quality; a dry sky stays even.
+TEST_F(Draw, RainFallsAcrossThePictureOnlyWhileItRains) {
+  AddCamera({0, 0, -3}, {-30, 0, 0});  // up at the sky
+  Environment& env = world_.CreateObject("Look").AddComponent<Environment>();
+  env.fogEnd = 0, env.colorGrading = false, env.ambientOcclusion = false;
+  auto streaked = [&] {
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 96; ++x) lit += At(x, y).r > 40;  // the clear colour is pure blue
+    return lit;
+  };
+  for (QualityLevel quality : {QualityLevel::Low, QualityLevel::Medium}) {
+    renderer_->SetQuality(quality);
+    env.rain = 0;
+    DrawAndRead();
+    EXPECT_EQ(streaked(), 0);
+    env.rain = 1;
+    DrawAndRead();
+    EXPECT_GT(streaked(), 30) << EnumName(quality);
+  }
+}
+
 TEST_F(Draw, InterfaceImagesAreSampledTopFirstAndTinted) {
   AddCamera({0, 0, -3}, {0, 0, 0});
   Image image;
