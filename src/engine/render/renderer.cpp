@@ -171,6 +171,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     v.view = cameras[i]->ViewMatrix();
     v.projection = cameras[i]->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height));
     v.viewProjection = v.projection * v.view;
+    if (const Environment* env = look.environment; env && env->fogEnd > env->fogStart) v.reach = env->fogEnd;
     Mat4 shadowMatrix(1);
     int shadowMode = 0;
     if (look.sun && look.sun->shadows != LightShadows::None && look.sun->intensity > 0) {

@@ -80,6 +80,8 @@ struct View {
   const graphics::Camera* camera = nullptr;
   Mat4 view{1}, projection{1}, viewProjection{1};
   int width = 0, height = 0;
+  // Metres beyond which nothing shows but haze: what lies wholly further is left out.
+  float reach = 1e30f;
 };
 
 // The frame's sun and look, with defaults where the world has none.

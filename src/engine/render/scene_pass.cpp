@@ -65,7 +65,8 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
 
   const GLint modelAt = At(mesh, "u_model"), normalAt = At(mesh, "u_normalMatrix"), tintAt = At(mesh, "u_tint");
   const GLint emissionAt = At(mesh, "u_emission"), strengthAt = At(mesh, "u_shadowStrength");
-  // Nearest first, so that the depth test turns away hidden pixels before they are shaded.
+  // Nearest first, so that the depth test turns away hidden pixels before they are shaded;
+  // none wholly in the haze, which would draw in its colour alone.
   const Frustum frustum(v.viewProjection);
   const Vec3 eye = v.camera->transform().position();
   sorted.clear();
@@ -75,7 +76,12 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
       ++stats.culled;
       continue;
     }
-    sorted.push_back({glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye), m});
+    const float distance = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
+    if (distance > v.reach) {
+      ++stats.culled;
+      continue;
+    }
+    sorted.push_back({distance, m});
   }
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [distance, m] : sorted) {

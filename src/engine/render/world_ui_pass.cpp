@@ -15,10 +15,10 @@ namespace {
 
 GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
 
-// Whether the canvas can be seen: inside the view, and from its front. A canvas reads from
+// Whether the canvas can be seen: inside the view and the haze's reach, and from its front. A canvas reads from
 // its front only, as a painted board does; seen from behind it would show its lettering
 // mirrored. Its front faces along cross(down, right) of its pixels.
-bool Seen(const WorldUiDraw& canvas, const Frustum& frustum, Vec3 eye) {
+bool Seen(const WorldUiDraw& canvas, const Frustum& frustum, Vec3 eye, float reach) {
   const Mat4& m = canvas.pixelsToWorld;
   const Vec3 origin(m * Vec4(0, 0, 0, 1));
   if (canvas.pixelSize.x > 0 && canvas.pixelSize.y > 0) {
@@ -28,6 +28,8 @@ bool Seen(const WorldUiDraw& canvas, const Frustum& frustum, Vec3 eye) {
       box.min = glm::min(box.min, p), box.max = glm::max(box.max, p);
     }
     if (!frustum.MayContain(box)) return false;
+    // Canvases are not hazed: one beyond the haze's end would show through it.
+    if (glm::distance(glm::clamp(eye, box.min, box.max), eye) > reach) return false;
   }
   const Vec3 right = Vec3(m * Vec4(1, 0, 0, 1)) - origin;
   const Vec3 down = Vec3(m * Vec4(0, 1, 0, 1)) - origin;
@@ -46,7 +48,7 @@ void Renderer::Impl::DrawWorldUi(const View& v, std::span<const WorldUiDraw> can
   const Vec3 eye(glm::inverse(v.view)[3]);
   for (const WorldUiDraw& canvas : canvases) {
     const UiDrawList& list = canvas.drawList;
-    if (list.batches.empty() || list.indices.empty() || !Seen(canvas, frustum, eye)) continue;
+    if (list.batches.empty() || list.indices.empty() || !Seen(canvas, frustum, eye, v.reach)) continue;
     ++stats.canvases;
     const auto base = static_cast<std::uint32_t>(out.vertices.size());
     for (const UiVertex& p : list.vertices)

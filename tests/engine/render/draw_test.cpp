@@ -287,6 +287,20 @@ TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
 
 // An image's pixels land where its coordinates say, rows top first, times the vertex colour;
 // a new version of the pixels is uploaded again.
+// What lies wholly beyond the haze's end would show only the haze's colour: it is left out.
+TEST_F(Draw, MeshesWhollyInTheHazeAreLeftOut) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  Environment& env = world_.CreateObject("Look").AddComponent<Environment>();
+  env.fogStart = 10, env.fogEnd = 50;
+  AddMesh(box_, {0, 0, 30});
+  AddMesh(box_, {0, 0, 60});
+  DrawAndRead();
+  EXPECT_EQ(renderer_->stats().drawn, 1);
+  env.fogEnd = 80;
+  DrawAndRead();
+  EXPECT_EQ(renderer_->stats().drawn, 2);
+}
+
 // Rain streaks light some of the sky's pixels, at every quality; a dry sky stays even.
 TEST_F(Draw, RainFallsAcrossThePictureOnlyWhileItRains) {
   AddCamera({0, 0, -3}, {-30, 0, 0});  // up at the sky
