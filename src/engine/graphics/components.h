@@ -46,21 +46,26 @@ class MeshRenderer : public Component {
 };
 
 KORVANI_ENUM(LightShadows, None, Hard, Soft)
+KORVANI_ENUM(LightType, Directional, Point)
 
-// The sun: a directional light shining along the object's forward axis, and the ambient
-// light that fills the shade. The first active one found is the frame's sun.
+// Directional: the sun, shining along the object's forward axis, and the ambient light that
+// fills the shade; the first active one found is the frame's sun. Point: a lamp at the
+// object's position, lighting what lies within its range; the eight nearest the camera are
+// drawn, without shadows.
 class Light : public Component {
-  KORVANI_TYPE(Light, Component, color, intensity, shadows, shadowStrength, ambientColor, ambientIntensity)
+  KORVANI_TYPE(Light, Component, type, color, intensity, range, shadows, shadowStrength, ambientColor, ambientIntensity)
 
  public:
+  LightType type = LightType::Directional;
   Color color{1, 0.96f, 0.88f, 1};
   float intensity = 1;  // 0 and up; 1 is a clear noon
+  float range = 8;      // Point: metres at which its light has faded to nothing
   LightShadows shadows = LightShadows::Hard;
   float shadowStrength = 0.85f;  // 0 (no darkening) to 1 (only ambient in shade)
   Color ambientColor{0.55f, 0.62f, 0.75f, 1};
   float ambientIntensity = 0.45f;
 
-  Vec3 Direction() const;  // where the light travels, unit length
+  Vec3 Direction() const;  // Directional: where the light travels, unit length
 };
 
 // The look of the frame as a whole: haze, grading and ambient occlusion. The first active one

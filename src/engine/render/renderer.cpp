@@ -13,17 +13,20 @@ namespace engine::render {
 
 using namespace graphics;
 
-namespace {
-Program MeshProgram(int shadowTaps) {
-  const std::string fragment =
-      "#version 300 es\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + shaders::kMeshFragment;
-  return BuildProgram(shaders::kMeshVertex, fragment);
+const Program& Renderer::Impl::LitProgram(int shadowMode, bool lamps) {
+  const int mode = std::clamp(shadowMode, 0, 2);
+  auto [it, made] = lit.try_emplace(mode * 2 + (lamps ? 1 : 0));
+  if (made) {
+    const int taps[] = {0, 1, 9};
+    const std::string defines = "#version 300 es\n#define SHADOW_TAPS " + std::to_string(taps[mode]) +
+                                "\n#define LAMPS " + std::to_string(lamps ? kMaxLamps : 0) + "\n";
+    it->second = BuildProgram(defines + shaders::kMeshVertex, defines + shaders::kMeshFragment);
+  }
+  return it->second;
 }
-}  // namespace
 
 Renderer::Impl::Impl()
-    : lit{MeshProgram(0), MeshProgram(1), MeshProgram(9)},
-      shadow(BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment)),
+    : shadow(BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment)),
       ui(BuildProgram(shaders::kUiVertex, shaders::kUiFragment)),
       worldUiProgram(BuildProgram(shaders::kWorldUiVertex, shaders::kUiFragment)),
       emptyVao(gl::NewVertexArray()),
@@ -132,11 +135,14 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   FrameLook look;
-  for (Light* l : world.FindComponents<Light>())
-    if (l->enabled()) {
+  for (Light* l : world.FindComponents<Light>()) {
+    if (!l->enabled()) continue;
+    if (l->type == LightType::Point) {
+      if (l->intensity > 0 && l->range > 0) look.lamps.push_back(l);
+    } else if (!look.sun) {
       look.sun = l;
-      break;
     }
+  }
   for (Environment* e : world.FindComponents<Environment>())
     if (e->enabled()) {
       look.environment = e;

@@ -27,6 +27,7 @@ struct FrameStats {
   int culled = 0;         // left out as outside every camera's view
   int shadowCasters = 0;  // drawn into the sun's map this frame: what moves, or all when it is redrawn
   int canvases = 0;       // world canvases drawn by the cameras
+  int lamps = 0;          // point lights lighting the last camera's view
   long triangles = 0;     // drawn by the cameras, shadows not counted
 };
 

@@ -85,16 +85,21 @@ struct View {
 };
 
 // The frame's sun and look, with defaults where the world has none.
+inline constexpr int kMaxLamps = 8;
+
 struct FrameLook {
   const graphics::Light* sun = nullptr;
+  std::vector<const graphics::Light*> lamps;  // point lights, nearest the eye first
   const graphics::Environment* environment = nullptr;
 };
 
 struct Renderer::Impl {
   graphics::QualityLevel quality = graphics::QualityLevel::Medium;
   graphics::QualitySettings settings = graphics::SettingsFor(quality);
-  // The lit-mesh programs by shadow filter: none, one hard tap, nine soft taps.
-  Program lit[3];
+  // The lit-mesh programs by shadow filter (none, one hard tap, nine soft taps) and lamps
+  // (none, kMaxLamps), made when first needed.
+  std::unordered_map<int, Program> lit;
+  const Program& LitProgram(int shadowMode, bool lamps);
   Program shadow, ui, worldUiProgram;
   // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4, and the
   // occlusion pairs from bit 3, rain 64), made when first needed.
@@ -117,6 +122,7 @@ struct Renderer::Impl {
   std::vector<const graphics::MeshRenderer*> settledCasters, movingCasters;  // this frame's
   std::uint64_t frames = 0;
   std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
+  std::vector<std::pair<float, const graphics::Light*>> lamps;          // this view's, nearest first
   FrameStats stats;
 
   Impl();

@@ -38,8 +38,35 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
-  const Program& mesh = lit[std::clamp(shadowMode, 0, 2)];
+  // The lamps nearest the eye among those whose light reaches into the view.
+  const Frustum frustum(v.viewProjection);
+  const Vec3 eye = v.camera->transform().position();
+  lamps.clear();
+  for (const Light* l : look.lamps) {
+    const Vec3 at = l->transform().position();
+    const float near = std::max(glm::distance(at, eye) - l->range, 0.0f);
+    if (near > v.reach || !frustum.MayContain({at - Vec3(l->range), at + Vec3(l->range)})) continue;
+    lamps.push_back({near, l});
+  }
+  std::sort(lamps.begin(), lamps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
+  stats.lamps = static_cast<int>(lamps.size());
+
+  const Program& mesh = LitProgram(shadowMode, !lamps.empty());
   glUseProgram(mesh.get());
+  if (!lamps.empty()) {
+    Vec3 positions[kMaxLamps]{}, colors[kMaxLamps]{};
+    float reach[kMaxLamps]{};
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+      const Light& l = *lamps[i].second;
+      positions[i] = l.transform().position();
+      colors[i] = Linear(l.color, l.intensity);
+      reach[i] = 1.0f / (l.range * l.range);
+    }
+    glUniform3fv(At(mesh, "u_lampPosition"), kMaxLamps, glm::value_ptr(positions[0]));
+    glUniform3fv(At(mesh, "u_lampColor"), kMaxLamps, glm::value_ptr(colors[0]));
+    glUniform1fv(At(mesh, "u_lampReach"), kMaxLamps, reach);
+  }
   glUniformMatrix4fv(At(mesh, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
   glUniformMatrix4fv(At(mesh, "u_view"), 1, GL_FALSE, glm::value_ptr(v.view));
   glUniformMatrix4fv(At(mesh, "u_shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
@@ -67,8 +94,6 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   const GLint emissionAt = At(mesh, "u_emission"), strengthAt = At(mesh, "u_shadowStrength");
   // Nearest first, so that the depth test turns away hidden pixels before they are shaded;
   // none wholly in the haze, which would draw in its colour alone.
-  const Frustum frustum(v.viewProjection);
-  const Vec3 eye = v.camera->transform().position();
   sorted.clear();
   for (const MeshRenderer* m : renderers) {
     const Bounds bounds = m->WorldBounds();

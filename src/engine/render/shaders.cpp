@@ -6,7 +6,8 @@ namespace engine::render::shaders {
 // takes the root back, which is close to the display curve and costs nothing. Faces are
 // flat, so the light of a face is the same at its three corners and is worked out per
 // vertex; only shadow and haze vary across a face.
-const char* const kMeshVertex = R"(#version 300 es
+// Prefixed like the fragment program below, with LAMPS too.
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec3 a_color;
@@ -26,6 +27,11 @@ out vec3 v_unshadowed;  // ambient light and glow
 out vec3 v_direct;      // sunlight, before its shadow
 out vec3 v_shadow;      // the sun's map is orthographic, so no divide is needed
 out vec3 v_eye;  // view-space position: its length is the distance, exact on big faces
+#if LAMPS
+out vec3 v_world;
+out vec3 v_normal;
+out vec3 v_albedo;  // linear
+#endif
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   vec3 n = normalize(u_normalMatrix * a_normal);
@@ -40,13 +46,20 @@ void main() {
   float push = u_shadowOffset * (0.4 + 0.6 * (1.0 - clamp(facing, 0.0, 1.0)));
   v_shadow = (u_shadowMatrix * vec4(world.xyz + n * push, 1.0)).xyz;
   v_eye = (u_view * world).xyz;
+#if LAMPS
+  v_world = world.xyz;
+  v_normal = n;
+  v_albedo = albedo;
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
 
-// Prefixed with "#version 300 es" and a definition of SHADOW_TAPS (0, 1 or 9) by the renderer:
-// one program for each, since a software driver runs every side of a branch that may differ
-// between pixels, taps it never needs included.
+// Prefixed with "#version 300 es" and definitions of SHADOW_TAPS (0, 1 or 9) and LAMPS (0 or
+// kMaxLamps) by the renderer: one program for each mix, since a software driver runs every side
+// of a branch that may differ between pixels, taps it never needs included. Lamps light
+// within their range, fading with the square of the distance's share of it; unused ones are
+// black.
 const char* const kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -60,6 +73,26 @@ in vec3 v_direct;
 in vec3 v_shadow;
 in vec3 v_eye;
 out vec4 o_color;
+#if LAMPS
+uniform vec3 u_lampPosition[LAMPS];
+uniform vec3 u_lampColor[LAMPS];  // linear, times intensity
+uniform float u_lampReach[LAMPS];  // 1 / range squared
+in vec3 v_world;
+in vec3 v_normal;
+in vec3 v_albedo;
+vec3 Lamps() {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < LAMPS; ++i) {
+    vec3 d = u_lampPosition[i] - v_world;
+    float near = dot(d, d);
+    float fade = clamp(1.0 - near * u_lampReach[i], 0.0, 1.0);
+    sum += u_lampColor[i] * (fade * fade * max(dot(v_normal, d * inversesqrt(near + 1e-4)), 0.0));
+  }
+  return v_albedo * sum;
+}
+#else
+vec3 Lamps() { return vec3(0.0); }
+#endif
 #if SHADOW_TAPS == 0
 float Sunlit() { return 1.0; }
 #else
@@ -81,7 +114,7 @@ float Sunlit() {
 #endif
 void main() {
   float lit = mix(1.0, Sunlit(), u_shadowStrength);
-  vec3 color = sqrt(v_unshadowed + v_direct * lit);
+  vec3 color = sqrt(v_unshadowed + v_direct * lit + Lamps());
   float haze = clamp((length(v_eye) - u_fog.x) * u_fog.y, 0.0, 1.0);
   o_color = vec4(mix(color, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), 1.0);
 }

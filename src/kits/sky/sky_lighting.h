@@ -21,7 +21,7 @@ class SkyLighting : public engine::Component {
   std::vector<engine::AssetRef<engine::graphics::Material>> lampMaterials;
   float ambientScale = 1;  // 0 and up: the look's ambient light times this, so night stays readable
   float hazeScale = 1;     // 0 and up: how far the haze reaches, times the look's own distance
-  float lampsOnAt = 0.5f;  // 0 to 1: the look's lamp glow from which the materials glow
+  float lampsOnAt = 0.5f;  // 0 to 1: the look's lamp glow from which the materials glow and point lights shine
 
   KORVANI_TYPE(SkyLighting, engine::Component, lampMaterials, ambientScale, hazeScale, lampsOnAt)
 

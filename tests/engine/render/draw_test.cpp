@@ -287,6 +287,26 @@ TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
 
 // An image's pixels land where its coordinates say, rows top first, times the vertex colour;
 // a new version of the pixels is uploaded again.
+// A lamp lights the ground within its range, brightest below it, and nothing beyond.
+TEST_F(Draw, ALampLightsTheGroundWithinItsRange) {
+  AddCamera({0, 12, 0}, {90, 0, 0});
+  AddSun({45, 0, 0}, 0).ambientIntensity = 0.05f;  // night
+  AddMesh(ground_, {0, 0, 0});
+  SceneObject& lampObject = world_.CreateObject("Lamp");
+  lampObject.transform().SetPosition({0, 2, 0});
+  Light& lamp = lampObject.AddComponent<Light>();
+  lamp.type = LightType::Point, lamp.range = 4, lamp.intensity = 1.5f;
+  DrawAndRead();
+  const int below = At(48, 32).Sum(), aside = At(48 + 9, 32).Sum(), beyond = At(90, 32).Sum();
+  EXPECT_GT(below, aside + 30);
+  EXPECT_GT(aside, beyond + 30);
+  EXPECT_EQ(renderer_->stats().lamps, 1);
+  lamp.SetEnabled(false);
+  DrawAndRead();
+  EXPECT_NEAR(At(48, 32).Sum(), beyond, 6);
+  EXPECT_EQ(renderer_->stats().lamps, 0);
+}
+
 // What lies wholly beyond the haze's end would show only the haze's colour: it is left out.
 TEST_F(Draw, MeshesWhollyInTheHazeAreLeftOut) {
   AddCamera({0, 0, 0}, {0, 0, 0});

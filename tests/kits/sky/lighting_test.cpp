@@ -1,4 +1,5 @@
-// Sky lighting: the sun's light, the haze, the cameras' sky and the lamps follow the clock.
+// Sky lighting: the sun's light, the haze, the cameras' sky and the lamps, their glow and their
+// light, follow the clock.
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,16 @@ TEST(SkyLighting, NoonShinesDownwardsAndNightLightsTheLamps) {
   lamp.EnableEmission();
   auto& lighting = sun.AddComponent<sky::SkyLighting>();
   lighting.lampMaterials = {&lamp};
+  Light& bulb = world.CreateObject("Street Lamp").AddComponent<Light>();
+  bulb.type = LightType::Point;
 
   sky.SetTime(2024, 1, 12, 0, 0);
   world.Step(0.02f);
   EXPECT_LT(light.Direction().y, -0.9f);  // from high overhead
   EXPECT_GT(light.intensity, 0.9f);
   EXPECT_FALSE(lamp.IsKeywordEnabled(kEmissionKeyword));
+  EXPECT_FALSE(bulb.enabled());
+  EXPECT_TRUE(light.enabled());  // the sun is no lamp
   const float noonSky = camera.clearColor.b, noonHaze = haze.fogEnd;
   EXPECT_GT(noonHaze, haze.fogStart);
 
@@ -37,6 +42,7 @@ TEST(SkyLighting, NoonShinesDownwardsAndNightLightsTheLamps) {
   world.Step(0.02f);
   EXPECT_LT(light.intensity, 0.3f);  // the moon's
   EXPECT_TRUE(lamp.IsKeywordEnabled(kEmissionKeyword));
+  EXPECT_TRUE(bulb.enabled());
   EXPECT_LT(camera.clearColor.b, noonSky * 0.5f);
   EXPECT_LT(haze.fogEnd, noonHaze);  // a thicker night haze
 }
