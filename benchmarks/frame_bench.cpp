@@ -21,6 +21,7 @@
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "kits/character/orbit_camera.h"
+#include "kits/sky/sky_manager.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ constexpr int kWarmFrames = 120;
 constexpr int kTimedFrames = 600;
 constexpr float kStep = 1.0f / 60.0f;
 
-void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
+// hour: the clock's hour to start at, or -1 for the town's own start (07:00).
+void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, int hour = -1) {
   std::string error;
   auto window = engine::host::Window::Open({.width = 1080, .height = 608, .offscreen = true}, error);
   if (!window) return state.SkipWithError(error.c_str());
@@ -43,6 +45,7 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
   if (!camera) return state.SkipWithError("the town has no camera");
   // The bench flies the camera itself; the orbit would bring it back to the player.
   for (auto* orbit : world.FindComponents<character::OrbitCamera>()) orbit->SetEnabled(false);
+  if (auto* sky = world.FindComponent<sky::SkyManager>(); sky && hour >= 0) sky->SetTime(2024, 1, hour, 0, 0);
   apps::PlaySession session(world, 1080, 608);
   const engine::host::LoopOptions loop = session.Options();
 
@@ -57,7 +60,7 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
     renderer.Finish();
   };
   std::vector<double> times;
-  long most = 0, casters = 0, canvases = 0, drawn = 0;
+  long most = 0, casters = 0, canvases = 0, drawn = 0, lamps = 0;
   for (auto _ : state) {
     times.clear();
     for (int i = -kWarmFrames; i < 0; ++i) frame(i);
@@ -72,6 +75,7 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
       casters += renderer.stats().shadowCasters;
       canvases += renderer.stats().canvases;
       drawn += renderer.stats().drawn;
+      lamps += renderer.stats().lamps;
     }
     state.SetIterationTime(total / kTimedFrames);
   }
@@ -86,6 +90,7 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality) {
   state.counters["casters"] = static_cast<double>(casters) / frames;
   state.counters["drawn"] = static_cast<double>(drawn) / frames;        // mesh renderers a frame
   state.counters["canvases"] = static_cast<double>(canvases) / frames;  // world canvases a frame
+  state.counters["lamps"] = static_cast<double>(lamps) / frames;        // lit lamps in view a frame
   world.Close();
 }
 
@@ -95,6 +100,11 @@ BENCHMARK_CAPTURE(Frame, default, QualityLevel::Medium)->Iterations(1)->UseManua
 // For comparison: Low has a 512 map and no post passes, High a 2048 map and soft shadows.
 BENCHMARK_CAPTURE(Frame, low, QualityLevel::Low)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, high, QualityLevel::High)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The default at 21:00: the moon's shadows and the street lamps' light.
+BENCHMARK_CAPTURE(Frame, night, QualityLevel::Medium, 21)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -50,7 +50,7 @@ KORVANI_ENUM(LightType, Directional, Point)
 
 // Directional: the sun, shining along the object's forward axis, and the ambient light that
 // fills the shade; the first active one found is the frame's sun. Point: a lamp at the
-// object's position, lighting what lies within its range; the eight nearest the camera are
+// object's position, lighting what lies within its range; the four nearest the camera are
 // drawn, without shadows.
 class Light : public Component {
   KORVANI_TYPE(Light, Component, type, color, intensity, range, shadows, shadowStrength, ambientColor, ambientIntensity)

@@ -85,7 +85,7 @@ struct View {
 };
 
 // The frame's sun and look, with defaults where the world has none.
-inline constexpr int kMaxLamps = 8;
+inline constexpr int kMaxLamps = 4;
 
 struct FrameLook {
   const graphics::Light* sun = nullptr;

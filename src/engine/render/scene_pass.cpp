@@ -55,17 +55,15 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   const Program& mesh = LitProgram(shadowMode, !lamps.empty());
   glUseProgram(mesh.get());
   if (!lamps.empty()) {
-    Vec3 positions[kMaxLamps]{}, colors[kMaxLamps]{};
-    float reach[kMaxLamps]{};
+    Vec4 places[kMaxLamps]{};
+    Vec3 colors[kMaxLamps]{};
     for (std::size_t i = 0; i < lamps.size(); ++i) {
       const Light& l = *lamps[i].second;
-      positions[i] = l.transform().position();
+      places[i] = Vec4(l.transform().position(), 1.0f / (l.range * l.range));
       colors[i] = Linear(l.color, l.intensity);
-      reach[i] = 1.0f / (l.range * l.range);
     }
-    glUniform3fv(At(mesh, "u_lampPosition"), kMaxLamps, glm::value_ptr(positions[0]));
+    glUniform4fv(At(mesh, "u_lamp"), kMaxLamps, glm::value_ptr(places[0]));
     glUniform3fv(At(mesh, "u_lampColor"), kMaxLamps, glm::value_ptr(colors[0]));
-    glUniform1fv(At(mesh, "u_lampReach"), kMaxLamps, reach);
   }
   glUniformMatrix4fv(At(mesh, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
   glUniformMatrix4fv(At(mesh, "u_view"), 1, GL_FALSE, glm::value_ptr(v.view));

@@ -29,8 +29,7 @@ out vec3 v_shadow;      // the sun's map is orthographic, so no divide is needed
 out vec3 v_eye;  // view-space position: its length is the distance, exact on big faces
 #if LAMPS
 out vec3 v_world;
-out vec3 v_normal;
-out vec3 v_albedo;  // linear
+out vec3 v_albedo;  // linear, times how much the face looks up: lamps shine down
 #endif
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
@@ -48,8 +47,7 @@ void main() {
   v_eye = (u_view * world).xyz;
 #if LAMPS
   v_world = world.xyz;
-  v_normal = n;
-  v_albedo = albedo;
+  v_albedo = albedo * (0.55 + 0.45 * n.y);
 #endif
   gl_Position = u_viewProjection * world;
 }
@@ -58,8 +56,8 @@ void main() {
 // Prefixed with "#version 300 es" and definitions of SHADOW_TAPS (0, 1 or 9) and LAMPS (0 or
 // kMaxLamps) by the renderer: one program for each mix, since a software driver runs every side
 // of a branch that may differ between pixels, taps it never needs included. Lamps light
-// within their range, fading with the square of the distance's share of it; unused ones are
-// black.
+// within their range, fading with the cube of what is left of it; unused ones are
+// black. The faces' turn is taken per vertex, as how far each looks up.
 const char* const kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -74,19 +72,16 @@ in vec3 v_shadow;
 in vec3 v_eye;
 out vec4 o_color;
 #if LAMPS
-uniform vec3 u_lampPosition[LAMPS];
+uniform vec4 u_lamp[LAMPS];       // position, and 1 / range squared
 uniform vec3 u_lampColor[LAMPS];  // linear, times intensity
-uniform float u_lampReach[LAMPS];  // 1 / range squared
 in vec3 v_world;
-in vec3 v_normal;
 in vec3 v_albedo;
 vec3 Lamps() {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < LAMPS; ++i) {
-    vec3 d = u_lampPosition[i] - v_world;
-    float near = dot(d, d);
-    float fade = clamp(1.0 - near * u_lampReach[i], 0.0, 1.0);
-    sum += u_lampColor[i] * (fade * fade * max(dot(v_normal, d * inversesqrt(near + 1e-4)), 0.0));
+    vec3 d = u_lamp[i].xyz - v_world;
+    float fade = clamp(1.0 - dot(d, d) * u_lamp[i].w, 0.0, 1.0);
+    sum += u_lampColor[i] * (fade * fade * fade);
   }
   return v_albedo * sum;
 }
