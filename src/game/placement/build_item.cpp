@@ -6,7 +6,7 @@ namespace BuildSystem {
 
 bool BuildItem::isValid() const {
   if (Name.empty()) engine::log::Warn("Build Item name is null");
-  if (UiPicture.empty()) {
+  if (!UiPicture) {
     engine::log::Error("item: {} has null UiPicture!", name);
     return false;
   }

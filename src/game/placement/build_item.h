@@ -4,7 +4,7 @@
 //
 //   asset: BuildItem
 //   Name: Kursi
-//   UiPicture: chair
+//   UiPicture: icons/chair
 //   Prefab: items/chair_placed
 //   ghostCache: items/chair_ghost
 
@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "engine/scene/asset.h"
+#include "engine/ui/sprite.h"
 
 namespace BuildSystem {
 
 class BuildItem : public engine::Asset {
  public:
-  std::string Name;                               // the label of its menu button; may be empty
-  std::string UiPicture;                          // the picture of its menu button, an icon-font name; empty for none
-  engine::AssetRef<engine::Template> Prefab;      // the world object that placing creates
-  engine::AssetRef<engine::Template> ghostCache;  // follows the aim point; needs a mesh renderer
+  std::string Name;                                // the label of its menu button; may be empty
+  engine::AssetRef<engine::ui::Sprite> UiPicture;  // the picture of its menu button
+  engine::AssetRef<engine::Template> Prefab;       // the world object that placing creates
+  engine::AssetRef<engine::Template> ghostCache;   // follows the aim point; needs a mesh renderer
   KORVANI_TYPE(BuildItem, engine::Asset, Name, UiPicture, Prefab, ghostCache)
 
   // False without a picture or a world template. A missing ghost template is logged, yet the

@@ -16,28 +16,29 @@ using engine::LogLevel;
 
 TEST(BuildItem, ChecksPictureThenTemplateAndOnlyReportsAMissingGhost) {
   engine::Template world, ghost;
+  engine::ui::Sprite chair;
   struct Case {
     const char* label;
-    const char* picture;
+    engine::ui::Sprite* picture;
     engine::Template* prefab;
     engine::Template* ghostTemplate;
     bool valid;
     std::vector<std::pair<LogLevel, const char*>> lines;
   };
   const Case cases[] = {
-      {"Kursi", "chair", &world, &ghost, true, {}},
-      {"", "chair", &world, &ghost, true, {{LogLevel::Warning, "Build Item name is null"}}},
-      {"Kursi", "", nullptr, &ghost, false, {{LogLevel::Error, "item: kursi has null UiPicture!"}}},
-      {"Kursi", "chair", nullptr, &ghost, false, {{LogLevel::Error, "item: kursi has null Prefab!"}}},
+      {"Kursi", &chair, &world, &ghost, true, {}},
+      {"", &chair, &world, &ghost, true, {{LogLevel::Warning, "Build Item name is null"}}},
+      {"Kursi", nullptr, nullptr, &ghost, false, {{LogLevel::Error, "item: kursi has null UiPicture!"}}},
+      {"Kursi", &chair, nullptr, &ghost, false, {{LogLevel::Error, "item: kursi has null Prefab!"}}},
       {"Kursi",
-       "chair",
+       &chair,
        &world,
        nullptr,
        true,
        {{LogLevel::Error, "item: kursi has no cached ghost please regenerate it"}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.label) + "/" + c.picture);
+    SCOPED_TRACE(std::string(c.label) + (c.picture ? "/picture" : ""));
     BuildItem item;
     item.name = "kursi";
     item.Name = c.label;
