@@ -8,6 +8,8 @@
 #include "game/core/translation.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/general/touch_input.h"
+#include "game/placement/build_item.h"
+#include "game/placement/pivot_helper.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
@@ -25,4 +27,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<InputValueVector2JoylinePrimary>();
   registry.Add<InputValueVector2JoylineSecondary>();
   registry.Add<InputValueTouchpad>();
+  registry.Add<BuildSystem::BuildItem>();
+  registry.Add<BuildSystem::BuildItemContainer>();
+  registry.Add<BuildSystem::PivotHelper>();
 }
