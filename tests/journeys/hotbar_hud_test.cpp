@@ -90,7 +90,7 @@ TEST_F(HotbarHud, MoneyAndLevelFollowTheWalletAndTheStats) {
 TEST_F(HotbarHud, TheHotbarAndItsButtonsKeepClearFromFourThreeToTwentyOneNine) {
   Inventory& inventory = Inventory::Instance();
   ASSERT_EQ(inventory.m_Slots.size(), 5u);
-  const char* buttons[] = {"Q", "F", "Mouse0", "Turn"};
+  const char* buttons[] = {"Q", "F", "Return", "Turn"};
   for (const char* b : buttons) EXPECT_FALSE(At(std::string("Gameplay/Mobile Controls/") + b).activeSelf()) << b;
   // Laid out all at once, as if everything showed together.
   for (const char* b : buttons) At(std::string("Gameplay/Mobile Controls/") + b).SetActive(true);
@@ -122,7 +122,7 @@ TEST_F(HotbarHud, TheHotbarAndItsButtonsKeepClearFromFourThreeToTwentyOneNine) {
       EXPECT_GT(inventory.m_Slots[i]->GetComponent<engine::ui::Element>()->rect().x,
                 inventory.m_Slots[i - 1]->GetComponent<engine::ui::Element>()->rect().x);
     // Putting down takes the interact button's place.
-    const Rect& put = Box(controls + "Mouse0");
+    const Rect& put = Box(controls + "Return");
     EXPECT_EQ(put.x, Box(controls + "E").x);
   }
 }
