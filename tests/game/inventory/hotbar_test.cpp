@@ -234,3 +234,32 @@ TEST_F(Hotbar, AHotbarThatNeverLoadedLeavesTheSavedSlotsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+using hotbartest::Hotbar;
+using hotbartest::Inventory;
+
+TEST_F(Hotbar, AnItemsColourIsItsRaritysAtLowAlphaAndItsListsAreCopiedFromOneTemplate) {
+  Start();
+  manager->colorEpic = {0.5f, 0.2f, 0.9f, 1};
+  snack.m_ItemType = Inventory::ItemType::Epic;
+  EXPECT_EQ(snack.GetColor(), (engine::Color{0.5f, 0.2f, 0.9f, 0.35f}));
+  snack.m_ItemType = static_cast<Inventory::ItemType>(7);
+  EXPECT_EQ(snack.GetColor(), (engine::Color{1, 1, 1, 0.35f}));
+  Slot(0).AddItem(&snack);
+  Slot(2).AddItem(&snack);
+  Slot(0).Select();
+  const engine::Ref<scripting::InstructionsRunner> first = snack.m_ItemActionsList.m_TemplateInstructionsOnSelected;
+  ASSERT_TRUE(first);
+  Slot(2).Select();
+  EXPECT_EQ(snack.m_ItemActionsList.m_TemplateInstructionsOnSelected.get(), first.get());
+  EXPECT_EQ(std::count(hotbartest::Note::Heard().begin(), hotbartest::Note::Heard().end(), "snack on"), 2);
+  // A condition that fails holds the use back.
+  snack.m_ItemActionsList.m_ConditionsCanUse.conditions.push_back(std::make_unique<hotbartest::Refuse>());
+  EXPECT_FALSE(Korvani::ItemActionsList::RunCanUse(&snack, scripting::Args(&Slot(2).object())));
+  Slot(2).UseItem();
+  EXPECT_EQ(Slot(2).item.get(), &snack);
+}
+
+}  // namespace
