@@ -263,3 +263,38 @@ TEST_F(Hotbar, AnItemsColourIsItsRaritysAtLowAlphaAndItsListsAreCopiedFromOneTem
 }
 
 }  // namespace
+
+namespace {
+
+using hotbartest::Add;
+using hotbartest::Hold;
+using hotbartest::Hotbar;
+using testdata::Map;
+
+// Decided where the rules leave it open: a drop without a body just appears, and an item taken
+// out while its unselect list runs still switches placing off when the list ends.
+TEST_F(Hotbar, ABodilessDropAppearsAndPlacingEndsForAnItemTakenOutWhileUnselecting) {
+  Start();
+  crateTemplate.description = Map({{"name", "Crate"}});
+  Slot(0).AddItem(&crate);
+  Slot(0).Select();
+  Slot(0).DropItem();
+  ASSERT_EQ(inventory->m_SpawnParent->childCount(), 1u);
+  EXPECT_EQ(inventory->m_SpawnParent->GetChild(0)->position(), (engine::Vec3{1, 1, 2}));
+
+  Add<Hold>(chair.m_ItemActionsList.m_InstructionsOnUnSelect);
+  Slot(1).AddItem(&chair);
+  Slot(1).Select();
+  Slot(1).SetPlaceObject();
+  ASSERT_TRUE(placer->canPlace);
+  Hold::Held() = true;
+  Slot(1).RemoveItem();  // empty at once; its unselect waits
+  EXPECT_TRUE(Slot(1).isEmpty);
+  EXPECT_TRUE(placer->canPlace);
+  Hold::Held() = false;
+  input.Frames(2);
+  EXPECT_FALSE(placer->canPlace);
+  EXPECT_FALSE(Slot(1).isSelected);
+}
+
+}  // namespace
