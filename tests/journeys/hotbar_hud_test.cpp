@@ -127,6 +127,30 @@ TEST_F(HotbarHud, TheHotbarAndItsButtonsKeepClearFromFourThreeToTwentyOneNine) {
   }
 }
 
+// A finger's tap on a slot that holds an item selects it; another tap unselects it.
+TEST_F(HotbarHud, ATapOnASlotSelectsIt) {
+  banana.emoji = "🍌";
+  item.name = "pisang";
+  item.m_Icon = &banana;
+  Korvani::InventorySlot& slot = *Inventory::Instance().m_Slots[1];
+  slot.AddItem(&item);
+  engine::ui::UiSystem& ui = Ui();
+  ui.SetScreenSize({1920, 1080});
+  ui.Layout();
+  const Rect& r = slot.GetComponent<engine::ui::Element>()->rect();  // scale 1 at the design size
+  const engine::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+  const auto tap = [&] {
+    const engine::ui::PointerInput events[] = {{.id = 3, .position = at, .phase = engine::ui::PointerPhase::Down},
+                                               {.id = 3, .position = at, .phase = engine::ui::PointerPhase::Up}};
+    ui.Update(events);
+  };
+  tap();
+  EXPECT_TRUE(slot.isSelected);
+  EXPECT_TRUE(At("Gameplay/Mobile Controls/Q").activeSelf() == item.m_CanDrop);
+  tap();
+  EXPECT_FALSE(slot.isSelected);
+}
+
 TEST_F(HotbarHud, DrawsASelectedItemAndALevelUp) {
   const char* folder = std::getenv("KORVANI_NOTICE_PICTURES");
   banana.emoji = "🍌";
@@ -167,6 +191,37 @@ TEST_F(HotbarHud, DrawsASelectedItemAndALevelUp) {
     picture.rgba[i * 4 + 3] = 255;
   }
   EXPECT_TRUE(engine::graphics::WritePng(picture, std::filesystem::path(folder) / "hotbar_level_up.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the town and opening it again brings the wallet and the stats back, from the file.
+TEST(TownRestart, TheWalletAndTheStatsComeBack) {
+  std::filesystem::remove_all(save::DataFolder());
+  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
+  const auto open = [&](engine::World& world) {
+    engine::Diagnostics faults;
+    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
+    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    for (int i = 0; i < 25; ++i) world.Step(0.02f);
+  };
+  {
+    engine::World world{{.types = &apps::Types(), .assets = &store}};
+    open(world);
+    Currency::Instance().AddMoney(Currency::CurrencyType::Gold, 12000, false);
+    Currency::Instance().ReduceMoney(Currency::CurrencyType::Diamond, 1, false);
+    PlayerData::Instance().IncreaseValue(2, 40);
+  }  // closing writes the file
+  engine::World world{{.types = &apps::Types(), .assets = &store}};
+  open(world);
+  EXPECT_EQ(Currency::Instance().GetData(Currency::CurrencyType::Gold), 92000);
+  EXPECT_EQ(Currency::Instance().GetData(Currency::CurrencyType::Diamond), 4);
+  EXPECT_EQ(Currency::Instance().totalIncome, 12000);
+  EXPECT_EQ(PlayerData::Instance().GetCurrentLevel(0), 2);  // 1200 of a 1000 threshold
+  EXPECT_FLOAT_EQ(PlayerData::Instance().GetCurrentValue(2), 40);
+  EXPECT_EQ(world.Find("/Town/HUD/Gameplay/Status/Gold/Amount")->GetComponent<engine::text::Label>()->text, "92 K");
 }
 
 }  // namespace
