@@ -24,6 +24,7 @@
 #include "game/economy/player_data.h"
 #include "game/inventory/inventory_slot.h"
 #include "kits/save/data_folder.h"
+#include "support/input_driver.h"
 #include "support/ui_raster.h"
 
 namespace {
@@ -197,8 +198,9 @@ TEST_F(HotbarHud, DrawsASelectedItemAndALevelUp) {
 
 namespace {
 
-// Closing the town and opening it again brings the wallet and the stats back, from the file.
-TEST(TownRestart, TheWalletAndTheStatsComeBack) {
+// Closing the town and opening it again brings the wallet, the stats and the hotbar back, from
+// the file; the restored items can be used and placed.
+TEST(TownRestart, TheWalletTheStatsAndTheHotbarComeBack) {
   std::filesystem::remove_all(save::DataFolder());
   content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
   const auto open = [&](engine::World& world) {
@@ -213,7 +215,14 @@ TEST(TownRestart, TheWalletAndTheStatsComeBack) {
     Currency::Instance().AddMoney(Currency::CurrencyType::Gold, 12000, false);
     Currency::Instance().ReduceMoney(Currency::CurrencyType::Diamond, 1, false);
     PlayerData::Instance().IncreaseValue(2, 40);
+    Inventory::Instance().m_Slots[3]->AddItem(store.Find<Korvani::InventoryItem>("items/nasi_goreng"));
+    Inventory::Instance().m_Slots[1]->AddItem(store.Find<Korvani::InventoryItem>("items/kursi_plastik"));
   }  // closing writes the file
+  // A new process starts with the flags that putting an item into a slot writes cleared.
+  auto* rice = store.Find<Korvani::InventoryItem>("items/nasi_goreng");
+  auto* chair = store.Find<Korvani::InventoryItem>("items/kursi_plastik");
+  rice->m_ItemActionsList.m_CanUse = false;
+  chair->m_PlaceAble = false;
   engine::World world{{.types = &apps::Types(), .assets = &store}};
   open(world);
   EXPECT_EQ(Currency::Instance().GetData(Currency::CurrencyType::Gold), 92000);
@@ -222,6 +231,23 @@ TEST(TownRestart, TheWalletAndTheStatsComeBack) {
   EXPECT_EQ(PlayerData::Instance().GetCurrentLevel(0), 2);  // 1200 of a 1000 threshold
   EXPECT_FLOAT_EQ(PlayerData::Instance().GetCurrentValue(2), 40);
   EXPECT_EQ(world.Find("/Town/HUD/Gameplay/Status/Gold/Amount")->GetComponent<engine::text::Label>()->text, "92 K");
+  Inventory& inventory = Inventory::Instance();
+  EXPECT_EQ(inventory.m_Slots[3]->item.get(), rice);
+  EXPECT_EQ(inventory.m_Slots[1]->item.get(), chair);
+  EXPECT_TRUE(inventory.m_Slots[0]->isEmpty);
+  EXPECT_FALSE(inventory.m_Slots[3]->isSelected);
+  testinput::Driver input(world);
+  input.Tap(engine::KeyCode::Alpha2);
+  input.Frames(2);
+  input.Tap(engine::KeyCode::F);
+  input.Frames(2);
+  EXPECT_TRUE(inventory.IsObjectPlacerActive());
+  input.Tap(engine::KeyCode::Alpha4);  // placing goes off with the chair's slot
+  input.Frames(2);
+  EXPECT_FALSE(inventory.IsObjectPlacerActive());
+  input.Tap(engine::KeyCode::E);
+  input.Frames(3);
+  EXPECT_TRUE(inventory.m_Slots[3]->isEmpty);  // eaten
 }
 
 }  // namespace
