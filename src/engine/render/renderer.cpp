@@ -150,6 +150,11 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     }
   r.renderers = world.FindComponents<MeshRenderer>();
   std::erase_if(r.renderers, [](MeshRenderer* m) { return !m->enabled() || !m->model; });
+  // See-through ones are drawn apart, after everything opaque, and cast no shadow.
+  r.seeThrough.clear();
+  for (MeshRenderer* m : r.renderers)
+    if (IsSeeThrough(*m)) r.seeThrough.push_back(m);
+  std::erase_if(r.renderers, [](MeshRenderer* m) { return IsSeeThrough(*m); });
 
   // The picture's size: the first camera's target, else the window's, else a default.
   int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
@@ -186,6 +191,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
     r.DrawWorldUi(v, worldUi);
+    r.DrawSeeThrough(v, look, shadowMode);
     ++r.stats.cameras;
     last = v;
   }

@@ -93,6 +93,8 @@ struct FrameLook {
   const graphics::Environment* environment = nullptr;
 };
 
+inline bool IsSeeThrough(const graphics::MeshRenderer& m) { return m.material && m.material->transparent; }
+
 struct Renderer::Impl {
   graphics::QualityLevel quality = graphics::QualityLevel::Medium;
   graphics::QualitySettings settings = graphics::SettingsFor(quality);
@@ -118,7 +120,8 @@ struct Renderer::Impl {
   float shadowTexelMetres = 0;  // the last shadow map's texel, in metres
   std::unordered_map<const graphics::Model*, GpuMesh> meshes;
   std::unordered_map<const graphics::Image*, UiTexture> uiTextures;
-  std::vector<graphics::MeshRenderer*> renderers;
+  std::vector<graphics::MeshRenderer*> renderers;                            // opaque
+  std::vector<graphics::MeshRenderer*> seeThrough;                           // of transparent materials
   std::vector<const graphics::MeshRenderer*> settledCasters, movingCasters;  // this frame's
   std::uint64_t frames = 0;
   std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
@@ -133,6 +136,8 @@ struct Renderer::Impl {
   void DrawCasters(const Mat4& lightViewProjection, bool settled);
   // scene_pass.cpp
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
+  // see_through_pass.cpp: after the meshes and world canvases, with the meshes' shadow mode.
+  void DrawSeeThrough(const View& view, const FrameLook& look, int shadowMode);
   // screen_pass.cpp
   // The sky's fade into the haze and the rain always; occlusion and grading only where effects
   // are allowed. time: the world's, in seconds, for what moves.
