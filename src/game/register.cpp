@@ -13,6 +13,8 @@
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/inventory_nodes.h"
+#include "game/nodes/gameplay/notification_nodes.h"
+#include "game/nodes/gameplay/player_data_nodes.h"
 #include "game/nodes/general/touch_input.h"
 #include "game/placement/build_item.h"
 #include "game/placement/object_placer.h"
@@ -48,6 +50,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<ReduceMoney>();
   registry.Add<InventoryAddItem>();
   registry.Add<InventoryAddItemFromReflection>();
+  registry.Add<PlayerDataIncreaseValue>();
+  registry.Add<ManagerShowNewNotification>();
   // A saved slot names its item's name and asset name beside the link.
   save::RegisterAssetMembers<Korvani::InventoryItem>([](const Korvani::InventoryItem& item, save::Record& members) {
     members.Set("m_Names", item.m_Names).Set("name", item.name);
