@@ -6,7 +6,10 @@
 #include "game/core/notifications.h"
 #include "game/core/touch_placement.h"
 #include "game/core/translation.h"
+#include "game/inventory/interacted_object.h"
 #include "game/nodes/gameplay/data_events.h"
+#include "game/nodes/gameplay/lock_interaction.h"
+#include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/touch_input.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -25,4 +28,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<InputValueVector2JoylinePrimary>();
   registry.Add<InputValueVector2JoylineSecondary>();
   registry.Add<InputValueTouchpad>();
+  registry.Add<Korvani::InteractedObject>();
+  registry.Add<LockInteraction>();
+  registry.Add<SpotSetActiveObject>();
+  registry.Add<SpotSetActiveComponent>();
+  registry.Add<SpotSetActiveObjectFocus>();
+  registry.Add<SpotSetActiveComponentFocus>();
+  registry.Add<SpotLookOnFocus>();
 }
