@@ -10,7 +10,10 @@
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/lock_interaction.h"
 #include "game/nodes/general/spot_set_active.h"
+#include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/touch_input.h"
+#include "game/placement/build_item.h"
+#include "game/placement/pivot_helper.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
@@ -35,4 +38,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<SpotSetActiveObjectFocus>();
   registry.Add<SpotSetActiveComponentFocus>();
   registry.Add<SpotLookOnFocus>();
+  registry.Add<SpotTooltipItemName>();
+  registry.Add<SpotTooltipItemReflectionName>();
+  registry.Add<SpotTooltipTextMeshUI>();
+  registry.Add<SpotTooltipItemNameFocus>();
+  registry.Add<SpotTooltipItemReflectionNameFocus>();
+  registry.Add<SpotTooltipTextMeshUIFocus>();
+  registry.Add<BuildSystem::BuildItem>();
+  registry.Add<BuildSystem::BuildItemContainer>();
+  registry.Add<BuildSystem::PivotHelper>();
 }

@@ -28,6 +28,9 @@ class Camera : public Component {
   // Left-handed, looking along +z; depth from -1 (near) to 1 (far) as the GL edge expects.
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;
+  // The unit direction from the camera through a window pixel (origin top left) of a window of
+  // windowSize pixels, where the picture shows as large as fits, centred, as the renderer shows it.
+  Vec3 ScreenPointToDirection(Vec2 pixel, Vec2 windowSize) const;
 };
 
 // Draws a model with a material; without a material the model's own colours are used unlit

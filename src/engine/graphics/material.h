@@ -11,6 +11,10 @@
 //
 // Keywords are shader switches by name. EMISSION makes the model's emissive shapes glow
 // with emissionColor times emissionIntensity, unlit by sun or shadow.
+//
+// A transparent material is see-through, for previews such as a placement ghost: its models
+// are drawn after every opaque one, only their nearest faces, blended over what lies behind
+// with the tint's alpha as their opacity, and they cast no shadow.
 
 #include <string>
 #include <string_view>
@@ -24,13 +28,14 @@ namespace engine::graphics {
 inline constexpr std::string_view kEmissionKeyword = "EMISSION";
 
 class Material : public Asset {
-  KORVANI_TYPE(Material, Asset, tint, emissionColor, emissionIntensity, keywords)
+  KORVANI_TYPE(Material, Asset, tint, emissionColor, emissionIntensity, keywords, transparent)
 
  public:
-  Color tint;  // multiplies the model's colours
+  Color tint;  // multiplies the model's colours; its alpha is the opacity when transparent
   Color emissionColor{1, 0.85f, 0.6f, 1};
   float emissionIntensity = 1;  // 0 and up; above 1 blooms past white into the grading
   std::vector<std::string> keywords;
+  bool transparent = false;
 
   bool IsKeywordEnabled(std::string_view keyword) const;
   void EnableKeyword(std::string_view keyword);

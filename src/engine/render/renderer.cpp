@@ -141,6 +141,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
     for (const WorldUiDraw& canvas : worldUi) r.DrawWorldUi(v, canvas);
+    r.DrawSeeThrough(v, shadowMode);
     ++r.stats.cameras;
     last = v;
   }

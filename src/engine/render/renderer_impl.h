@@ -35,6 +35,8 @@ struct FrameLook {
   const graphics::Environment* environment = nullptr;
 };
 
+inline bool IsSeeThrough(const graphics::MeshRenderer& m) { return m.material && m.material->transparent; }
+
 struct Renderer::Impl {
   graphics::QualityLevel quality = graphics::QualityLevel::Medium;
   graphics::QualitySettings settings = graphics::SettingsFor(quality);
@@ -58,6 +60,8 @@ struct Renderer::Impl {
   // scene_pass.cpp
   Mat4 DrawShadows(const View& view, const graphics::Light& sun, int mapSize);
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
+  // see_through_pass.cpp; after the meshes and world canvases, with the same shadow mode.
+  void DrawSeeThrough(const View& view, int shadowMode);
   // screen_pass.cpp
   // The sky's fade into the haze always; occlusion and grading only where effects are allowed.
   void PostProcess(const View& view, const graphics::Environment* environment, bool effects);

@@ -60,7 +60,7 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   const GLint modelAt = At(shadow, "u_model");
   const Frustum lightFrustum(lightViewProjection);
   for (const MeshRenderer* m : renderers) {
-    if (!m->castShadows || !lightFrustum.MayContain(m->WorldBounds())) continue;
+    if (!m->castShadows || IsSeeThrough(*m) || !lightFrustum.MayContain(m->WorldBounds())) continue;
     const GpuMesh& gpu = MeshOf(*m->model);
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(m->transform().LocalToWorld()));
     glBindVertexArray(gpu.vao.get());
@@ -117,6 +117,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   const GLint emissionAt = At(mesh, "u_emission"), modeAt = At(mesh, "u_shadowMode");
   const Frustum frustum(v.viewProjection);
   for (const MeshRenderer* m : renderers) {
+    if (IsSeeThrough(*m)) continue;  // DrawSeeThrough's, after everything opaque
     if (!frustum.MayContain(m->WorldBounds())) {
       ++stats.culled;
       continue;

@@ -53,6 +53,7 @@ uniform float u_shadowTexel;    // 1 / map size
 uniform float u_shadowStrength;
 uniform vec3 u_fogColor;        // as seen
 uniform vec2 u_fog;             // start, 1 / (end - start); 0 in y for none
+uniform float u_seeThrough;     // 1 - opacity; 0, the default, is opaque
 in vec3 v_unshadowed;
 in vec3 v_direct;
 in vec3 v_shadow;
@@ -72,7 +73,7 @@ void main() {
   float lit = mix(1.0, Sunlit(), u_shadowStrength);
   vec3 color = sqrt(v_unshadowed + v_direct * lit);
   float haze = clamp((length(v_eye) - u_fog.x) * u_fog.y, 0.0, 1.0);
-  o_color = vec4(mix(color, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), 1.0);
+  o_color = vec4(mix(color, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), 1.0 - u_seeThrough);
 }
 )";
 

@@ -1,10 +1,12 @@
 #pragma once
 // A picture or a plain-coloured panel on an Element: rounded corners, a drop shadow, and fill
-// for gauges and timers.
+// for gauges and timers. With a sprite it shows the sprite's glyph instead of the panel, as
+// large as fits its rectangle and centred there, in the sprite's colour times its own.
 
 #include "engine/graphics/ui_draw.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
+#include "engine/ui/sprite.h"
 
 namespace engine::ui {
 
@@ -23,8 +25,9 @@ class Image : public Component {
   Vec2 shadowOffset{4, 4};        // canvas units, y down
   bool takesPointer = true;       // takes pointer hits
   bool preserveAspect = false;    // a picture keeps its proportions, centred in the rectangle
+  AssetRef<Sprite> sprite;        // none: the panel (or texture)
   KORVANI_TYPE(Image, Component, color, fill, fillAmount, fillFromEnd, cornerRadius, shadowColor, shadowOffset,
-               takesPointer, preserveAspect)
+               takesPointer, preserveAspect, sprite)
 
   // The picture, set by code; none draws plain colour. It must outlive its use in a draw list.
   const graphics::Image* texture = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widgets.h"
 
 namespace engine::ui {
@@ -17,6 +18,7 @@ void RegisterUiTypes(TypeRegistry& r) {
   r.Add<Canvas>();
   r.Add<CanvasGroup>();
   r.Add<Image>();
+  r.Add<Sprite>();
   r.Add<Selectable>();
   r.Add<Button>();
   r.Add<Toggle>();

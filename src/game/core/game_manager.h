@@ -30,8 +30,8 @@ namespace Korvani {
 
 class InteractedObject;
 
-// A picture for a UI image. The engine has no picture asset yet, so icons are set by code.
-using Sprite = const engine::graphics::Image*;
+// An icon: a glyph picture that content names, shown by a UI image.
+using Sprite = engine::ui::Sprite;
 using LabelList = std::vector<engine::Ref<engine::text::Label>>;
 
 class GameManager : public Singleton<GameManager> {
@@ -67,7 +67,7 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<engine::Transform> notifSideParent;
   engine::AssetRef<engine::Template> notifLevelUpPrefab;
   engine::Ref<engine::Transform> notifLevelUpParent;
-  Sprite notifIconNetral = nullptr, notifIconAlert = nullptr, notifIconDanger = nullptr, notifIconGood = nullptr;
+  engine::AssetRef<Sprite> notifIconNetral, notifIconAlert, notifIconDanger, notifIconGood;
   engine::Color colorNetral, colorAlert, colorDanger, colorGood;
   engine::Color colorSelected, colorDefault;  // hotbar slot, selected or not
   engine::Color colorCommon, colorRare, colorEpic, colorLegendary;
@@ -107,13 +107,13 @@ class GameManager : public Singleton<GameManager> {
                panelNotification, infoControlPC, infoControlMobile, btnInteract, btnJump, btnRunWalk, btnDropItem,
                btnTogglePlaceObject, btnRotateObject, btnPlaceObject, btnSettings, btnMainMenu, btnScreenshot,
                notifInGamePrefab, notifInGameParent, notifMainPrefab, notifMainParent, notifSidePrefab, notifSideParent,
-               notifLevelUpPrefab, notifLevelUpParent, colorNetral, colorAlert, colorDanger, colorGood, colorSelected,
-               colorDefault, colorCommon, colorRare, colorEpic, colorLegendary, hourText, dayText, dayNameText,
-               monthText, yearText, timePrefix, skylineSkyMgr, isDriving, vehicleController, vehiclesIndicator,
-               fuelIndicator, speedIndicator, dailyAds, maxDaily, textRemaining, textTime, fadeCanvas, fadeGameplay,
-               mainCamera, mainShot, player, playerModel, audioButton, showFullDebug, textDebug, showFramerate,
-               textFramerate, fpsCount, interactFillImage, interactionTime, currentInteractTime, interactionHold,
-               lockInteract)
+               notifLevelUpPrefab, notifLevelUpParent, notifIconNetral, notifIconAlert, notifIconDanger, notifIconGood,
+               colorNetral, colorAlert, colorDanger, colorGood, colorSelected, colorDefault, colorCommon, colorRare,
+               colorEpic, colorLegendary, hourText, dayText, dayNameText, monthText, yearText, timePrefix,
+               skylineSkyMgr, isDriving, vehicleController, vehiclesIndicator, fuelIndicator, speedIndicator, dailyAds,
+               maxDaily, textRemaining, textTime, fadeCanvas, fadeGameplay, mainCamera, mainShot, player, playerModel,
+               audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount, interactFillImage,
+               interactionTime, currentInteractTime, interactionHold, lockInteract)
   static void Describe(engine::TypeBuilder<GameManager>& type);
 
   // Panels.
@@ -154,11 +154,11 @@ class GameManager : public Singleton<GameManager> {
 
   // Notices (notifications.cpp). str and title are translation keys; icon may be none.
   void ShowNotification(NotificationType type, NotificationMode mode, const std::string& str, const std::string& title,
-                        Sprite icon, float level);
+                        Sprite* icon, float level);
   // Destroys every notice in the four containers, at the end of the frame.
   void ClearNotification();
 
-  Sprite NotificationIcon(NotificationType type) const;
+  Sprite* NotificationIcon(NotificationType type) const;
   engine::Color NotificationColor(NotificationType type) const;
 
   // The clock label texts (exposed for their rules): "HH:mm " + prefix, "D2", weekday, "D4".

@@ -12,7 +12,7 @@ namespace Korvani {
 // The manager's side ---------------------------------------------------------------------------
 
 void GameManager::ShowNotification(NotificationType type, NotificationMode mode, const std::string& str,
-                                   const std::string& title, Sprite icon, float level) {
+                                   const std::string& title, Sprite* icon, float level) {
   const Translation& translation = Translation::Instance();
   const std::string text = translation.GetTranslationText(str);
   const std::string heading = translation.GetTranslationText(title);
@@ -41,12 +41,12 @@ void GameManager::ClearNotification() {
   }
 }
 
-Sprite GameManager::NotificationIcon(NotificationType type) const {
+Sprite* GameManager::NotificationIcon(NotificationType type) const {
   switch (type) {
-    case NotificationType::Netral: return notifIconNetral;
-    case NotificationType::Alert: return notifIconAlert;
-    case NotificationType::Danger: return notifIconDanger;
-    case NotificationType::Good: return notifIconGood;
+    case NotificationType::Netral: return notifIconNetral.get();
+    case NotificationType::Alert: return notifIconAlert.get();
+    case NotificationType::Danger: return notifIconDanger.get();
+    case NotificationType::Good: return notifIconGood.get();
   }
   return nullptr;
 }
@@ -82,16 +82,16 @@ void GameManager::NotifTestAlert() { TestNotice(*this, Type::Alert, Mode::Main, 
 // The notice's side ----------------------------------------------------------------------------
 
 void Notifications::InitData(GameManager::NotificationType type, const std::string& str, const std::string& title,
-                             Sprite icon, float level) {
+                             Sprite* icon, float level) {
   GameManager& manager = GameManager::Instance();
   const std::string heading = title.empty() ? Translation::Instance().GetTranslationText("Notifications") : title;
   if (notifText) notifText->text = str;
   if (notifTitle) notifTitle->text = heading;
   if (notifLevelText) notifLevelText->text = engine::FormatGeneral(level);
-  if (icon && notifIcon) notifIcon->texture = icon;
+  if (icon && notifIcon) notifIcon->sprite = icon;
   const int known = static_cast<int>(type);
   if (known >= 0 && known <= 3) {
-    if (!icon && notifIcon) notifIcon->texture = manager.NotificationIcon(type);
+    if (!icon && notifIcon) notifIcon->sprite = manager.NotificationIcon(type);
     InitColor(manager.NotificationColor(type));
   }
   if (audioClips.empty()) return;

@@ -24,7 +24,7 @@ class Notifications : public engine::Component {
 
   // str and title come translated; an empty title shows the translation of "Notifications". A
   // given icon is kept whatever the type; without one the type's icon is shown.
-  void InitData(GameManager::NotificationType type, const std::string& str, const std::string& title, Sprite icon,
+  void InitData(GameManager::NotificationType type, const std::string& str, const std::string& title, Sprite* icon,
                 float level);
 
  private:

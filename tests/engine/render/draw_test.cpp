@@ -101,6 +101,29 @@ TEST_F(Draw, LitFaceIsBrighterThanShadedFaceAndSkyIsClearColour) {
   EXPECT_EQ(renderer_->stats().drawn, 1);
 }
 
+// A see-through box in front of the sky and the ground: both show through it, tinted, and it
+// throws no shadow where an opaque box would.
+TEST_F(Draw, TransparentMaterialBlendsOverWhatIsBehindAndCastsNoShadow) {
+  AddCamera({0, 12, 0}, {90, 0, 0});  // looking straight down, +z up the picture
+  AddSun({45, 0, 0}, 1);              // shining towards +z and down
+  AddMesh(ground_, {0, 0, 0}).castShadows = false;
+  DrawAndRead();
+  const Rgb bare = At(48, 24), bareCentre = At(48, 32);
+  Material ghost;
+  ghost.tint = {1, 0, 0, 0.5f};
+  ghost.transparent = true;
+  MeshRenderer& box = AddMesh(box_, {0, 1, 0}, {1, 2, 1});
+  box.material = &ghost;
+  DrawAndRead();
+  EXPECT_NEAR(At(48, 24).Sum(), bare.Sum(), 6);  // where an opaque post would shade the ground
+  const Rgb through = At(48, 32);                // the box's top, over the ground
+  EXPECT_GT(through.r, through.g + 30);
+  EXPECT_GT(through.g, bareCentre.g / 3);  // half the ground's colour still comes through
+  EXPECT_LT(through.g, bareCentre.g);
+  EXPECT_EQ(renderer_->stats().drawn, 2);
+  EXPECT_EQ(renderer_->stats().shadowCasters, 0);
+}
+
 // A post standing between the sun and the ground throws a shadow; soft and hard both darken.
 TEST_F(Draw, SunShadowDarkensTheGroundBehindACaster) {
   AddCamera({0, 12, 0}, {90, 0, 0});   // looking straight down, +z up the picture

@@ -108,7 +108,7 @@ class Hub : public ::testing::Test {
   GameManager* manager = nullptr;
   engine::Template templates[4];
   engine::Transform* containers[4] = {};
-  engine::graphics::Image icons[4], ownIcon;
+  engine::ui::Sprite icons[4], ownIcon;
 };
 
 }  // namespace hubtest

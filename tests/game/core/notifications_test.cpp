@@ -32,7 +32,7 @@ TEST_F(Hub, ANoticeGoesIntoItsModesContainerTranslatedWithItsTypesLook) {
     EXPECT_EQ(n.notifText->text, "Uji baik");
     EXPECT_EQ(n.notifTitle->text, c.shownTitle);
     EXPECT_EQ(n.notifLevelText->text, "3");
-    EXPECT_EQ(n.notifIcon->texture, c.ownIcon ? &ownIcon : &icons[c.icon]);
+    EXPECT_EQ(n.notifIcon->sprite.get(), c.ownIcon ? &ownIcon : &icons[c.icon]);
     for (const auto& image : n.otherNotifImage) EXPECT_EQ(image->color, manager->NotificationColor(c.type));
   }
 }
@@ -40,7 +40,7 @@ TEST_F(Hub, ANoticeGoesIntoItsModesContainerTranslatedWithItsTypesLook) {
 TEST_F(Hub, AnUnknownTypeKeepsTheTemplatesIconAndColour) {
   manager->ShowNotification(static_cast<Type>(7), Mode::InGame, "x", "", nullptr, 0);
   Korvani::Notifications& n = Notice(Mode::InGame, 0);
-  EXPECT_EQ(n.notifIcon->texture, nullptr);
+  EXPECT_EQ(n.notifIcon->sprite.get(), nullptr);
   EXPECT_EQ(n.otherNotifImage[0]->color, engine::Color{});
   EXPECT_EQ(n.notifLevelText->text, "0");
 }
@@ -62,7 +62,7 @@ TEST_F(Hub, TheEightTestEntriesShowTheirNotices) {
   ASSERT_EQ(containers[1]->childCount(), 4u);
   EXPECT_EQ(Notice(Mode::InGame, 1).notifText->text, "Uji baik");  // "Good Notif Test", translated
   EXPECT_EQ(Notice(Mode::Main, 3).notifText->text, "Alert Notif Test");
-  EXPECT_EQ(Notice(Mode::Main, 3).notifIcon->texture, &icons[1]);
+  EXPECT_EQ(Notice(Mode::Main, 3).notifIcon->sprite.get(), &icons[1]);
   EXPECT_EQ(Notice(Mode::Main, 0).notifTitle->text, "Pemberitahuan");
 }
 
