@@ -6,14 +6,22 @@
 #include "game/core/notifications.h"
 #include "game/core/touch_placement.h"
 #include "game/core/translation.h"
+#include "game/economy/currency.h"
+#include "game/economy/player_data.h"
 #include "game/inventory/interacted_object.h"
+#include "game/inventory/inventory_item.h"
+#include "game/inventory/inventory_slot.h"
+#include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
+#include "game/nodes/gameplay/inventory_nodes.h"
 #include "game/nodes/gameplay/lock_interaction.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/touch_input.h"
 #include "game/placement/build_item.h"
+#include "game/placement/object_placer.h"
 #include "game/placement/pivot_helper.h"
+#include "kits/save/links.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
@@ -44,7 +52,25 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<SpotTooltipItemNameFocus>();
   registry.Add<SpotTooltipItemReflectionNameFocus>();
   registry.Add<SpotTooltipTextMeshUIFocus>();
+  registry.Add<Korvani::Currency>();
+  registry.Add<Korvani::CurrencyText>();
+  registry.Add<Korvani::PlayerData>();
+  registry.Add<Korvani::PlayerDataText>();
+  registry.Add<Korvani::PlayerDataUI>();
+  registry.Add<Korvani::Inventory>();
+  registry.Add<Korvani::InventorySlot>();
+  registry.Add<Korvani::InventoryItem>();
+  registry.Add<Korvani::InventoryItemReflection>();
+  registry.Add<AddMoney>();
+  registry.Add<ReduceMoney>();
+  registry.Add<InventoryAddItem>();
+  registry.Add<InventoryAddItemFromReflection>();
+  // A saved slot names its item's name and asset name beside the link.
+  save::RegisterAssetMembers<Korvani::InventoryItem>([](const Korvani::InventoryItem& item, save::Record& members) {
+    members.Set("m_Names", item.m_Names).Set("name", item.name);
+  });
   registry.Add<BuildSystem::BuildItem>();
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();
+  registry.Add<BuildSystem::ObjectPlacer>();
 }

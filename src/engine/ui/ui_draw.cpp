@@ -36,7 +36,9 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
   const auto saved = builder.clip();
   if (e) {
     const graphics::UiRect px = ToPixels(e->rect(), scale);
-    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) {
+    if (const Image* img = object.GetComponent<Image>(); img && img->enabled() && img->sprite) {
+      DrawSprite(*img->sprite, px, Faded(Times(img->color, img->tint), alpha), builder);
+    } else if (img && img->enabled()) {
       const float radius = img->cornerRadius * scale;
       if (img->shadowColor.a > 0) {
         graphics::UiRect shadow = px;
@@ -75,6 +77,21 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
   }
   for (Transform* t : object.transform().children()) DrawTree(t->object(), alpha, scale, builder);
   builder.SetClip(saved);
+}
+
+// As large as the shorter side allows, centred; the glyph is rasterised at that size.
+void UiSystem::DrawSprite(const Sprite& sprite, const graphics::UiRect& px, Color tint, DrawBuilder& builder) {
+  text::TextStyle style;
+  style.pixelSize = std::round(std::min(px.width, px.height));
+  if (style.pixelSize < 1) return;
+  style.wrap = false;
+  style.icons = sprite.IsIcon();
+  style.align = text::TextAlign::Center;
+  style.verticalAlign = text::VerticalAlign::Middle;
+  const Color color = Times(sprite.color, tint);
+  for (const text::GlyphQuad& q : atlas_.Quads(text::LayoutText(sprite.GlyphText(), style, {px.width, px.height})))
+    builder.Quad(&atlas_.image(), {px.x + q.rect.x, px.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+                 q.color ? Color{1, 1, 1, color.a} : color);
 }
 
 void UiSystem::DrawImmediate(DrawBuilder& builder) {

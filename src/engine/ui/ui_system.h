@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/sprite.h"
 
 namespace engine::ui {
 
@@ -116,6 +117,7 @@ class UiSystem : public WorldService {
   };
   bool RouteImmediate(const PointerInput& event);
   void DrawImmediate(class DrawBuilder& builder);
+  void DrawSprite(const Sprite& sprite, const graphics::UiRect& px, Color tint, class DrawBuilder& builder);
 
   World& world_;
   std::vector<ImmediateItem> immediate_;       // declared this frame

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/inventory/interacted_object.h"
+#include "game/inventory/inventory.h"
 #include "kits/touch/controls.h"
 
 namespace Korvani {
@@ -38,7 +39,11 @@ void GameManager::LockInteraction(bool state) {
   if (!state) ClearInteractionObject();
 }
 
-bool GameManager::HotbarSlotSelected() const { return false; }
+// While a hotbar slot is selected the key and the button use its item instead. A scene without
+// a hotbar has nothing selected.
+bool GameManager::HotbarSlotSelected() const {
+  return Inventory::HasReference() && Inventory::Instance().GetSelectedSlot();
+}
 
 void GameManager::UpdateInteraction() {
   if (!interactedObject || HotbarSlotSelected()) return;

@@ -20,7 +20,8 @@ namespace Korvani {
 class Currency : public Singleton<Currency> {
  public:
   KORVANI_NESTED_ENUM(CurrencyType, Gold, Diamond)
-  using CurrencyUpdateHandler = engine::Signal<>;
+  // A type of its own: the world keeps one of each type.
+  struct CurrencyUpdateHandler : engine::Signal<> {};
 
   double m_GoldValue = 0;
   double m_DiamodValue = 0;

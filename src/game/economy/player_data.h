@@ -57,7 +57,8 @@ struct DataSelector {
 
 class PlayerData : public Singleton<PlayerData> {
  public:
-  using PlayerDataUpdateHandler = engine::Signal<>;
+  // A type of its own: the world keeps one of each type.
+  struct PlayerDataUpdateHandler : engine::Signal<> {};
 
   std::vector<Data> listData;
   std::string playerName;                    // "PlayerName"

@@ -3,6 +3,8 @@
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
+#include "game/economy/currency.h"
+#include "game/inventory/inventory_item.h"
 
 namespace Korvani {
 
@@ -110,7 +112,24 @@ void InteractedObject::InitInterface() {
 
 void InteractedObject::InitPrice() {
   Show(itemDataInterface, true);
-  // Price parts come with the item definitions.
+  // An unresolved field is a fault of the scene; an object without an item is not.
+  engine::SceneObject* holder = itemReflection.Get(scripting::Args(&object()));
+  if (!holder) throw engine::MissingReferenceError(object().Path() + ": itemReflection names no object");
+  const auto* reflection = holder->GetComponent<InventoryItemReflection>();
+  if (!reflection || !reflection->item) return;
+  const InventoryItem& item = *reflection->item;
+  Show(itemDataGold, false);
+  Show(itemDataDiamond, false);
+  const auto price = [](const engine::Ref<engine::SceneObject>& part, double amount) {
+    if (!part) return;
+    if (auto* label = part->GetComponentInChildren<engine::text::Label>(engine::Search::IncludeInactive))
+      label->text = Currency::Instance().GetValue(amount);
+    part->SetActive(true);
+  };
+  switch (item.m_CurrencyType) {
+    case Currency::CurrencyType::Diamond: return price(itemDataDiamond, item.m_BuyPriceDiamond);
+    case Currency::CurrencyType::Gold: return price(itemDataGold, item.m_BuyPriceGold);
+  }
 }
 
 }  // namespace Korvani

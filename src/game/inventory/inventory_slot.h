@@ -65,11 +65,12 @@ class InventorySlot : public engine::Component, public engine::ui::PointerHandle
  private:
   std::string Translate(const std::string& text) const;
   void ShowItem();
-  engine::Task<> SelectRoutine(engine::AssetRef<InventoryItem> selected);
-  engine::Task<> UnSelectRoutine(engine::AssetRef<InventoryItem> unselected);
-  engine::Task<> UseRoutine(engine::AssetRef<InventoryItem> used);
+  engine::Task<> SelectRoutine(InventoryItem* selected);
+  engine::Task<> UnSelectRoutine(InventoryItem* unselected);
+  engine::Task<> UseRoutine(InventoryItem* used, int holding);
 
   const InventoryItem* using_ = nullptr;  // the item whose on-use list runs
+  int holding_ = 0;                       // counts every item put in or taken out
 };
 
 }  // namespace Korvani
