@@ -3,6 +3,11 @@
 
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "game/economy/currency.h"
+#include "game/inventory/inventory.h"
+#include "game/inventory/inventory_item.h"
+#include "game/inventory/inventory_slot.h"
+#include "game/nodes/gameplay/lock_interaction.h"
 #include "interaction_fixture.h"
 #include "kits/scripting/hotspot.h"
 
@@ -248,6 +253,88 @@ TEST_F(Interaction, TheInterfaceSwitchesTheHotspotAbove) {
   EXPECT_FALSE(hotspot.enabled());
   o.SetActiveInterface(true);
   EXPECT_TRUE(hotspot.enabled());
+}
+
+TEST_F(Interaction, WhileAHotbarSlotIsSelectedTheKeyLeavesTheObjectAlone) {
+  auto& hotbar = world.CreateObject("Hotbar");
+  auto& inventory = hotbar.AddComponent<Korvani::Inventory>();
+  inventory.m_SlotSize = 0;
+  auto& slot = world.CreateObject("Slot").AddComponent<Korvani::InventorySlot>();
+  Interactable("o", false);
+  Seconds(0.2f);
+  inventory.m_Slots = {&slot};
+  slot.isSelected = true;
+  Press();
+  Seconds(0.1f);
+  Release();
+  Seconds(0.1f);
+  EXPECT_TRUE(Journal().empty());
+  slot.isSelected = false;
+  Press();
+  Seconds(0.1f);
+  Release();
+  Seconds(0.1f);
+  EXPECT_EQ(Journal(), Strings{"o tap"});
+}
+
+TEST_F(Interaction, ThePricePanelShowsTheMoneyTextOfTheItemsCurrencyOnly) {
+  manager->object().AddComponent<Korvani::Currency>();
+  Korvani::InventoryItem item;
+  item.m_BuyPriceGold = 15500;
+  item.m_BuyPriceDiamond = 12;
+  auto& plate = world.CreateObject("Plate");
+  auto& reflection = plate.AddComponent<Korvani::InventoryItemReflection>();
+  auto& bare = world.CreateObject("Bare");
+  auto& owner = world.CreateObject("Offer");
+  owner.SetActive(false);
+  auto& o = owner.AddComponent<InteractedObject>();
+  auto& panel = world.CreateObject("Price");
+  panel.SetActive(false);
+  auto& gold = world.CreateObject("Gold", &panel.transform());
+  auto& goldText = world.CreateObject("Amount", &gold.transform()).AddComponent<engine::text::Label>();
+  auto& diamond = world.CreateObject("Diamond", &panel.transform());
+  auto& diamondText = world.CreateObject("Amount", &diamond.transform()).AddComponent<engine::text::Label>();
+  o.itemInformation = true;
+  o.itemDataInterface = &panel;
+  o.itemDataGold = &gold;
+  o.itemDataDiamond = &diamond;
+  const auto show = [&](engine::SceneObject& holder) {
+    o.itemReflection = scripting::ObjectField::Pick(&holder);
+    owner.SetActive(false);
+    owner.SetActive(true);
+  };
+
+  // An object without an item shows the panel and leaves both parts as they are.
+  show(bare);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_TRUE(gold.activeSelf() && diamond.activeSelf());
+  reflection.item = &item;
+  show(plate);
+  EXPECT_EQ(goldText.text, "15.50 K");
+  EXPECT_TRUE(gold.activeSelf());
+  EXPECT_FALSE(diamond.activeSelf());
+  item.m_CurrencyType = Korvani::Currency::CurrencyType::Diamond;
+  show(plate);
+  EXPECT_EQ(diamondText.text, "12");
+  EXPECT_FALSE(gold.activeSelf());
+  EXPECT_TRUE(diamond.activeSelf());
+}
+
+TEST_F(Interaction, TheLockNodeLocksAndUnlocksAndWithoutAGameManagerDoesNothing) {
+  LockInteraction node;
+  node.m_State = true;
+  EXPECT_EQ(node.Caption(), "Lock Interaction True");
+  (void)node.Run(scripting::Args());
+  EXPECT_TRUE(manager->lockInteract);
+  node.m_State = false;
+  (void)node.Run(scripting::Args());
+  EXPECT_FALSE(manager->lockInteract);
+
+  engine::World bare{{.types = &hubtest::Types()}};
+  bare.MakeCurrent();
+  node.m_State = true;
+  EXPECT_NO_THROW((void)node.Run(scripting::Args()));
+  world.MakeCurrent();
 }
 
 }  // namespace
