@@ -8,7 +8,25 @@ namespace scripting {
 
 engine::Vec3 Hotspot::Position() const { return transform().TransformPoint(offset); }
 
-engine::SceneObject* Hotspot::Target() const { return target.Get(Args(&object())); }
+namespace {
+constexpr const char* kPlayerTag = "Player";
+
+engine::SceneObject* FindTagged(engine::SceneObject& object) {
+  if (object.CompareTag(kPlayerTag)) return &object;
+  for (engine::Transform* child : object.transform().children())
+    if (engine::SceneObject* found = FindTagged(child->object())) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::SceneObject* Hotspot::Target() const {
+  const bool unset = target.source() == ObjectField::Source::Pick && !target.SceneReference();
+  if (!unset) return target.Get(Args(&object()));
+  if (!player_)
+    for (engine::SceneObject* root : world().roots())
+      if ((player_ = FindTagged(*root))) break;
+  return player_.get();
+}
 
 template <class Hook>
 void Hotspot::Each(Hook hook) {

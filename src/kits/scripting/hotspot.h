@@ -75,6 +75,7 @@ class Hotspot : public engine::Component {
   template <class Hook>
   void Each(Hook hook);
   bool active_ = false;
+  mutable engine::Ref<engine::SceneObject> player_;  // the tagged player, once found
 };
 
 // The camera that the world is seen through: the enabled camera on an active object with the
