@@ -15,11 +15,12 @@ struct QualitySettings {
   float shadowDistance = 60;  // metres from the camera that the sun's shadows cover
 };
 
-// Medium is the default: a 1024 shadow map with every effect.
+// Medium is the default: a 1024 shadow map, hard shadows, and the post passes. Soft shadows
+// read nine filtered taps a pixel, which only High affords.
 inline QualitySettings SettingsFor(QualityLevel level) {
   switch (level) {
     case QualityLevel::Low: return {512, false, false, 40};
-    case QualityLevel::Medium: return {1024, true, true, 60};
+    case QualityLevel::Medium: return {1024, false, true, 60};
     case QualityLevel::High: return {2048, true, true, 90};
   }
   return {};

@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "engine/render/renderer_impl.h"
 #include "engine/render/shaders.h"
@@ -10,15 +13,26 @@ namespace engine::render {
 
 using namespace graphics;
 
+namespace {
+Program MeshProgram(int shadowTaps) {
+  const std::string fragment =
+      "#version 300 es\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + shaders::kMeshFragment;
+  return BuildProgram(shaders::kMeshVertex, fragment);
+}
+}  // namespace
+
 Renderer::Impl::Impl()
-    : mesh(BuildProgram(shaders::kMeshVertex, shaders::kMeshFragment)),
+    : lit{MeshProgram(0), MeshProgram(1), MeshProgram(9)},
       shadow(BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment)),
-      post(BuildProgram(shaders::kScreenVertex, shaders::kPostFragment)),
       ui(BuildProgram(shaders::kUiVertex, shaders::kUiFragment)),
+      worldUiProgram(BuildProgram(shaders::kWorldUiVertex, shaders::kUiFragment)),
       emptyVao(gl::NewVertexArray()),
       uiVertices(gl::NewBuffer()),
       uiIndices(gl::NewBuffer()),
-      uiVao(gl::NewVertexArray()) {
+      uiVao(gl::NewVertexArray()),
+      worldUiVertices(gl::NewBuffer()),
+      worldUiIndices(gl::NewBuffer()),
+      worldUiVao(gl::NewVertexArray()) {
   glBindVertexArray(uiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
@@ -29,21 +43,65 @@ Renderer::Impl::Impl()
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(worldUiVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, worldUiVertices.get());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldUiIndices.get());
+  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+  const auto worldStride = static_cast<GLsizei>(sizeof(WorldUiVertex));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, worldStride,
+                        reinterpret_cast<void*>(offsetof(WorldUiVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(offsetof(WorldUiVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(offsetof(WorldUiVertex, color)));
   glBindVertexArray(0);
 }
+
+namespace {
+// Bitwise alike: corners of one face share position, normal, colour and glow exactly.
+struct VertexKey {
+  const MeshVertex* v;
+  bool operator==(const VertexKey& o) const { return std::memcmp(v, o.v, sizeof(MeshVertex)) == 0; }
+};
+struct VertexHash {
+  std::size_t operator()(const VertexKey& k) const {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(k.v), sizeof(MeshVertex)));
+  }
+};
+static_assert(sizeof(MeshVertex) == 10 * sizeof(float), "a vertex has no padding to compare");
+}  // namespace
 
 const GpuMesh& Renderer::Impl::MeshOf(const Model& model) {
   auto [it, made] = meshes.try_emplace(&model);
   GpuMesh& gpu = it->second;
   if (!made) return gpu;
   const Mesh& m = model.mesh();
+  std::vector<MeshVertex> corners;
+  std::vector<std::uint32_t> indices;
+  indices.reserve(m.vertices.size());
+  std::unordered_map<VertexKey, std::uint32_t, VertexHash> seen;
+  for (const MeshVertex& v : m.vertices) {
+    auto [at, fresh] = seen.try_emplace(VertexKey{&v}, static_cast<std::uint32_t>(corners.size()));
+    if (fresh) corners.push_back(v);
+    indices.push_back(at->second);
+  }
   gpu.vao.Reset(gl::NewVertexArray());
   gpu.vbo.Reset(gl::NewBuffer());
-  gpu.count = static_cast<GLsizei>(m.vertices.size());
+  gpu.ibo.Reset(gl::NewBuffer());
+  gpu.count = static_cast<GLsizei>(indices.size());
   glBindVertexArray(gpu.vao.get());
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(MeshVertex)), m.vertices.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(MeshVertex)), corners.data(),
                GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo.get());
+  if (corners.size() <= 0xffff) {
+    const std::vector<std::uint16_t> shorts(indices.begin(), indices.end());
+    gpu.indexType = GL_UNSIGNED_SHORT;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(std::uint16_t)), shorts.data(),
+                 GL_STATIC_DRAW);
+  } else {
+    gpu.indexType = GL_UNSIGNED_INT;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -52,27 +110,6 @@ const GpuMesh& Renderer::Impl::MeshOf(const Model& model) {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, emission)));
   glBindVertexArray(0);
   return gpu;
-}
-
-void Renderer::Impl::EnsureShadowMap(int size) {
-  if (shadowMap && shadowMapSize == size) return;
-  shadowMapSize = size;
-  shadowMap.Reset(gl::NewTexture());
-  glBindTexture(GL_TEXTURE_2D, shadowMap.get());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-  // Compared in the sampler, with bilinear weights over four texels.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  shadowFramebuffer.Reset(gl::NewFramebuffer());
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.get());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.get(), 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
 }
 
 Renderer::Renderer(QualityLevel quality) : impl_(std::make_unique<Impl>()) { SetQuality(quality); }
@@ -90,6 +127,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
                          std::span<const WorldUiDraw> worldUi) {
   Impl& r = *impl_;
   r.stats = {};
+  ++r.frames;
   std::vector<Camera*> cameras = world.FindComponents<Camera>();
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -106,6 +144,11 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     }
   r.renderers = world.FindComponents<MeshRenderer>();
   std::erase_if(r.renderers, [](MeshRenderer* m) { return !m->enabled() || !m->model; });
+  // See-through ones are drawn apart, after everything opaque, and cast no shadow.
+  r.seeThrough.clear();
+  for (MeshRenderer* m : r.renderers)
+    if (IsSeeThrough(*m)) r.seeThrough.push_back(m);
+  std::erase_if(r.renderers, [](MeshRenderer* m) { return IsSeeThrough(*m); });
 
   // The picture's size: the first camera's target, else the window's, else a default.
   int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
@@ -140,8 +183,8 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
       shadowMode = look.sun->shadows == LightShadows::Soft && r.settings.softShadows ? 2 : 1;
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
-    for (const WorldUiDraw& canvas : worldUi) r.DrawWorldUi(v, canvas);
-    r.DrawSeeThrough(v, shadowMode);
+    r.DrawWorldUi(v, worldUi);
+    r.DrawSeeThrough(v, look, shadowMode);
     ++r.stats.cameras;
     last = v;
   }

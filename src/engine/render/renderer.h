@@ -23,11 +23,11 @@ namespace engine::render {
 struct FrameStats {
   int width = 0, height = 0;  // the picture's size in pixels
   int cameras = 0;
-  int drawn = 0;   // mesh renderers drawn by the cameras
-  int culled = 0;  // left out as outside every camera's view
-  int shadowCasters = 0;
-  int canvases = 0;    // world canvases drawn by the cameras
-  long triangles = 0;  // drawn by the cameras, shadows not counted
+  int drawn = 0;          // mesh renderers drawn by the cameras
+  int culled = 0;         // left out as outside every camera's view
+  int shadowCasters = 0;  // drawn into the sun's map this frame: what moves, or all when it is redrawn
+  int canvases = 0;       // world canvases drawn by the cameras
+  long triangles = 0;     // drawn by the cameras, shadows not counted
 };
 
 class Renderer {

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's state, shared by its passes (scene_pass.cpp, screen_pass.cpp).
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -11,15 +12,61 @@
 
 namespace engine::render {
 
+// A model's mesh with its corners shared: a flat face's corners are alike within the face, so
+// each is shaded once instead of once for every triangle that meets there.
 struct GpuMesh {
   VertexArray vao;
-  Buffer vbo;
-  GLsizei count = 0;
+  Buffer vbo, ibo;
+  GLsizei count = 0;  // indices, three a triangle
+  GLenum indexType = GL_UNSIGNED_SHORT;
+  void Draw() const { glDrawElements(GL_TRIANGLES, count, indexType, nullptr); }
 };
 
 struct UiTexture {
   Texture texture;
   std::uint64_t version = ~0ull;
+};
+
+struct DepthMap {
+  Texture texture;
+  Framebuffer framebuffer;
+};
+
+// A caster that has kept its pose for a while is drawn once into the settled map, which is
+// drawn again only when its light view or its casters change; those that move are drawn
+// over a copy of it every frame.
+struct ShadowCache {
+  struct Caster {
+    Mat4 pose{0};
+    int stillFrames = 0;
+    std::uint64_t seen = 0;  // the frame it was last among the casters
+  };
+  std::unordered_map<const graphics::MeshRenderer*, Caster> casters;
+  Mat4 lightViewProjection{0};  // the settled map's, all zeros when it holds nothing
+  std::size_t settledSignature = 0;
+  Vec3 sunDirection{0};
+  bool readsSettled = false;  // this frame's casters all settled: the meshes read that map
+};
+
+struct WorldUiVertex {
+  Vec3 position;  // world space
+  Vec2 uv;
+  Color color;
+};
+
+// This frame's world canvases as one list (world_ui_pass.cpp).
+struct WorldUiList {
+  struct Piece {
+    std::size_t layer;  // the batch's place in its own canvas's list
+    const graphics::Image* image;
+    const graphics::UiDrawList* list;
+    const graphics::UiBatch* batch;
+    std::uint32_t base;  // the canvas's first vertex in the merged list
+  };
+  std::vector<WorldUiVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<graphics::UiBatch> batches;
+  std::vector<Piece> pieces;
 };
 
 // What one camera sees this frame.
@@ -40,37 +87,54 @@ inline bool IsSeeThrough(const graphics::MeshRenderer& m) { return m.material &&
 struct Renderer::Impl {
   graphics::QualityLevel quality = graphics::QualityLevel::Medium;
   graphics::QualitySettings settings = graphics::SettingsFor(quality);
-  Program mesh, shadow, post, ui;
+  // The lit-mesh programs by shadow filter: none, one hard tap, nine soft taps.
+  Program lit[3];
+  Program shadow, ui, worldUiProgram;
+  // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4), made
+  // when first needed.
+  std::unordered_map<int, Program> post;
   VertexArray emptyVao;  // the screen triangle needs no attributes, but a bound array
   Buffer uiVertices, uiIndices;
   VertexArray uiVao;
+  Buffer worldUiVertices, worldUiIndices;
+  VertexArray worldUiVao;
+  WorldUiList worldUi;
   Target scene, final;
-  Texture shadowMap;
-  Framebuffer shadowFramebuffer;
+  // The map the meshes read, and the settled casters' map that it starts from each frame.
+  DepthMap shadowMap, settledMap;
+  ShadowCache shadowCache;
   int shadowMapSize = 0;
   float shadowTexelMetres = 0;  // the last shadow map's texel, in metres
   std::unordered_map<const graphics::Model*, GpuMesh> meshes;
   std::unordered_map<const graphics::Image*, UiTexture> uiTextures;
-  std::vector<graphics::MeshRenderer*> renderers;
+  std::vector<graphics::MeshRenderer*> renderers;                            // opaque
+  std::vector<graphics::MeshRenderer*> seeThrough;                           // of transparent materials
+  std::vector<const graphics::MeshRenderer*> settledCasters, movingCasters;  // this frame's
+  std::uint64_t frames = 0;
+  std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
   FrameStats stats;
 
   Impl();
   const GpuMesh& MeshOf(const graphics::Model& model);
+  // shadow_pass.cpp
   void EnsureShadowMap(int size);
-  // scene_pass.cpp
   Mat4 DrawShadows(const View& view, const graphics::Light& sun, int mapSize);
+  void DrawCasters(const Mat4& lightViewProjection, bool settled);
+  // scene_pass.cpp
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
-  // see_through_pass.cpp; after the meshes and world canvases, with the same shadow mode.
-  void DrawSeeThrough(const View& view, int shadowMode);
+  // see_through_pass.cpp: after the meshes and world canvases, with the meshes' shadow mode.
+  void DrawSeeThrough(const View& view, const FrameLook& look, int shadowMode);
   // screen_pass.cpp
   // The sky's fade into the haze always; occlusion and grading only where effects are allowed.
   void PostProcess(const View& view, const graphics::Environment* environment, bool effects);
   void DrawUi(const graphics::UiDrawList& list);
-  // A world canvas into the scene's picture, depth-tested against the meshes.
-  void DrawWorldUi(const View& view, const graphics::WorldUiDraw& canvas);
-  // The list's batches with the ui program bound; clips apply only to screen pixels. Without
-  // upload, the list drawn last is drawn again from the buffers it left.
-  void DrawUiBatches(const graphics::UiDrawList& list, bool clips, bool upload = true);
+  // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
+  // meshes.
+  void DrawWorldUi(const View& view, std::span<const graphics::WorldUiDraw> canvases);
+  // Batches from the bound vertex array, with program bound; clips apply only to screen
+  // pixels. indices: how many the bound index buffer holds.
+  void DrawUiBatches(const Program& program, std::span<const graphics::UiBatch> batches, std::size_t indices,
+                     bool clips);
   const UiTexture& TextureOf(const graphics::Image& image);
   void Present(int windowWidth, int windowHeight);
 };

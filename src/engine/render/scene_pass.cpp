@@ -1,4 +1,4 @@
-// The sun's shadow map and the lit meshes of one camera.
+// The lit meshes of one camera.
 
 #include <algorithm>
 #include <cmath>
@@ -20,58 +20,7 @@ Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g,
 
 GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
 
-// Metres behind the shadowed area, towards the sun, that may still cast into it: a hill or
-// a tall building beyond the view.
-constexpr float kCasterReach = 150;
-
 }  // namespace
-
-Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
-  EnsureShadowMap(mapSize);
-  const Transform& eye = v.camera->transform();
-  const float reach = std::min(settings.shadowDistance, v.camera->farClip);
-  const float radius = reach * 0.6f;
-  const Vec3 centre = eye.position() + eye.forward() * (reach * 0.5f);
-  const Vec3 dir = sun.Direction();
-  const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
-  // Whole texels in light space, so that the shadows' edges stay put as the camera moves.
-  Vec3 c = Vec3(lightView * Vec4(centre, 1));
-  const float texel = 2 * radius / static_cast<float>(mapSize);
-  c.x = std::floor(c.x / texel) * texel;
-  c.y = std::floor(c.y / texel) * texel;
-  const Mat4 lightProjection =
-      glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - kCasterReach, c.z + radius);
-  const Mat4 lightViewProjection = lightProjection * lightView;
-  shadowTexelMetres = texel;
-
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.get());
-  glViewport(0, 0, mapSize, mapSize);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // Both sides cast: awnings and signs are single sheets seen from below.
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2.0f, 4.0f);
-  glUseProgram(shadow.get());
-  glUniformMatrix4fv(At(shadow, "u_lightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  const GLint modelAt = At(shadow, "u_model");
-  const Frustum lightFrustum(lightViewProjection);
-  for (const MeshRenderer* m : renderers) {
-    if (!m->castShadows || IsSeeThrough(*m) || !lightFrustum.MayContain(m->WorldBounds())) continue;
-    const GpuMesh& gpu = MeshOf(*m->model);
-    glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(m->transform().LocalToWorld()));
-    glBindVertexArray(gpu.vao.get());
-    glDrawArrays(GL_TRIANGLES, 0, gpu.count);
-    ++stats.shadowCasters;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  // From clip space (-1 to 1) to the map's texture coordinates and depth (0 to 1).
-  const Mat4 bias = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
-  return bias * lightViewProjection;
-}
 
 void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode,
                                 bool clearColor) {
@@ -89,6 +38,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
+  const Program& mesh = lit[std::clamp(shadowMode, 0, 2)];
   glUseProgram(mesh.get());
   glUniformMatrix4fv(At(mesh, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
   glUniformMatrix4fv(At(mesh, "u_view"), 1, GL_FALSE, glm::value_ptr(v.view));
@@ -103,9 +53,9 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   // Beyond the soft filter's reach of 1.5 texels, so that a face does not shadow itself.
   glUniform1f(At(mesh, "u_shadowOffset"), shadowTexelMetres * 3.0f);
   glUniform1f(At(mesh, "u_shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMapSize, 1)));
-  glUniform1f(At(mesh, "u_shadowStrength"), sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f);
+  const float strength = sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f;
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.get());
+  glBindTexture(GL_TEXTURE_2D, (shadowCache.readsSettled ? settledMap : shadowMap).texture.get());
   glUniform1i(At(mesh, "u_shadowMap"), 0);
   const Environment* env = look.environment;
   const Color fog = env ? env->fogColor : Color{};
@@ -114,14 +64,21 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   glUniform2f(At(mesh, "u_fog"), hazy ? env->fogStart : 0.0f, hazy ? 1.0f / (env->fogEnd - env->fogStart) : 0.0f);
 
   const GLint modelAt = At(mesh, "u_model"), normalAt = At(mesh, "u_normalMatrix"), tintAt = At(mesh, "u_tint");
-  const GLint emissionAt = At(mesh, "u_emission"), modeAt = At(mesh, "u_shadowMode");
+  const GLint emissionAt = At(mesh, "u_emission"), strengthAt = At(mesh, "u_shadowStrength");
+  // Nearest first, so that the depth test turns away hidden pixels before they are shaded.
   const Frustum frustum(v.viewProjection);
+  const Vec3 eye = v.camera->transform().position();
+  sorted.clear();
   for (const MeshRenderer* m : renderers) {
-    if (IsSeeThrough(*m)) continue;  // DrawSeeThrough's, after everything opaque
-    if (!frustum.MayContain(m->WorldBounds())) {
+    const Bounds bounds = m->WorldBounds();
+    if (!frustum.MayContain(bounds)) {
       ++stats.culled;
       continue;
     }
+    sorted.push_back({glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye), m});
+  }
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, m] : sorted) {
     const GpuMesh& gpu = MeshOf(*m->model);
     const Mat4 model = m->transform().LocalToWorld();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -133,9 +90,9 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
     const bool glows = material && material->IsKeywordEnabled(kEmissionKeyword);
     const Vec3 emission = glows ? Linear(material->emissionColor, material->emissionIntensity) : Vec3(0);
     glUniform3fv(emissionAt, 1, glm::value_ptr(emission));
-    glUniform1i(modeAt, m->receiveShadows ? shadowMode : 0);
+    glUniform1f(strengthAt, m->receiveShadows ? strength : 0.0f);
     glBindVertexArray(gpu.vao.get());
-    glDrawArrays(GL_TRIANGLES, 0, gpu.count);
+    gpu.Draw();
     ++stats.drawn;
     stats.triangles += gpu.count / 3;
   }

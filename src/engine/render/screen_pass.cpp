@@ -2,9 +2,11 @@
 // canvases), and the copy to the window.
 
 #include <algorithm>
+#include <string>
 
 #include "engine/graphics/culling.h"
 #include "engine/render/renderer_impl.h"
+#include "engine/render/shaders.h"
 
 namespace engine::render {
 
@@ -30,6 +32,15 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0);
+  auto [it, made] = this->post.try_emplace(passes);
+  if (made) {
+    const std::string fragment = "#version 300 es\n#define OCCLUSION " + std::to_string(passes & 1) +
+                                 "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define SKY " +
+                                 std::to_string((passes >> 2) & 1) + "\n" + shaders::kPostFragment;
+    it->second = BuildProgram(shaders::kScreenVertex, fragment);
+  }
+  const Program& post = it->second;
   glUseProgram(post.get());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene.color.get());
@@ -37,8 +48,6 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, scene.depth.get());
   glUniform1i(At(post, "u_depth"), 1);
-  glUniform1i(At(post, "u_occlusion"), occlude ? 1 : 0);
-  glUniform1i(At(post, "u_grading"), grade ? 1 : 0);
   if (v.camera) {
     glUniform2f(At(post, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
     // The projection's y scale is the focal length in half-heights.
@@ -48,7 +57,6 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform1f(At(post, "u_radius"), std::max(env->occlusionRadius, 0.01f));
   glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
-  glUniform1i(At(post, "u_sky"), sky ? 1 : 0);
   glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
   const Mat4 inverse = glm::inverse(v.viewProjection);
   glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
@@ -69,50 +77,15 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(ui.get());
   glUniform2f(At(ui, "u_size"), static_cast<float>(final.width), static_cast<float>(final.height));
-  glUniform1i(At(ui, "u_world"), 0);
-  DrawUiBatches(list, true);
+  glBindVertexArray(uiVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  DrawUiBatches(ui, list.batches, list.indices.size(), true);
+  glBindVertexArray(0);
   glDisable(GL_BLEND);
-}
-
-void Renderer::Impl::DrawWorldUi(const View& v, const WorldUiDraw& canvas) {
-  const UiDrawList& list = canvas.drawList;
-  if (list.batches.empty() || list.indices.empty()) return;
-  if (canvas.pixelSize.x > 0 && canvas.pixelSize.y > 0) {
-    Bounds box{Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1)), Vec3(canvas.pixelsToWorld * Vec4(0, 0, 0, 1))};
-    for (const Vec2 corner : {Vec2(canvas.pixelSize.x, 0), Vec2(0, canvas.pixelSize.y), canvas.pixelSize}) {
-      const Vec3 p(canvas.pixelsToWorld * Vec4(corner, 0, 1));
-      box.min = glm::min(box.min, p), box.max = glm::max(box.max, p);
-    }
-    if (!Frustum(v.viewProjection).MayContain(box)) return;
-  }
-  // A canvas reads from its front only, as a painted board does: seen from behind it would
-  // show its lettering mirrored. Its front faces along cross(down, right) of its pixels.
-  const Vec3 origin(canvas.pixelsToWorld * Vec4(0, 0, 0, 1));
-  const Vec3 right = Vec3(canvas.pixelsToWorld * Vec4(1, 0, 0, 1)) - origin;
-  const Vec3 down = Vec3(canvas.pixelsToWorld * Vec4(0, 1, 0, 1)) - origin;
-  const Vec3 eye(glm::inverse(v.view)[3]);
-  if (glm::dot(origin - eye, glm::cross(down, right)) <= 0) return;
-  ++stats.canvases;
-  // Still in the scene's picture, with its depth: colour first, tested but not written, so
-  // that the canvas's own layers blend in order; then its depth, so the haze and the sky
-  // leave it be.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(ui.get());
-  const Mat4 toClip = v.viewProjection * canvas.pixelsToWorld;
-  glUniformMatrix4fv(At(ui, "u_toClip"), 1, GL_FALSE, &toClip[0][0]);
-  glUniform1i(At(ui, "u_world"), 1);
-  glDepthMask(GL_FALSE);
-  DrawUiBatches(list, false);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  DrawUiBatches(list, false, false);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_BLEND);
-  glDepthFunc(GL_LESS);
 }
 
 const UiTexture& Renderer::Impl::TextureOf(const Image& image) {
@@ -135,20 +108,13 @@ const UiTexture& Renderer::Impl::TextureOf(const Image& image) {
   return t;
 }
 
-void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips, bool upload) {
-  glUniform1i(At(ui, "u_image"), 0);
-  const GLint texturedAt = At(ui, "u_textured");
-  glBindVertexArray(uiVao.get());
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
-  if (upload) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
-  }
+void Renderer::Impl::DrawUiBatches(const Program& program, std::span<const UiBatch> batches, std::size_t indices,
+                                   bool clips) {
+  glUniform1i(At(program, "u_image"), 0);
+  const GLint texturedAt = At(program, "u_textured");
   glActiveTexture(GL_TEXTURE0);
-  for (const UiBatch& batch : list.batches) {
-    if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
+  for (const UiBatch& batch : batches) {
+    if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > indices) continue;
     if (clips && batch.clipped) {
       if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
       glEnable(GL_SCISSOR_TEST);
@@ -167,7 +133,6 @@ void Renderer::Impl::DrawUiBatches(const UiDrawList& list, bool clips, bool uplo
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
 }
 
 void Renderer::Impl::Present(int windowWidth, int windowHeight) {

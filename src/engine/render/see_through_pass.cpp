@@ -18,12 +18,11 @@ Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g,
 
 }  // namespace
 
-void Renderer::Impl::DrawSeeThrough(const View& v, int shadowMode) {
+void Renderer::Impl::DrawSeeThrough(const View& v, const FrameLook& look, int shadowMode) {
   const Frustum frustum(v.viewProjection);
   const Vec3 eye = v.camera->transform().position();
   std::vector<std::pair<float, const MeshRenderer*>> seen;
-  for (const MeshRenderer* m : renderers) {
-    if (!IsSeeThrough(*m)) continue;
+  for (const MeshRenderer* m : seeThrough) {
     const Bounds box = m->WorldBounds();
     if (!frustum.MayContain(box)) {
       ++stats.culled;
@@ -35,13 +34,14 @@ void Renderer::Impl::DrawSeeThrough(const View& v, int shadowMode) {
   // Furthest first, so that a nearer one blends over a further one.
   std::stable_sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
-  // The frame's light, haze and matrices are still set on the mesh program by DrawMeshes; the
+  // The frame's light, haze and matrices are still set on this program by DrawMeshes; the
   // world canvases drawn since took texture unit 0, so the shadow map goes back there.
+  const Program& mesh = lit[std::clamp(shadowMode, 0, 2)];
   glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer.get());
   glViewport(0, 0, v.width, v.height);
   glUseProgram(mesh.get());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.get());
+  glBindTexture(GL_TEXTURE_2D, (shadowCache.readsSettled ? settledMap : shadowMap).texture.get());
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
@@ -50,8 +50,9 @@ void Renderer::Impl::DrawSeeThrough(const View& v, int shadowMode) {
   // The picture's alpha stays whole; only its colour blends.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   const GLint modelAt = At(mesh, "u_model"), normalAt = At(mesh, "u_normalMatrix"), tintAt = At(mesh, "u_tint");
-  const GLint emissionAt = At(mesh, "u_emission"), modeAt = At(mesh, "u_shadowMode");
+  const GLint emissionAt = At(mesh, "u_emission"), strengthAt = At(mesh, "u_shadowStrength");
   const GLint seeThroughAt = At(mesh, "u_seeThrough");
+  const float strength = look.sun ? std::clamp(look.sun->shadowStrength, 0.0f, 1.0f) : 0.0f;
   for (const auto& [distance, m] : seen) {
     const GpuMesh& gpu = MeshOf(*m->model);
     const Mat4 model = m->transform().LocalToWorld();
@@ -63,7 +64,7 @@ void Renderer::Impl::DrawSeeThrough(const View& v, int shadowMode) {
     const bool glows = material.IsKeywordEnabled(kEmissionKeyword);
     const Vec3 emission = glows ? Linear(material.emissionColor, material.emissionIntensity) : Vec3(0);
     glUniform3fv(emissionAt, 1, glm::value_ptr(emission));
-    glUniform1i(modeAt, m->receiveShadows ? shadowMode : 0);
+    glUniform1f(strengthAt, m->receiveShadows ? strength : 0.0f);
     glUniform1f(seeThroughAt, 1 - std::clamp(material.tint.a, 0.0f, 1.0f));
     glBindVertexArray(gpu.vao.get());
     // Depth first, then colour where the depth matched: only the nearest face of the model
@@ -71,11 +72,11 @@ void Renderer::Impl::DrawSeeThrough(const View& v, int shadowMode) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, 0, gpu.count);
+    gpu.Draw();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, 0, gpu.count);
+    gpu.Draw();
     ++stats.drawn;
     stats.triangles += gpu.count / 3;
   }

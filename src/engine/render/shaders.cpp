@@ -44,13 +44,15 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
+// Prefixed with "#version 300 es" and a definition of SHADOW_TAPS (0, 1 or 9) by the renderer:
+// one program for each, since a software driver runs every side of a branch that may differ
+// between pixels, taps it never needs included.
+const char* const kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2DShadow u_shadowMap;
-uniform int u_shadowMode;       // 0 none, 1 hard, 2 soft
 uniform float u_shadowTexel;    // 1 / map size
-uniform float u_shadowStrength;
+uniform float u_shadowStrength; // 0 for a renderer that receives none
 uniform vec3 u_fogColor;        // as seen
 uniform vec2 u_fog;             // start, 1 / (end - start); 0 in y for none
 uniform float u_seeThrough;     // 1 - opacity; 0, the default, is opaque
@@ -59,16 +61,25 @@ in vec3 v_direct;
 in vec3 v_shadow;
 in vec3 v_eye;
 out vec4 o_color;
+#if SHADOW_TAPS == 0
+float Sunlit() { return 1.0; }
+#else
 float Sunlit() {
+  // Beyond the map is lit; as steps, not a branch.
   vec3 p = v_shadow;
-  if (u_shadowMode == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  if (u_shadowMode == 1) return texture(u_shadowMap, p);
+  float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0) * step(p.z, 1.0);
+#if SHADOW_TAPS == 1
+  float sum = texture(u_shadowMap, p);
+#else
   float sum = 0.0;
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x)
       sum += texture(u_shadowMap, p + vec3(vec2(x, y) * u_shadowTexel * 1.5, 0.0));
-  return sum / 9.0;
+  sum /= 9.0;
+#endif
+  return mix(1.0, sum, inside);
 }
+#endif
 void main() {
   float lit = mix(1.0, Sunlit(), u_shadowStrength);
   vec3 color = sqrt(v_unshadowed + v_direct * lit);
@@ -109,20 +120,19 @@ void main() {
 // disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
 // one further; only a crease, where both are nearer, darkens.
 // Then the grading: exposure, warmth, contrast and saturation, as seen.
-const char* const kPostFragment = R"(#version 300 es
+// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and SKY (0 or 1) by
+// the renderer, one program for each mix, for the same reason as the lit meshes'.
+const char* const kPostFragment = R"(
 precision highp float;
 precision highp sampler2D;  // depth read at low precision turns slopes into steps
 uniform sampler2D u_color;
 uniform sampler2D u_depth;
-uniform int u_occlusion;
-uniform int u_grading;
 uniform vec2 u_clip;            // near, far
 uniform float u_pixelsPerMetre; // at a distance of 1 m
 uniform vec2 u_texel;
 uniform float u_radius;
 uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
-uniform int u_sky;
 uniform vec3 u_horizon;         // the haze's colour
 in vec2 v_uv;
 in vec3 v_ray;                  // from the eye through this pixel, in world space
@@ -132,12 +142,11 @@ float Distance(vec2 uv) {
   return 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
 }
 const vec2 kPairs[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.7, 0.7), vec2(0.7, -0.7));
-float Occlusion() {
-  if (texture(u_depth, v_uv).r >= 1.0) return 1.0;
-  float z = Distance(v_uv);
+float Occlusion(float z) {
   float reach = u_radius * u_pixelsPerMetre / z;
-  if (reach < 1.5) return 1.0;
-  reach = min(reach, 18.0);
+  // Under a pixel and a half the pairs would sit on the pixel itself: no occlusion.
+  float some = step(1.5, reach);
+  reach = clamp(reach, 1.5, 18.0);
   float dark = 0.0;
   for (int i = 0; i < 4; ++i) {
     // Whole pixels, so that both neighbours of a pair sit at the same distance: the depth
@@ -151,7 +160,7 @@ float Occlusion() {
     float near = 1.0 - smoothstep(u_radius, 3.0 * u_radius, max(a, b));
     dark += clamp(crease / (0.3 * u_radius), 0.0, 1.0) * near;
   }
-  return 1.0 - u_strength * dark / 4.0;
+  return 1.0 - some * u_strength * dark / 4.0;
 }
 // The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
 // far ground meets it without a line.
@@ -161,15 +170,24 @@ vec3 Sky(vec3 zenith) {
 }
 void main() {
   vec3 c = texture(u_color, v_uv).rgb;
-  if (u_sky == 1 && texture(u_depth, v_uv).r >= 1.0) c = Sky(c);
-  if (u_occlusion == 1) c *= Occlusion();
-  if (u_grading == 1) {
-    c *= u_grade.x;
-    c *= vec3(1.0 + 0.12 * u_grade.w, 1.0 + 0.02 * u_grade.w, 1.0 - 0.12 * u_grade.w);
-    c = (c - 0.5) * u_grade.z + 0.5;
-    float grey = dot(c, vec3(0.299, 0.587, 0.114));
-    c = mix(vec3(grey), c, u_grade.y);
-  }
+  float depth = texture(u_depth, v_uv).r;
+  float open = step(1.0, depth);  // 1 where nothing was drawn: the sky
+#if SKY
+  c = mix(c, Sky(c), open);
+#endif
+#if OCCLUSION
+  // The sky has no creases; its pairs would read the far plane.
+  float d = depth * 2.0 - 1.0;
+  float z = 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
+  c *= mix(Occlusion(z), 1.0, open);
+#endif
+#if GRADING
+  c *= u_grade.x;
+  c *= vec3(1.0 + 0.12 * u_grade.w, 1.0 + 0.02 * u_grade.w, 1.0 - 0.12 * u_grade.w);
+  c = (c - 0.5) * u_grade.z + 0.5;
+  float grey = dot(c, vec3(0.299, 0.587, 0.114));
+  c = mix(vec3(grey), c, u_grade.y);
+#endif
   o_color = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";
@@ -179,17 +197,27 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec2 u_size;  // the picture's pixels
-uniform int u_world;   // 1: a world canvas, its pixels taken to clip space by u_toClip
-uniform mat4 u_toClip;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  if (u_world == 1)
-    gl_Position = u_toClip * vec4(a_position, 0.0, 1.0);
-  else
-    gl_Position = vec4(a_position.x / u_size.x * 2.0 - 1.0, 1.0 - a_position.y / u_size.y * 2.0, 0.0, 1.0);
+  gl_Position = vec4(a_position.x / u_size.x * 2.0 - 1.0, 1.0 - a_position.y / u_size.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// World canvases, their pixels already taken into world space.
+const char* const kWorldUiVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
 

@@ -79,18 +79,38 @@ void UiSystem::DrawTree(SceneObject& object, float alpha, float scale, DrawBuild
   builder.SetClip(saved);
 }
 
-// As large as the shorter side allows, centred; the glyph is rasterised at that size.
+// As large as the shorter side allows and centred by its inked box, whatever the font's line
+// metrics; the glyph is rasterised at the size it is drawn.
 void UiSystem::DrawSprite(const Sprite& sprite, const graphics::UiRect& px, Color tint, DrawBuilder& builder) {
+  const float side = std::min(px.width, px.height);
+  if (side < 1) return;
   text::TextStyle style;
-  style.pixelSize = std::round(std::min(px.width, px.height));
-  if (style.pixelSize < 1) return;
   style.wrap = false;
   style.icons = sprite.IsIcon();
-  style.align = text::TextAlign::Center;
-  style.verticalAlign = text::VerticalAlign::Middle;
+  const auto layout = [&](float size) {
+    style.pixelSize = std::round(size);
+    return atlas_.Quads(text::LayoutText(sprite.GlyphText(), style, {0, 0}));
+  };
+  const auto bounds = [](const std::vector<text::GlyphQuad>& quads) {
+    graphics::UiRect b{0, 0, 0, 0};
+    if (quads.empty()) return b;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const text::GlyphQuad& q : quads) {
+      x0 = std::min(x0, q.rect.x), y0 = std::min(y0, q.rect.y);
+      x1 = std::max(x1, q.rect.x + q.rect.width), y1 = std::max(y1, q.rect.y + q.rect.height);
+    }
+    return graphics::UiRect{x0, y0, x1 - x0, y1 - y0};
+  };
+  auto quads = layout(side);
+  graphics::UiRect ink = bounds(quads);
+  if (const float widest = std::max(ink.width, ink.height); widest > side) {
+    quads = layout(side * side / widest);
+    ink = bounds(quads);
+  }
+  const float dx = px.x + (px.width - ink.width) / 2 - ink.x, dy = px.y + (px.height - ink.height) / 2 - ink.y;
   const Color color = Times(sprite.color, tint);
-  for (const text::GlyphQuad& q : atlas_.Quads(text::LayoutText(sprite.GlyphText(), style, {px.width, px.height})))
-    builder.Quad(&atlas_.image(), {px.x + q.rect.x, px.y + q.rect.y, q.rect.width, q.rect.height}, q.uv,
+  for (const text::GlyphQuad& q : quads)
+    builder.Quad(&atlas_.image(), {q.rect.x + dx, q.rect.y + dy, q.rect.width, q.rect.height}, q.uv,
                  q.color ? Color{1, 1, 1, color.a} : color);
 }
 

@@ -141,6 +141,26 @@ TEST_F(Draw, SunShadowDarkensTheGroundBehindACaster) {
   }
 }
 
+// Still casters are kept in a map from frame to frame; one that then moves or goes away
+// takes its shadow with it, in the very next frame.
+TEST_F(Draw, AShadowLeavesWithItsCasterAfterItHasSettled) {
+  AddCamera({0, 12, 0}, {90, 0, 0});
+  AddSun({45, 0, 0}, 1).shadows = LightShadows::Hard;
+  AddMesh(ground_, {0, 0, 0}).castShadows = false;
+  MeshRenderer& post = AddMesh(box_, {0, 1, 0}, {1, 2, 1});
+  for (const bool disable : {false, true}) {
+    SCOPED_TRACE(disable ? "disabled" : "moved");
+    post.transform().SetPosition({0, 1, 0});
+    for (int frame = 0; frame < 90; ++frame) DrawAndRead();  // long enough to settle
+    const Rgb sunny = At(16, 24);
+    ASSERT_LT(At(48, 24).Sum() + 100, sunny.Sum());
+    if (disable) post.SetEnabled(false);
+    else post.transform().SetPosition({15, 1, 0});  // out of the picture
+    DrawAndRead();
+    EXPECT_NEAR(At(48, 24).Sum(), sunny.Sum(), 6);
+  }
+}
+
 // At night only ambient light is left; an emissive part glows while its keyword is on.
 TEST_F(Draw, EmissiveStaysBrightAtNightWhileItsKeywordIsOn) {
   AddCamera({0, 0, -3}, {0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/sprite.h"
 #include "support/ui_raster.h"
 #include "ui/ui_fixture.h"
 
@@ -163,6 +164,64 @@ TEST_F(DrawTest, AWorldCanvasMapsItsPixelsIntoTheWorldAndTakesThePointer) {
   const Vec2 ndc = Vec2(clip) / clip.w;
   const Vec2 pixel{(ndc.x + 1) / 2 * 960, (1 - ndc.y) / 2 * 540};
   EXPECT_EQ(ui.Hit(pixel), &half);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A sprite's glyph replaces the panel: as large as the rectangle's shorter side, centred in it,
+// in the sprite's colour times the image's; an emoji keeps its own colours.
+TEST_F(DrawTest, ASpriteIsItsGlyphFittedAndCentredInTheImage) {
+  Sprite star;
+  star.icon = "star";
+  star.color = {1, 0.8f, 0, 1};
+  Element& wide = Box("Wide", canvas, {100, 100}, {400, 200});
+  Image& image = *wide.object().GetComponent<Image>();
+  image.color = {1, 1, 1, 0.5f};
+  image.sprite = &star;
+  auto list = Draw();
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].image, &ui.atlas().image());
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  for (const auto& v : list.vertices) {
+    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    EXPECT_EQ(v.color, (Color{1, 0.8f, 0, 0.5f}));
+  }
+  // In pixels at scale 0.5 the rectangle is 200 x 100 from (50, 50): the glyph stays within the
+  // centred 100 x 100 square and fills most of it.
+  EXPECT_GE(left, 100 - 1);
+  EXPECT_LE(right, 200 + 1);
+  EXPECT_GE(top, 50 - 1);
+  EXPECT_LE(bottom, 150 + 1);
+  EXPECT_NEAR((left + right) / 2, 150, 3);
+  EXPECT_GT(right - left, 60);
+
+  Sprite banana;
+  banana.emoji = "🍌";
+  image.sprite = &banana;
+  list = Draw();
+  ASSERT_FALSE(list.vertices.empty());
+  EXPECT_EQ(list.vertices[0].color, (Color{1, 1, 1, 0.5f}));
+  image.sprite = nullptr;  // the panel again
+  list = Draw();
+  EXPECT_EQ(list.batches[0].image, nullptr);
+}
+
+TEST(SpriteContent, AnIconTheFontLacksOrNothingToShowIsAFault) {
+  Diagnostics d;
+  Sprite none, unknown, fine;
+  unknown.icon = "no_such_icon_here";
+  fine.icon = "star";
+  const DataNode fields = DataNode::Map();
+  none.CheckContent(fields, d);
+  unknown.CheckContent(fields, d);
+  EXPECT_EQ(d.Lines().size(), 2u) << d.Text();
+  fine.CheckContent(fields, d);
+  EXPECT_EQ(d.Lines().size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// The sun's shadow map. Most of a town stands still, so its casters are drawn into a settled
+// map that is kept from frame to frame; each frame starts from a copy of it and adds what
+// moves. A software driver spends more on the map's casters than on any other pass.
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/graphics/culling.h"
+#include "engine/render/renderer_impl.h"
+#include "engine/scene/object.h"
+
+namespace engine::render {
+
+using namespace graphics;
+
+namespace {
+
+GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
+
+// Metres behind the shadowed area, towards the sun, that may still cast into it: a hill or
+// a tall building beyond the view.
+constexpr float kCasterReach = 150;
+// Frames that a caster keeps its pose before it joins the settled map: a second at 60 Hz.
+constexpr int kSettleFrames = 60;
+// The light view moves in steps of this share of the map's radius, so that the settled map
+// is drawn again only every few metres that the camera travels.
+constexpr float kCentreStep = 1.0f / 8;
+// The sun's turn, in radians, after which the settled map follows it: the sky moves the sun
+// a little every frame, some 0.5 degrees a second at the town's pace.
+constexpr float kSunTurn = 0.004f;
+
+void Texture2dDepth(DepthMap& map, int size, bool compared) {
+  map.texture.Reset(gl::NewTexture());
+  glBindTexture(GL_TEXTURE_2D, map.texture.get());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+  // Compared in the sampler; hard shadows filter the compare over four texels.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (compared) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  }
+  map.framebuffer.Reset(gl::NewFramebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture.get(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+}
+
+// An order-free mix of the settled casters' addresses: any caster joining or leaving the
+// set changes it.
+std::size_t Mix(std::size_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return h;
+}
+
+}  // namespace
+
+void Renderer::Impl::EnsureShadowMap(int size) {
+  if (shadowMap.texture && shadowMapSize == size) return;
+  shadowMapSize = size;
+  Texture2dDepth(shadowMap, size, true);
+  Texture2dDepth(settledMap, size, true);
+  shadowCache = {};
+}
+
+void Renderer::Impl::DrawCasters(const Mat4& lightViewProjection, bool settled) {
+  glViewport(0, 0, shadowMapSize, shadowMapSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  // Both sides cast: awnings and signs are single sheets seen from below.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glUseProgram(shadow.get());
+  glUniformMatrix4fv(At(shadow, "u_lightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  const GLint modelAt = At(shadow, "u_model");
+  for (const MeshRenderer* m : settled ? settledCasters : movingCasters) {
+    const GpuMesh& gpu = MeshOf(*m->model);
+    glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(shadowCache.casters[m].pose));
+    glBindVertexArray(gpu.vao.get());
+    gpu.Draw();
+    ++stats.shadowCasters;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
+  EnsureShadowMap(mapSize);
+  ShadowCache& cache = shadowCache;
+  const Transform& eye = v.camera->transform();
+  const float reach = std::min(settings.shadowDistance, v.camera->farClip);
+  const float step = reach * 0.6f * kCentreStep;
+  // The centre may lag a step behind the view's in each axis: the margin keeps it covered.
+  const float radius = reach * 0.6f + step;
+  const Vec3 centre = eye.position() + eye.forward() * (reach * 0.5f);
+  const Vec3 dir = sun.Direction();
+  if (glm::dot(dir, cache.sunDirection) < std::cos(kSunTurn)) cache.sunDirection = dir;
+  const Vec3 sunDir = cache.sunDirection;
+  const Vec3 up = std::abs(sunDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 lightView = glm::lookAtLH(Vec3(0), sunDir, up);
+  Vec3 c = Vec3(lightView * Vec4(centre, 1));
+  c = glm::floor(c / step) * step;
+  const Mat4 lightProjection =
+      glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - kCasterReach, c.z + radius);
+  const Mat4 lightViewProjection = lightProjection * lightView;
+  shadowTexelMetres = 2 * radius / static_cast<float>(mapSize);
+
+  // Which casters have kept still long enough to be drawn once and kept.
+  settledCasters.clear();
+  movingCasters.clear();
+  std::size_t signature = 0;
+  const Frustum lightFrustum(lightViewProjection);
+  for (const MeshRenderer* m : renderers) {
+    if (!m->castShadows || !lightFrustum.MayContain(m->WorldBounds())) continue;
+    ShadowCache::Caster& caster = cache.casters[m];
+    const Mat4 pose = m->transform().LocalToWorld();
+    if (pose != caster.pose) {
+      caster.pose = pose;
+      caster.stillFrames = 0;
+    } else if (caster.stillFrames < kSettleFrames) {
+      ++caster.stillFrames;
+    }
+    caster.seen = frames;
+    if (caster.stillFrames >= kSettleFrames) {
+      settledCasters.push_back(m);
+      signature += Mix(reinterpret_cast<std::uintptr_t>(m));
+    } else {
+      movingCasters.push_back(m);
+    }
+  }
+  // Forget renderers that have gone: an address may come back as another renderer.
+  if (cache.casters.size() > 2 * (settledCasters.size() + movingCasters.size()) + 64)
+    std::erase_if(cache.casters, [&](const auto& entry) { return entry.second.seen != frames; });
+
+  if (lightViewProjection != cache.lightViewProjection || signature != cache.settledSignature) {
+    glBindFramebuffer(GL_FRAMEBUFFER, settledMap.framebuffer.get());
+    glViewport(0, 0, mapSize, mapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(lightViewProjection, true);
+    cache.lightViewProjection = lightViewProjection;
+    cache.settledSignature = signature;
+  }
+  cache.readsSettled = movingCasters.empty();
+  if (!cache.readsSettled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, settledMap.framebuffer.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap.framebuffer.get());
+    glBlitFramebuffer(0, 0, mapSize, mapSize, 0, 0, mapSize, mapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer.get());
+    DrawCasters(lightViewProjection, false);
+  }
+  // From clip space (-1 to 1) to the map's texture coordinates and depth (0 to 1).
+  const Mat4 bias = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  return bias * lightViewProjection;
+}
+
+}  // namespace engine::render
