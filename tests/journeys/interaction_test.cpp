@@ -117,6 +117,9 @@ TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
   EXPECT_EQ(card.Find("Tap/Text")->object().GetComponent<engine::text::Label>()->text, "Ambil");
 
   // The prompt keeps clear of the buttons and notices, on screen, at every shape.
+  // The item and placing buttons show, as while an item is selected and placed.
+  for (const char* shown : {"Q", "F", "Mouse0", "Turn"})
+    world.Find(std::string("/Town/HUD/Gameplay/Mobile Controls/") + shown)->SetActive(true);
   engine::ui::UiSystem& ui = Ui();
   for (const engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{1920, 1080}, engine::Vec2{2520, 1080}}) {
     ui.SetScreenSize(screen);
@@ -128,7 +131,9 @@ TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= units.x && r.y + r.height <= units.y) << part << screen.x;
       for (const char* other :
            {"Gameplay/Mobile Controls/E", "Gameplay/Mobile Controls/Jump", "Gameplay/Mobile Controls/Run",
-            "Gameplay/Mobile Controls/Joystick", "Notices/Side", "Notices/In Game"})
+            "Gameplay/Mobile Controls/Joystick", "Gameplay/Mobile Controls/Q", "Gameplay/Mobile Controls/F",
+            "Gameplay/Mobile Controls/Mouse0", "Gameplay/Mobile Controls/Turn/Left",
+            "Gameplay/Mobile Controls/Turn/Right", "Gameplay/Inventory", "Notices/Side", "Notices/In Game"})
         EXPECT_FALSE(Overlap(r, Rect(*world.Find(std::string("/Town/HUD/") + other))))
             << part << " over " << other << " at " << screen.x;
     }
@@ -156,6 +161,8 @@ TEST_F(Pickup, DrawsThePromptWithTapHoldAndPrice) {
   card.Find("Price")->object().SetActive(true);
   card.Find("Price/Diamond")->object().SetActive(false);
   card.Find("Price/Gold/Amount")->object().GetComponent<engine::text::Label>()->text = "15.50 K";
+  for (const char* shown : {"Q", "F"})  // as while an item is selected
+    world.Find(std::string("/Town/HUD/Gameplay/Mobile Controls/") + shown)->SetActive(true);
   engine::ui::UiSystem& ui = Ui();
   for (const engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{1680, 720}}) {
     const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
