@@ -24,7 +24,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
 #include "game/inventory/interacted_object.h"
+#include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
+#include "game/inventory/inventory_slot.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "kits/character/head_look.h"
 #include "kits/scripting/hotspot.h"
@@ -146,6 +148,35 @@ TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
   EXPECT_FALSE(manager.interactedObject);
   EXPECT_FALSE(tooltip->m_Tooltip->activeSelf());
   EXPECT_FALSE(head->HasLookTarget());
+}
+
+// A tap of the interact key (or a finger on its button) puts the thing into the first empty
+// slot and takes it out of the world; with every slot taken it stays where it lies.
+TEST_F(Pickup, TheInteractKeyPicksItUpAndAFullHotbarLeavesItLying) {
+  auto& inventory = Korvani::Inventory::Instance();
+  ASSERT_FALSE(inventory.m_Slots.empty());
+  engine::Ref<engine::SceneObject> first = &Place(player->transform().position() + Ahead() * 1.2f);
+  driver.Seconds(0.4f);
+  ASSERT_TRUE(Korvani::GameManager::Instance().interactedObject);
+  driver.Tap(engine::KeyCode::E);
+  driver.Seconds(0.2f);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(inventory.m_Slots[0]->item.get(), &item);
+  EXPECT_FALSE(Korvani::GameManager::Instance().interactedObject);
+
+  for (auto& slot : inventory.m_Slots) slot->AddItem(&item);
+  engine::Ref<engine::SceneObject> second = &Place(player->transform().position() + Ahead() * 1.2f);
+  driver.Seconds(0.4f);
+  driver.Tap(engine::KeyCode::E);
+  driver.Seconds(0.2f);
+  EXPECT_TRUE(second);
+  const engine::Transform* inGame = Korvani::GameManager::Instance().notifInGameParent.get();
+  bool full = false;
+  for (const engine::Transform* notice : inGame->children())
+    if (notice->object().activeInHierarchy())
+      if (const auto* label = notice->object().GetComponentInChildren<engine::text::Label>())
+        full = full || label->text == "Inventory Full";
+  EXPECT_TRUE(full);
 }
 
 TEST_F(Pickup, DrawsThePromptWithTapHoldAndPrice) {
