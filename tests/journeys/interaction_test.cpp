@@ -29,6 +29,7 @@
 #include "game/inventory/inventory_slot.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "kits/character/head_look.h"
+#include "kits/save/data_folder.h"
 #include "kits/scripting/hotspot.h"
 #include "support/input_driver.h"
 #include "support/ui_raster.h"
@@ -40,6 +41,7 @@ using engine::Vec3;
 class Pickup : public testing::Test {
  protected:
   void SetUp() override {
+    std::filesystem::remove_all(save::DataFolder());  // a new game, with an empty hotbar
     engine::Diagnostics faults;
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
@@ -74,10 +76,10 @@ class Pickup : public testing::Test {
   }
 
   content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
+  Korvani::InventoryItem item;  // outlives the world, whose hotbar saves it on closing
   engine::World world{{.types = &apps::Types(), .assets = &store}};
   testinput::Driver driver{world};
   engine::SceneObject* player = nullptr;
-  Korvani::InventoryItem item;
 };
 
 TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
