@@ -24,6 +24,7 @@
 #include "game/economy/player_data.h"
 #include "game/inventory/inventory_slot.h"
 #include "kits/save/data_folder.h"
+#include "support/input_driver.h"
 #include "support/ui_raster.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(HotbarHud, MoneyAndLevelFollowTheWalletAndTheStats) {
 TEST_F(HotbarHud, TheHotbarAndItsButtonsKeepClearFromFourThreeToTwentyOneNine) {
   Inventory& inventory = Inventory::Instance();
   ASSERT_EQ(inventory.m_Slots.size(), 5u);
-  const char* buttons[] = {"Q", "F", "Mouse0", "Turn"};
+  const char* buttons[] = {"Q", "F", "Return", "Turn"};
   for (const char* b : buttons) EXPECT_FALSE(At(std::string("Gameplay/Mobile Controls/") + b).activeSelf()) << b;
   // Laid out all at once, as if everything showed together.
   for (const char* b : buttons) At(std::string("Gameplay/Mobile Controls/") + b).SetActive(true);
@@ -122,9 +123,33 @@ TEST_F(HotbarHud, TheHotbarAndItsButtonsKeepClearFromFourThreeToTwentyOneNine) {
       EXPECT_GT(inventory.m_Slots[i]->GetComponent<engine::ui::Element>()->rect().x,
                 inventory.m_Slots[i - 1]->GetComponent<engine::ui::Element>()->rect().x);
     // Putting down takes the interact button's place.
-    const Rect& put = Box(controls + "Mouse0");
+    const Rect& put = Box(controls + "Return");
     EXPECT_EQ(put.x, Box(controls + "E").x);
   }
+}
+
+// A finger's tap on a slot that holds an item selects it; another tap unselects it.
+TEST_F(HotbarHud, ATapOnASlotSelectsIt) {
+  banana.emoji = "🍌";
+  item.name = "pisang";
+  item.m_Icon = &banana;
+  Korvani::InventorySlot& slot = *Inventory::Instance().m_Slots[1];
+  slot.AddItem(&item);
+  engine::ui::UiSystem& ui = Ui();
+  ui.SetScreenSize({1920, 1080});
+  ui.Layout();
+  const Rect& r = slot.GetComponent<engine::ui::Element>()->rect();  // scale 1 at the design size
+  const engine::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+  const auto tap = [&] {
+    const engine::ui::PointerInput events[] = {{.id = 3, .position = at, .phase = engine::ui::PointerPhase::Down},
+                                               {.id = 3, .position = at, .phase = engine::ui::PointerPhase::Up}};
+    ui.Update(events);
+  };
+  tap();
+  EXPECT_TRUE(slot.isSelected);
+  EXPECT_TRUE(At("Gameplay/Mobile Controls/Q").activeSelf() == item.m_CanDrop);
+  tap();
+  EXPECT_FALSE(slot.isSelected);
 }
 
 TEST_F(HotbarHud, DrawsASelectedItemAndALevelUp) {
@@ -167,6 +192,62 @@ TEST_F(HotbarHud, DrawsASelectedItemAndALevelUp) {
     picture.rgba[i * 4 + 3] = 255;
   }
   EXPECT_TRUE(engine::graphics::WritePng(picture, std::filesystem::path(folder) / "hotbar_level_up.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the town and opening it again brings the wallet, the stats and the hotbar back, from
+// the file; the restored items can be used and placed.
+TEST(TownRestart, TheWalletTheStatsAndTheHotbarComeBack) {
+  std::filesystem::remove_all(save::DataFolder());
+  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
+  const auto open = [&](engine::World& world) {
+    engine::Diagnostics faults;
+    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
+    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    for (int i = 0; i < 25; ++i) world.Step(0.02f);
+  };
+  {
+    engine::World world{{.types = &apps::Types(), .assets = &store}};
+    open(world);
+    Currency::Instance().AddMoney(Currency::CurrencyType::Gold, 12000, false);
+    Currency::Instance().ReduceMoney(Currency::CurrencyType::Diamond, 1, false);
+    PlayerData::Instance().IncreaseValue(2, 40);
+    Inventory::Instance().m_Slots[3]->AddItem(store.Find<Korvani::InventoryItem>("items/nasi_goreng"));
+    Inventory::Instance().m_Slots[1]->AddItem(store.Find<Korvani::InventoryItem>("items/kursi_plastik"));
+  }  // closing writes the file
+  // A new process starts with the flags that putting an item into a slot writes cleared.
+  auto* rice = store.Find<Korvani::InventoryItem>("items/nasi_goreng");
+  auto* chair = store.Find<Korvani::InventoryItem>("items/kursi_plastik");
+  rice->m_ItemActionsList.m_CanUse = false;
+  chair->m_PlaceAble = false;
+  engine::World world{{.types = &apps::Types(), .assets = &store}};
+  open(world);
+  EXPECT_EQ(Currency::Instance().GetData(Currency::CurrencyType::Gold), 92000);
+  EXPECT_EQ(Currency::Instance().GetData(Currency::CurrencyType::Diamond), 4);
+  EXPECT_EQ(Currency::Instance().totalIncome, 12000);
+  EXPECT_EQ(PlayerData::Instance().GetCurrentLevel(0), 2);  // 1200 of a 1000 threshold
+  EXPECT_FLOAT_EQ(PlayerData::Instance().GetCurrentValue(2), 40);
+  EXPECT_EQ(world.Find("/Town/HUD/Gameplay/Status/Gold/Amount")->GetComponent<engine::text::Label>()->text, "92 K");
+  Inventory& inventory = Inventory::Instance();
+  EXPECT_EQ(inventory.m_Slots[3]->item.get(), rice);
+  EXPECT_EQ(inventory.m_Slots[1]->item.get(), chair);
+  EXPECT_TRUE(inventory.m_Slots[0]->isEmpty);
+  EXPECT_FALSE(inventory.m_Slots[3]->isSelected);
+  testinput::Driver input(world);
+  input.Tap(engine::KeyCode::Alpha2);
+  input.Frames(2);
+  input.Tap(engine::KeyCode::F);
+  input.Frames(2);
+  EXPECT_TRUE(inventory.IsObjectPlacerActive());
+  input.Tap(engine::KeyCode::Alpha4);  // placing goes off with the chair's slot
+  input.Frames(2);
+  EXPECT_FALSE(inventory.IsObjectPlacerActive());
+  input.Tap(engine::KeyCode::E);
+  input.Frames(3);
+  EXPECT_TRUE(inventory.m_Slots[3]->isEmpty);  // eaten
 }
 
 }  // namespace

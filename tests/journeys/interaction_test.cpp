@@ -111,7 +111,7 @@ TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
   EXPECT_FALSE(card.Find("Price")->object().activeSelf());
   ASSERT_TRUE(tooltip->m_Tooltip);
   EXPECT_TRUE(tooltip->m_Tooltip->activeInHierarchy());
-  EXPECT_EQ(tooltip->m_TooltipText->text, "Nasi Goreng");
+  EXPECT_EQ(tooltip->m_TooltipText->text, Translation::Instance().GetTranslationText("Nasi Goreng"));
   EXPECT_TRUE(head->HasLookTarget());
 
   // In the player's language the prompt speaks it too, once shown again.
@@ -122,7 +122,7 @@ TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
 
   // The prompt keeps clear of the buttons and notices, on screen, at every shape.
   // The item and placing buttons show, as while an item is selected and placed.
-  for (const char* shown : {"Q", "F", "Mouse0", "Turn"})
+  for (const char* shown : {"Q", "F", "Return", "Turn"})
     world.Find(std::string("/Town/HUD/Gameplay/Mobile Controls/") + shown)->SetActive(true);
   engine::ui::UiSystem& ui = Ui();
   for (const engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{1920, 1080}, engine::Vec2{2520, 1080}}) {
@@ -136,7 +136,7 @@ TEST_F(Pickup, WalkingUpShowsThePromptAndTheNameAndWalkingAwayTakesThemBack) {
       for (const char* other :
            {"Gameplay/Mobile Controls/E", "Gameplay/Mobile Controls/Jump", "Gameplay/Mobile Controls/Run",
             "Gameplay/Mobile Controls/Joystick", "Gameplay/Mobile Controls/Q", "Gameplay/Mobile Controls/F",
-            "Gameplay/Mobile Controls/Mouse0", "Gameplay/Mobile Controls/Turn/Left",
+            "Gameplay/Mobile Controls/Return", "Gameplay/Mobile Controls/Turn/Left",
             "Gameplay/Mobile Controls/Turn/Right", "Gameplay/Inventory", "Notices/Side", "Notices/In Game"})
         EXPECT_FALSE(Overlap(r, Rect(*world.Find(std::string("/Town/HUD/") + other))))
             << part << " over " << other << " at " << screen.x;

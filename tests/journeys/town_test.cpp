@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "apps/types/all_types.h"
+#include "apps/types/play_session.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
 #include "engine/graphics/components.h"
@@ -32,6 +33,7 @@ class Town : public testing::Test {
   }
   content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
   engine::World world{{.types = &apps::Types(), .assets = &store}};
+  apps::PlaySession session{world, 1920, 1080};  // the HUD lays out, so its camera pad takes the mouse
 };
 
 // From the player's start, every way out along the ground meets a wall before the rice fields

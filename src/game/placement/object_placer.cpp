@@ -15,8 +15,20 @@ void ObjectPlacer::Describe(engine::TypeBuilder<ObjectPlacer>& type) {
       .Operation("SetSnapAngle", &ObjectPlacer::SetSnapAngle);
 }
 
+namespace {
+
+// The scene's main camera: of those switched on, the one drawn first.
+engine::graphics::Camera* MainCamera(const engine::World& world) {
+  engine::graphics::Camera* best = nullptr;
+  for (engine::graphics::Camera* c : world.FindComponents<engine::graphics::Camera>())
+    if (c->enabled() && (!best || c->depth < best->depth)) best = c;
+  return best;
+}
+
+}  // namespace
+
 void ObjectPlacer::OnStart() {
-  if (!cam) cam = object().world().FindComponent<engine::graphics::Camera>();
+  if (!cam) cam = MainCamera(object().world());
   myTransform = &transform();
   if (!cam) engine::log::Error("Missing cam, please assign it!");
   if (faceMe && useContinuousRotation) {

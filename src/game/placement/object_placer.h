@@ -28,7 +28,7 @@ class ObjectPlacer : public engine::Component {
   KORVANI_NESTED_ENUM(RotationMode, snap, facePlacer, continuous)
   using BuildEvent = engine::Event<>;
 
-  // None at start: the scene's first active camera. Only its pose is read with
+  // None at start: the scene's main camera, the first drawn. Only its pose is read with
   // placeInScreenCenter, so a switched-off camera may serve as an aim.
   engine::Ref<engine::graphics::Camera> cam;
   engine::AssetRef<BuildItem> objectToPlace;

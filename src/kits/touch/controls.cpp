@@ -52,7 +52,9 @@ float Controls::Axis(std::string_view name) const {
   float sum = 0;
   bool fed = false;
   for (AxisSource* s : sources_) fed |= s->AxisValue(name, sum);
-  if (fed && sum != 0) return std::clamp(sum, -1.0f, 1.0f);
+  // Not clamped: a stick's part is within -1 to 1 already, and a pad's is its movement this
+  // frame, which a fast drag takes well past 1.
+  if (fed && sum != 0) return sum;
   return input_->GetAxis(name);
 }
 
@@ -64,6 +66,12 @@ void Controls::Add(AxisSource& source) {
   if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
 }
 void Controls::Remove(AxisSource& source) { std::erase(sources_, &source); }
+
+PointerArea* Controls::CaptureOf(int pointer) const {
+  for (const Capture& c : captures_)
+    if (c.pointer == pointer) return c.area.get();
+  return nullptr;
+}
 
 void Controls::NoteRelease(const std::string& name) { releases_.emplace_back(name, world_->frameCount()); }
 

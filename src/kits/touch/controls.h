@@ -51,6 +51,8 @@ class Controls : public engine::WorldService {
   bool mouseAsPointer = true;
 
   const std::vector<Pointer>& pointers() const { return pointers_; }
+  // The area that a held pointer went down on, or nullptr.
+  PointerArea* CaptureOf(int pointer) const;
   engine::World& world() const { return *world_; }
 
   void FrameStart(engine::World& world) override;

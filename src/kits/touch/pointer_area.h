@@ -19,8 +19,9 @@ class PointerArea : public engine::Component {
   bool Contains(Vec2 p) const {
     return p.x >= rect.x && p.y >= rect.y && p.x < rect.x + rect.z && p.y < rect.y + rect.w;
   }
-  // Whether a pointer may count for this area; by default one that is inside it.
-  virtual bool Accepts(const Pointer& p) const { return Contains(p.position); }
+  // Whether a pointer may count for this area; by default one that went down on it and is
+  // still held. Being inside is not enough: a finger holding the stick may slide over a pad.
+  virtual bool Accepts(const Pointer& p) const { return Controls::Of(world()).CaptureOf(p.id) == this; }
   virtual void PointerDown(const Pointer&) {}
   virtual void Drag(const Pointer&) {}
   virtual void PointerUp(const Pointer&) {}

@@ -25,6 +25,7 @@
 #include "game/register.h"
 #include "kits/save/data_folder.h"
 #include "kits/save/save_store.h"
+#include "kits/scripting/condition.h"
 #include "kits/scripting/register.h"
 #include "kits/touch/register.h"
 #include "support/data.h"
@@ -71,6 +72,14 @@ class Hold : public scripting::Instruction {
   }
 };
 
+// Never holds.
+class Refuse : public scripting::Condition {
+  KORVANI_TYPE(Refuse, scripting::Condition)
+
+ public:
+  bool Check(const scripting::Args&) override { return false; }
+};
+
 inline const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry types = [] {
     engine::TypeRegistry t;
@@ -84,6 +93,7 @@ inline const engine::TypeRegistry& Types() {
     RegisterGameTypes(t);
     t.Add<Note>();
     t.Add<Hold>();
+    t.Add<Refuse>();
     return t;
   }();
   return types;

@@ -234,3 +234,67 @@ TEST_F(Hotbar, AHotbarThatNeverLoadedLeavesTheSavedSlotsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+using hotbartest::Hotbar;
+using hotbartest::Inventory;
+
+TEST_F(Hotbar, AnItemsColourIsItsRaritysAtLowAlphaAndItsListsAreCopiedFromOneTemplate) {
+  Start();
+  manager->colorEpic = {0.5f, 0.2f, 0.9f, 1};
+  snack.m_ItemType = Inventory::ItemType::Epic;
+  EXPECT_EQ(snack.GetColor(), (engine::Color{0.5f, 0.2f, 0.9f, 0.35f}));
+  snack.m_ItemType = static_cast<Inventory::ItemType>(7);
+  EXPECT_EQ(snack.GetColor(), (engine::Color{1, 1, 1, 0.35f}));
+  Slot(0).AddItem(&snack);
+  Slot(2).AddItem(&snack);
+  Slot(0).Select();
+  const engine::Ref<scripting::InstructionsRunner> first = snack.m_ItemActionsList.m_TemplateInstructionsOnSelected;
+  ASSERT_TRUE(first);
+  Slot(2).Select();
+  EXPECT_EQ(snack.m_ItemActionsList.m_TemplateInstructionsOnSelected.get(), first.get());
+  EXPECT_EQ(std::count(hotbartest::Note::Heard().begin(), hotbartest::Note::Heard().end(), "snack on"), 2);
+  // A condition that fails holds the use back.
+  snack.m_ItemActionsList.m_ConditionsCanUse.conditions.push_back(std::make_unique<hotbartest::Refuse>());
+  EXPECT_FALSE(Korvani::ItemActionsList::RunCanUse(&snack, scripting::Args(&Slot(2).object())));
+  Slot(2).UseItem();
+  EXPECT_EQ(Slot(2).item.get(), &snack);
+}
+
+}  // namespace
+
+namespace {
+
+using hotbartest::Add;
+using hotbartest::Hold;
+using hotbartest::Hotbar;
+using testdata::Map;
+
+// Decided where the rules leave it open: a drop without a body just appears, and an item taken
+// out while its unselect list runs still switches placing off when the list ends.
+TEST_F(Hotbar, ABodilessDropAppearsAndPlacingEndsForAnItemTakenOutWhileUnselecting) {
+  Start();
+  crateTemplate.description = Map({{"name", "Crate"}});
+  Slot(0).AddItem(&crate);
+  Slot(0).Select();
+  Slot(0).DropItem();
+  ASSERT_EQ(inventory->m_SpawnParent->childCount(), 1u);
+  EXPECT_EQ(inventory->m_SpawnParent->GetChild(0)->position(), (engine::Vec3{1, 1, 2}));
+
+  Add<Hold>(chair.m_ItemActionsList.m_InstructionsOnUnSelect);
+  Slot(1).AddItem(&chair);
+  Slot(1).Select();
+  Slot(1).SetPlaceObject();
+  ASSERT_TRUE(placer->canPlace);
+  Hold::Held() = true;
+  Slot(1).RemoveItem();  // empty at once; its unselect waits
+  EXPECT_TRUE(Slot(1).isEmpty);
+  EXPECT_TRUE(placer->canPlace);
+  Hold::Held() = false;
+  input.Frames(2);
+  EXPECT_FALSE(placer->canPlace);
+  EXPECT_FALSE(Slot(1).isSelected);
+}
+
+}  // namespace

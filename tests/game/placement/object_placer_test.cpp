@@ -147,6 +147,18 @@ TEST_F(Placing, FaceModeTurnsTheGhostToThePlacerAndIgnoresTheKeys) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "GetFaceToRotaion can't have null parameters"));
 }
 
+TEST(PlacerStart, WithoutACameraItTakesTheFirstDrawnOneSwitchedOn) {
+  engine::World world{{.types = &placertest::Types()}};
+  auto& off = world.CreateObject("Aim").AddComponent<engine::graphics::Camera>();
+  off.SetEnabled(false);
+  auto& later = world.CreateObject("Overlay").AddComponent<engine::graphics::Camera>();
+  later.depth = 2;
+  auto& main = world.CreateObject("Main").AddComponent<engine::graphics::Camera>();
+  auto& placer = world.CreateObject("Placer").AddComponent<ObjectPlacer>();
+  world.Step(0.02f);
+  EXPECT_EQ(placer.cam.get(), &main);
+}
+
 TEST(PlacerStart, FaceModeAndContinuousConflictAndContinuousWins) {
   engine::World world{{.types = &placertest::Types()}};
   auto& placer = world.CreateObject("Placer").AddComponent<ObjectPlacer>();

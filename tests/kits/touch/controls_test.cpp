@@ -197,6 +197,9 @@ TEST(TouchControls, DragListenerOffersPointersByPriority) {
   EXPECT_FLOAT_EQ(c.Axis("Touch X"), 1) << "30 pixels on 1920 x 1080";
   d.Frames();
   EXPECT_EQ(c.Axis("Touch X"), 0) << "a finger at rest";
+  d.FingerMove(1, {620, 500});
+  d.Frames();
+  EXPECT_FLOAT_EQ(c.Axis("Touch X"), 3) << "a fast drag is not cut to a stick's range";
   Handler grab(3, true);
   grab.world = &world;
   listener.Register(grab);

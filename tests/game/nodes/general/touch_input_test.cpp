@@ -65,6 +65,26 @@ TEST_F(Pad, AFingerAtRestGivesNothingAndLiftingItStopsTheAxes) {
   EXPECT_EQ(controls.Axis("Horizontal"), 0);
 }
 
+// A pad under the stick counts only the fingers that went down on it, not one that holds the
+// stick and moves over it, even when that finger went down first.
+TEST_F(Pad, OnlyTheFingersThatWentDownOnThePadCount) {
+  auto& stick = world.CreateObject("Stick").AddComponent<touch::Joystick>();
+  stick.rect = {0, 500, 400, 400};
+  stick.order = 1;
+  driver.FingerDown(1, {200, 700});
+  driver.Frames();
+  driver.FingerMove(1, {260, 700});
+  driver.Frames();
+  EXPECT_GT(controls.Axis("Horizontal"), 0.3f) << "the stick's";
+  EXPECT_EQ(pad->Value, Vec2(0));
+  driver.FingerDown(2, {1000, 300});
+  driver.Frames();
+  driver.FingerMove(1, {200, 700});
+  driver.FingerMove(2, {1030, 300});
+  driver.Frames();
+  EXPECT_FLOAT_EQ(pad->Value.x, 1) << "finger 2's 30 pixels, not finger 1's 60 back";
+}
+
 class Greedy : public touch::DragHandler {
  public:
   int DragPriority() const override { return 2; }

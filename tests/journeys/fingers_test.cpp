@@ -1,0 +1,148 @@
+// The real town on a phone: three fingers at once, each reaching the game as the window hands it
+// over. One holds the stick and the player walks where it points, seen from the camera; one drags
+// across open screen and the camera turns; one taps the jump button while both are held and the
+// player leaves the ground. Once all three lift, nothing is left held or fed. Any logged error
+// fails it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "apps/types/all_types.h"
+#include "apps/types/play_session.h"
+#include "engine/base/log.h"
+#include "engine/content/content_store.h"
+#include "engine/content/scene_file.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "kits/character/character_motor.h"
+#include "kits/character/orbit_camera.h"
+#include "kits/touch/controls.h"
+#include "kits/touch/pointer_area.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using engine::host::EventKind;
+
+constexpr float kFrame = 1.0f / 60;
+
+class Fingers : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Diagnostics faults;
+    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
+    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    Seconds(0.5f);  // the manager lets the player out and the HUD lays out its controls
+    motor = world.FindComponent<character::CharacterMotor>();
+    orbit = world.FindComponent<character::OrbitCamera>();
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(orbit, nullptr);
+  }
+  void TearDown() override {
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  }
+
+  void Finger(EventKind kind, int id, Vec2 at) { session.Hear({.kind = kind, .pointer = id, .x = at.x, .y = at.y}); }
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) world.Step(kFrame);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  // The middle of an on-screen control, in window pixels, where the HUD has laid it out.
+  Vec2 Middle(const std::string& path) {
+    engine::SceneObject* o = world.Find("/Town/HUD/Gameplay/Mobile Controls/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    const engine::Vec4 r = o->GetComponent<touch::PointerArea>()->rect;
+    EXPECT_GT(r.z, 0) << path << " is laid out";
+    return {r.x + r.z / 2, r.y + r.w / 2};
+  }
+  Vec3 Feet() const { return motor->transform().position(); }
+  // Degrees clockwise from north (+z) of a walk across the ground.
+  static float Heading(Vec3 walked) { return glm::degrees(std::atan2(walked.x, walked.z)); }
+  static float Apart(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); }
+
+  engine::LogCapture log;
+  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
+  engine::World world{{.types = &apps::Types(), .assets = &store}};
+  apps::PlaySession session{world, 1920, 1080};
+  character::CharacterMotor* motor = nullptr;
+  character::OrbitCamera* orbit = nullptr;
+};
+
+TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
+  touch::Controls& controls = touch::Controls::Of(world);
+  const Vec2 stick = Middle("Joystick"), jump = Middle("Jump");
+  ASSERT_TRUE(motor->controller()->isGrounded());
+
+  // Finger 1 pushes the stick up and to the right, 45 degrees off the camera's facing.
+  const Vec2 pushed = stick + Vec2(80, -80);
+  Finger(EventKind::PointerDown, 1, stick);
+  Frames();
+  Finger(EventKind::PointerMove, 1, pushed);
+  Frames();
+  EXPECT_GT(controls.Axis("Horizontal"), 0.5f);
+  EXPECT_GT(controls.Axis("Vertical"), 0.5f);
+  Vec3 from = Feet();
+  Seconds(1);
+  Vec3 walked = Feet() - from;
+  walked.y = 0;
+  EXPECT_GT(glm::length(walked), 1.5f) << "the player walks";
+  EXPECT_LT(Apart(Heading(walked), orbit->yaw + 45), 8) << "towards the stick, seen from the camera";
+  EXPECT_EQ(orbit->yaw, 30) << "the stick alone does not turn the camera";
+
+  // Finger 2 goes down on open screen above the controls and drags 150 pixels left over ten
+  // frames; the stick stays pushed.
+  const float yaw = orbit->yaw;
+  const Vec2 open{1100, 420};
+  Finger(EventKind::PointerDown, 2, open);
+  Frames();
+  for (int i = 1; i <= 10; ++i) {
+    Finger(EventKind::PointerMove, 2, open - Vec2(15.0f * static_cast<float>(i), 0));
+    Frames();
+  }
+  const float turned = std::remainder(orbit->yaw - yaw, 360.0f);
+  EXPECT_NEAR(turned, -60, 1) << "0.4 degrees a pixel, to the left";
+  EXPECT_EQ(orbit->pitch, 12) << "a level drag leaves the pitch";
+  // The walk follows the camera round.
+  from = Feet();
+  Seconds(0.5f);
+  walked = Feet() - from;
+  walked.y = 0;
+  EXPECT_LT(Apart(Heading(walked), orbit->yaw + 45), 8);
+  EXPECT_LT(Apart(orbit->yaw, yaw + turned), 0.01f) << "a finger at rest turns nothing";
+
+  // Finger 3 taps jump while both are held.
+  const float ground = Feet().y;
+  Finger(EventKind::PointerDown, 3, jump);
+  Frames();
+  EXPECT_TRUE(controls.Held("jump"));
+  Finger(EventKind::PointerUp, 3, jump);
+  float highest = ground;
+  bool left = false;
+  for (int i = 0; i < 30; ++i) {
+    Frames();
+    highest = std::max(highest, Feet().y);
+    left = left || !motor->controller()->isGrounded();
+  }
+  EXPECT_TRUE(left) << "the player leaves the ground";
+  EXPECT_GT(highest, ground + 0.5f);
+  EXPECT_GT(controls.Axis("Vertical"), 0.5f) << "the stick is still pushed";
+
+  // All three up: nothing held, nothing fed, the player stands still and the camera stays.
+  Finger(EventKind::PointerUp, 1, pushed);
+  Finger(EventKind::PointerUp, 2, open - Vec2(150, 0));
+  Seconds(1.5f);
+  for (const touch::TouchButton* b : world.FindComponents<touch::TouchButton>())
+    EXPECT_FALSE(b->held()) << b->buttonName;
+  for (const char* axis : {"Horizontal", "Vertical", "Touch X", "Touch Y"}) EXPECT_EQ(controls.Axis(axis), 0) << axis;
+  EXPECT_TRUE(engine::Input::Of(world).touches().empty());
+  EXPECT_TRUE(motor->controller()->isGrounded());
+  const Vec3 still = Feet();
+  const float settled = orbit->yaw;
+  Seconds(0.5f);
+  EXPECT_LT(glm::length(Feet() - still), 0.01f);
+  EXPECT_EQ(orbit->yaw, settled);
+}
+
+}  // namespace
