@@ -8,13 +8,17 @@
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
 #include "game/economy/player_data.h"
+#include "game/inventory/interacted_object.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/inventory_nodes.h"
+#include "game/nodes/gameplay/lock_interaction.h"
 #include "game/nodes/gameplay/notification_nodes.h"
 #include "game/nodes/gameplay/player_data_nodes.h"
+#include "game/nodes/general/spot_set_active.h"
+#include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/touch_input.h"
 #include "game/placement/build_item.h"
 #include "game/placement/object_placer.h"
@@ -37,6 +41,19 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<InputValueVector2JoylinePrimary>();
   registry.Add<InputValueVector2JoylineSecondary>();
   registry.Add<InputValueTouchpad>();
+  registry.Add<Korvani::InteractedObject>();
+  registry.Add<LockInteraction>();
+  registry.Add<SpotSetActiveObject>();
+  registry.Add<SpotSetActiveComponent>();
+  registry.Add<SpotSetActiveObjectFocus>();
+  registry.Add<SpotSetActiveComponentFocus>();
+  registry.Add<SpotLookOnFocus>();
+  registry.Add<SpotTooltipItemName>();
+  registry.Add<SpotTooltipItemReflectionName>();
+  registry.Add<SpotTooltipTextMeshUI>();
+  registry.Add<SpotTooltipItemNameFocus>();
+  registry.Add<SpotTooltipItemReflectionNameFocus>();
+  registry.Add<SpotTooltipTextMeshUIFocus>();
   registry.Add<Korvani::Currency>();
   registry.Add<Korvani::CurrencyText>();
   registry.Add<Korvani::PlayerData>();

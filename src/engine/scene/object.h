@@ -73,6 +73,10 @@ class Transform : public Referable {
 
 enum class Search { ActiveOnly, IncludeInactive };
 
+// How an offset or a direction is read: as it stands in the world, or turned by an object's
+// rotation first.
+KORVANI_ENUM(Space, World, Self)
+
 class SceneObject : public Referable {
  public:
   SceneObject(const SceneObject&) = delete;

@@ -79,6 +79,20 @@ void DrawBuilder::RoundedRect(const graphics::Image* image, const graphics::UiRe
   Fan(image, {r.x + r.width / 2, r.y + r.height / 2}, ring, r, color, true);
 }
 
+// The largest rectangle of the picture's proportions inside box, centred; box itself without
+// a picture.
+graphics::UiRect DrawBuilder::Fitted(const Image& image, const graphics::UiRect& box) {
+  if (!image.texture || image.texture->width <= 0 || image.texture->height <= 0 || box.width <= 0 || box.height <= 0)
+    return box;
+  const float aspect = static_cast<float>(image.texture->width) / static_cast<float>(image.texture->height);
+  graphics::UiRect r = box;
+  if (box.width / box.height > aspect) r.width = box.height * aspect;
+  else r.height = box.width / aspect;
+  r.x += (box.width - r.width) / 2;
+  r.y += (box.height - r.height) / 2;
+  return r;
+}
+
 // A fan from the centre to points on the rectangle's border, from twelve o'clock round.
 void DrawBuilder::RadialFill(const Image& image, const graphics::UiRect& r, Color color) {
   const float amount = std::clamp(image.fillAmount, 0.f, 1.f);
@@ -98,8 +112,9 @@ void DrawBuilder::RadialFill(const Image& image, const graphics::UiRect& r, Colo
   Fan(image.texture, centre, ring, r, color, amount >= 1);
 }
 
-void DrawBuilder::Shape(const Image& image, const graphics::UiRect& rect, Color color, float radius) {
+void DrawBuilder::Shape(const Image& image, const graphics::UiRect& box, Color color, float radius) {
   const float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+  const graphics::UiRect rect = image.preserveAspect ? Fitted(image, box) : box;
   graphics::UiRect r = rect;
   graphics::UiRect uv{0, 0, 1, 1};
   switch (image.fill) {

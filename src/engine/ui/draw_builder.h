@@ -28,6 +28,7 @@ class DrawBuilder {
            Color color, bool closed);
   void RoundedRect(const graphics::Image* image, const graphics::UiRect& rect, float radius, Color color);
   void RadialFill(const Image& image, const graphics::UiRect& rect, Color color);
+  static graphics::UiRect Fitted(const Image& image, const graphics::UiRect& box);
 
   graphics::UiDrawList& out_;
   std::optional<graphics::UiRect> clip_;

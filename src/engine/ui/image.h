@@ -24,9 +24,10 @@ class Image : public Component {
   Color shadowColor{0, 0, 0, 0};  // a shadow is drawn when its alpha is above 0
   Vec2 shadowOffset{4, 4};        // canvas units, y down
   bool takesPointer = true;       // takes pointer hits
+  bool preserveAspect = false;    // a picture keeps its proportions, centred in the rectangle
   AssetRef<Sprite> sprite;        // none: the panel (or texture)
   KORVANI_TYPE(Image, Component, color, fill, fillAmount, fillFromEnd, cornerRadius, shadowColor, shadowOffset,
-               takesPointer, sprite)
+               takesPointer, preserveAspect, sprite)
 
   // The picture, set by code; none draws plain colour. It must outlive its use in a draw list.
   const graphics::Image* texture = nullptr;

@@ -68,7 +68,8 @@ void GameManager::SetControlPanels() {
 
 void GameManager::OnUpdate() {
   UpdateClockLabels();
-  // The vehicle gauges and then the tap-and-hold interaction come here, in that order.
+  // The vehicle gauges come here.
+  UpdateInteraction();
 }
 
 void GameManager::InitPlayer() {

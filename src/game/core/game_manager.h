@@ -3,10 +3,12 @@
 // the clock labels, the fades and the interface sounds. It starts play (touch controls, debug
 // line, ads, player) and every frame refreshes the clock labels.
 //
-// Seams for later work: the vehicle gauges (walking and driving) and the tap-and-hold
-// interaction run after the clock labels in OnUpdate; their controller and interactable types
-// do not exist yet, so neither do the fields that hold them (currentVehicle, currentBike,
-// pathDraw, interactedObject, bipedIK) nor their operations.
+// Every frame it then answers the interact key and button for the current interactable: a short
+// press taps it, a press held for its hold time holds it (game_manager_interaction.cpp).
+//
+// Seam for later work: the vehicle gauges (walking and driving) run between the clock labels
+// and the interaction in OnUpdate; their controller types do not exist yet, so neither do the
+// fields that hold them (currentVehicle, currentBike, pathDraw, bipedIK) nor their operations.
 
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ class AudioSource;
 }
 
 namespace Korvani {
+
+class InteractedObject;
 
 // An icon: a glyph picture that content names, shown by a UI image.
 using Sprite = engine::ui::Sprite;
@@ -90,12 +94,13 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<engine::text::Label> textDebug;
   bool showFramerate = false;
   engine::Ref<engine::text::Label> textFramerate;
-  float fpsCount = 0;  // frames per second, last measured
+  float fpsCount = 0;                              // frames per second, last measured
+  engine::Ref<InteractedObject> interactedObject;  // the current interactable; set by code only
   engine::Ref<engine::ui::Image> interactFillImage;
-  float interactionTime = 0;      // seconds
-  float currentInteractTime = 0;  // seconds
-  bool interactionHold = false;
-  bool lockInteract = false;
+  float interactionTime = 0;      // seconds: the current interactable's hold time, 0 without one
+  float currentInteractTime = 0;  // seconds held since the last press
+  bool interactionHold = false;   // the hold has fired for this press
+  bool lockInteract = false;      // the current interactable can be neither replaced nor cleared
 
   KORVANI_TYPE(GameManager, SingletonBase, isMobile, uIGameplay, uISetting, uIMerchant, uILowongan, uICoinShop,
                uITaskJournal, panelMobileControl, panelVehicleControl, panelInventory, panelIndicator,
@@ -140,6 +145,13 @@ class GameManager : public Singleton<GameManager> {
   // Activates the player and moves it from under the manager to the manager's parent.
   void InitPlayer();
 
+  // Tap-and-hold interaction (game_manager_interaction.cpp). Setting and clearing are ignored
+  // while locked; setting keeps the time held so far. Locking hides the current interactable's
+  // prompt; unlocking shows it and then forgets it.
+  void SetInteractionObject(InteractedObject* newObject);
+  void ClearInteractionObject();
+  void LockInteraction(bool state);
+
   // Notices (notifications.cpp). str and title are translation keys; icon may be none.
   void ShowNotification(NotificationType type, NotificationMode mode, const std::string& str, const std::string& title,
                         Sprite* icon, float level);
@@ -163,6 +175,8 @@ class GameManager : public Singleton<GameManager> {
  private:
   void SetControlPanels();
   void UpdateClockLabels();
+  void UpdateInteraction();
+  bool HotbarSlotSelected() const;
   engine::Task<> FramerateRoutine();
   engine::Task<> FadeInRoutine(engine::Ref<engine::ui::CanvasGroup> group, float duration);
   engine::Task<> FadeOutRoutine(engine::Ref<engine::ui::CanvasGroup> group, float duration);

@@ -2,8 +2,11 @@
 
 #include "kits/character/character_motor.h"
 #include "kits/character/figure_driver.h"
+#include "kits/character/head_look.h"
+#include "kits/character/interaction.h"
 #include "kits/character/limb_swing.h"
 #include "kits/character/orbit_camera.h"
+#include "kits/character/spot_look_at.h"
 #include "kits/character/stats.h"
 
 namespace character {
@@ -14,6 +17,10 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
   registry.Add<OrbitCamera>();
   registry.Add<FigureDriver>();
   registry.Add<LimbSwing>();
+  registry.Add<HeadLook>();
+  registry.Add<InteractionTracker>();
+  registry.Add<InteractionFocus>();
+  registry.Add<SpotLookAt>();
   registry.Add<Stats>();
   registry.Add<Journal>();
 }

@@ -1,6 +1,7 @@
 #include "kits/scripting/caption.h"
 
 #include "kits/scripting/condition.h"
+#include "kits/scripting/hotspot.h"
 #include "kits/scripting/instruction.h"
 #include "kits/scripting/lists.h"
 #include "kits/scripting/setter_fields.h"
@@ -22,6 +23,7 @@ std::optional<std::string> CaptionOf(const engine::Reflected& node) {
   if (auto* n = dynamic_cast<const BoolSetter*>(&node)) return n->Caption();
   if (auto* n = dynamic_cast<const NumberSetter*>(&node)) return n->Caption();
   if (auto* n = dynamic_cast<const TextSetter*>(&node)) return n->Caption();
+  if (auto* n = dynamic_cast<const Spot*>(&node)) return n->Caption();
   return std::nullopt;
 }
 

@@ -55,7 +55,7 @@ std::string Compose(std::string_view pattern, const A&... values) {
 // The catalogue title of the type, or its class name when it has no catalogue entry.
 std::string TitleOf(const engine::TypeInfo& type);
 
-// The node's own caption (instruction, condition, getter or setter); none when it gives none.
+// The node's own caption (instruction, condition, getter, setter or spot); none when it gives none.
 std::optional<std::string> CaptionOf(const engine::Reflected& node);
 // What the editor shows: the node's own caption, else its catalogue title.
 std::string DisplayCaption(const engine::Reflected& node);

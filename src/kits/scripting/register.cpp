@@ -2,6 +2,7 @@
 
 #include "kits/scripting/actions.h"
 #include "kits/scripting/copy_runner.h"
+#include "kits/scripting/hotspot.h"
 #include "kits/scripting/input_value.h"
 #include "kits/scripting/nodes/check_conditions.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
@@ -24,9 +25,11 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<TextSetter>();
   registry.Add<InputValueVector2>();
   registry.Add<InputValueTouchStick>();
+  registry.Add<Spot>();
 
   registry.Add<Actions>();
   registry.Add<Trigger>();
+  registry.Add<Hotspot>();
   registry.Add<GlobalVariables>();
   registry.Add<ListVariables>();
   registry.Add<InstructionsRunner>();

@@ -1,0 +1,53 @@
+#pragma once
+// Interaction focus: which nearby object a character would interact with. An object becomes a
+// candidate by carrying an InteractionTracker; the character's InteractionFocus picks, every
+// frame, the nearest enabled tracker on an active object within its reach and in front of it.
+//
+// The tracker also tells whether an interaction with its object is under way: Interact starts
+// its onInteract list with the character as target, and the tracker counts the run until it
+// ends, however it ends.
+
+#include "engine/scene/component.h"
+#include "kits/scripting/lists.h"
+
+namespace character {
+
+class InteractionTracker : public engine::Component {
+  KORVANI_TYPE(InteractionTracker, engine::Component, onInteract)
+
+ public:
+  scripting::InstructionList onInteract;
+
+  // Whether a run of onInteract has started and not ended.
+  bool IsInteracting() const { return running_ > 0; }
+  // Starts a run with this object as running object and who as target; not waited for.
+  void Interact(engine::SceneObject* who);
+
+ private:
+  engine::Task<> Run(scripting::Args args);
+  int running_ = 0;
+};
+
+class InteractionFocus : public engine::Component {
+  KORVANI_TYPE(InteractionFocus, engine::Component, reach, viewAngle)
+
+ public:
+  float reach = 2.5f;     // metres from this object's pivot to the tracker's, across the ground
+  float viewAngle = 200;  // degrees, the whole cone about the forward axis; 360 takes every side
+
+  // The tracker in focus as of this frame, or none.
+  InteractionTracker* Target() const { return target_.get(); }
+  // Interacts with the tracker in focus, if any.
+  void Interact();
+
+  static void Describe(engine::TypeBuilder<InteractionFocus>& type);
+
+ protected:
+  void OnUpdate() override;
+  void OnDisable() override { target_ = nullptr; }
+
+ private:
+  engine::Ref<InteractionTracker> target_;
+};
+
+}  // namespace character

@@ -1,0 +1,75 @@
+#include "kits/scripting/hotspot.h"
+
+#include "engine/base/log.h"
+#include "engine/graphics/components.h"
+#include "engine/scene/world.h"
+
+namespace scripting {
+
+engine::Vec3 Hotspot::Position() const { return transform().TransformPoint(offset); }
+
+namespace {
+constexpr const char* kPlayerTag = "Player";
+
+engine::SceneObject* FindTagged(engine::SceneObject& object) {
+  if (object.CompareTag(kPlayerTag)) return &object;
+  for (engine::Transform* child : object.transform().children())
+    if (engine::SceneObject* found = FindTagged(child->object())) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::SceneObject* Hotspot::Target() const {
+  const bool unset = target.source() == ObjectField::Source::Pick && !target.SceneReference();
+  if (!unset) return target.Get(Args(&object()));
+  if (!player_)
+    for (engine::SceneObject* root : world().roots())
+      if ((player_ = FindTagged(*root))) break;
+  return player_.get();
+}
+
+template <class Hook>
+void Hotspot::Each(Hook hook) {
+  // By index: a hook may not add spots, but a fault in one must not skip the others.
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    Spot* spot = spots[i].get();
+    if (!spot) continue;
+    try {
+      hook(*spot);
+    } catch (const std::exception& e) {
+      engine::log::Error("{} ({}): {}", object().Path(), spot->Type().name, e.what());
+    }
+  }
+}
+
+void Hotspot::OnCreate() {
+  Each([this](Spot& s) { s.OnCreate(*this); });
+}
+void Hotspot::OnStart() {
+  Each([this](Spot& s) { s.OnStart(*this); });
+}
+void Hotspot::OnEnable() {
+  Each([this](Spot& s) { s.OnEnable(*this); });
+}
+void Hotspot::OnDisable() {
+  active_ = false;
+  Each([this](Spot& s) { s.OnDisable(*this); });
+}
+void Hotspot::OnDestroy() {
+  Each([this](Spot& s) { s.OnDestroy(*this); });
+}
+
+void Hotspot::OnUpdate() {
+  const engine::SceneObject* t = Target();
+  active_ = t && t->activeInHierarchy() && glm::distance(t->transform().position(), Position()) <= radius;
+  Each([this](Spot& s) { s.OnUpdate(*this); });
+}
+
+engine::graphics::Camera* MainCamera(engine::World& world) {
+  engine::graphics::Camera* best = nullptr;
+  for (engine::graphics::Camera* c : world.FindComponents<engine::graphics::Camera>())
+    if (c->enabled() && (!best || c->depth < best->depth)) best = c;
+  return best;
+}
+
+}  // namespace scripting
