@@ -47,8 +47,8 @@ inline Raster Rasterise(const engine::graphics::UiDrawList& list, int width, int
           if (wa < 0 || wb < 0 || wc < 0) continue;
           Color col{a.color.r * wa + b.color.r * wb + c.color.r * wc, a.color.g * wa + b.color.g * wb + c.color.g * wc,
                     a.color.b * wa + b.color.b * wb + c.color.b * wc, a.color.a * wa + b.color.a * wb + c.color.a * wc};
-          if (const auto* img = batch.image) {
-            const Vec2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
+          const Vec2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
+          if (const auto* img = batch.image; img && uv.x >= 0) {  // below 0: a plain vertex
             const int sx = std::clamp(static_cast<int>(uv.x * img->width), 0, img->width - 1);
             const int sy = std::clamp(static_cast<int>(uv.y * img->height), 0, img->height - 1);
             const auto* s = &img->rgba[(static_cast<std::size_t>(sy) * img->width + sx) * 4];

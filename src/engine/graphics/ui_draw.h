@@ -21,16 +21,18 @@ struct Image {
 
 struct UiVertex {
   Vec2 position;  // render-target pixels
-  Vec2 uv;        // 0 to 1 over the image
+  Vec2 uv;        // 0 to 1 over the image; kPlain for plain colour
   Color color;    // multiplies the image
 };
+// The texture coordinates of a plain-coloured vertex: it ignores its batch's image.
+inline constexpr Vec2 kPlain{-1, -1};
 
 struct UiRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
 struct UiBatch {
-  const Image* image = nullptr;  // nullptr: plain colour
+  const Image* image = nullptr;  // nullptr: plain colour only; else plain and pictured vertices
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
   UiRect clip;  // pixels outside are not drawn

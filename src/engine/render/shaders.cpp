@@ -277,7 +277,8 @@ uniform int u_textured;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
-void main() { o_color = u_textured == 1 ? texture(u_image, v_uv) * v_color : v_color; }
+// Vertices with negative coordinates are plain colour, in a batch that has a picture too.
+void main() { o_color = u_textured == 1 && v_uv.x >= 0.0 ? texture(u_image, v_uv) * v_color : v_color; }
 )";
 
 }  // namespace engine::render::shaders

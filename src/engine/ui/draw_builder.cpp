@@ -21,8 +21,14 @@ Vec2 UvOf(Vec2 p, const graphics::UiRect& r) {
 }
 }  // namespace
 
+// Plain colour joins the batch before it, and a picture joins a plain batch, since plain
+// vertices carry no texture coordinates (kPlain) and draw the same from any picture: a panel
+// and its lettering are one draw, not two.
 std::uint32_t DrawBuilder::Begin(const graphics::Image* image, std::size_t, std::size_t) {
-  if (out_.batches.empty() || out_.batches.back().image != image || !SameClip(out_.batches.back(), clip_)) {
+  graphics::UiBatch* last = out_.batches.empty() ? nullptr : &out_.batches.back();
+  if (last && SameClip(*last, clip_) && (!image || !last->image || last->image == image)) {
+    if (image) last->image = image;
+  } else {
     graphics::UiBatch b;
     b.image = image;
     b.firstIndex = static_cast<std::uint32_t>(out_.indices.size());
@@ -37,10 +43,11 @@ void DrawBuilder::Quad(const graphics::Image* image, const graphics::UiRect& r, 
                        Color color) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
   const std::uint32_t v = Begin(image, 4, 6);
-  out_.vertices.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
-  out_.vertices.push_back({{r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, color});
-  out_.vertices.push_back({{r.x + r.width, r.y + r.height}, {uv.x + uv.width, uv.y + uv.height}, color});
-  out_.vertices.push_back({{r.x, r.y + r.height}, {uv.x, uv.y + uv.height}, color});
+  const auto at = [&](float u, float w) { return image ? Vec2{u, w} : graphics::kPlain; };
+  out_.vertices.push_back({{r.x, r.y}, at(uv.x, uv.y), color});
+  out_.vertices.push_back({{r.x + r.width, r.y}, at(uv.x + uv.width, uv.y), color});
+  out_.vertices.push_back({{r.x + r.width, r.y + r.height}, at(uv.x + uv.width, uv.y + uv.height), color});
+  out_.vertices.push_back({{r.x, r.y + r.height}, at(uv.x, uv.y + uv.height), color});
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out_.indices.push_back(v + i);
   out_.batches.back().indexCount += 6;
 }
@@ -49,8 +56,8 @@ void DrawBuilder::Fan(const graphics::Image* image, Vec2 centre, const std::vect
                       const graphics::UiRect& rect, Color color, bool closed) {
   if (ring.size() < 2 || color.a <= 0) return;
   const std::uint32_t v = Begin(image, ring.size() + 1, ring.size() * 3);
-  out_.vertices.push_back({centre, UvOf(centre, rect), color});
-  for (Vec2 p : ring) out_.vertices.push_back({p, UvOf(p, rect), color});
+  out_.vertices.push_back({centre, image ? UvOf(centre, rect) : graphics::kPlain, color});
+  for (Vec2 p : ring) out_.vertices.push_back({p, image ? UvOf(p, rect) : graphics::kPlain, color});
   const auto n = static_cast<std::uint32_t>(ring.size());
   const std::uint32_t edges = closed ? n : n - 1;
   for (std::uint32_t i = 0; i < edges; ++i) {

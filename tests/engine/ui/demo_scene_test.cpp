@@ -45,7 +45,8 @@ TEST(UiDemoScene, LoadsDrawsEveryLanguageAndItsButtonMovesTheSlider) {
     }
     graphics::UiDrawList list;
     ui.Draw(list);
-    EXPECT_GE(list.batches.size(), 3u);
+    EXPECT_FALSE(list.batches.empty());
+    EXPECT_FALSE(list.indices.empty());
   }
 
   Slider* slider = world.FindComponent<Slider>();

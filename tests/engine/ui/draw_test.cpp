@@ -26,7 +26,7 @@ class DrawTest : public UiFixture {
   }
 };
 
-TEST_F(DrawTest, BatchesFollowDrawingOrderAndMergeWhatShares) {
+TEST_F(DrawTest, PanelsAndLetteringShareOneBatchInDrawingOrder) {
   Box("Panel", canvas, {0, 0}, {400, 400});
   Box("Inner", canvas, {20, 20}, {100, 100});
   Element& caption = Make("Caption", canvas, {0, 0}, {0, 0}, {20, 200}, {300, 60}, false);
@@ -35,13 +35,13 @@ TEST_F(DrawTest, BatchesFollowDrawingOrderAndMergeWhatShares) {
   AddLabel(price, "Rp 5.000");
   Box("Badge", canvas, {300, 20}, {50, 50});
   const auto list = Draw();
-  ASSERT_EQ(list.batches.size(), 3u);
-  EXPECT_EQ(list.batches[0].image, nullptr);
-  EXPECT_EQ(list.batches[0].indexCount, 12u) << "two panels, one batch";
-  EXPECT_EQ(list.batches[1].image, &ui.atlas().image());
-  EXPECT_EQ(list.batches[1].indexCount, 6u * 11) << "both labels, one batch: 4 + 7 inked glyphs";
-  EXPECT_EQ(list.batches[2].image, nullptr);
-  EXPECT_EQ(list.batches[2].firstIndex, list.batches[1].firstIndex + list.batches[1].indexCount);
+  // Panels and lettering share one draw: plain vertices take no texture coordinates.
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].image, &ui.atlas().image());
+  EXPECT_EQ(list.batches[0].indexCount, 12u + 6u * 11 + 6u) << "two panels, 4 + 7 inked glyphs, the badge";
+  EXPECT_EQ(list.vertices[0].uv, graphics::kPlain);
+  EXPECT_GE(list.vertices[8].uv.x, 0) << "the first glyph";
+  EXPECT_EQ(list.vertices.back().uv, graphics::kPlain) << "the badge, drawn last";
   // In window pixels: the panel is 400 canvas units, 200 pixels.
   EXPECT_FLOAT_EQ(list.vertices[1].position.x, 200);
 }
