@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "kits/save/laid_out.h"
 #include "kits/save/register.h"
 #include "save_fixture.h"
 
@@ -71,6 +72,36 @@ TEST_F(AutoSaving, EveryEnlistedObjectIsRestoredOncePerLoad) {
   EXPECT_EQ(save::AutoSave::EnlistedCount(later.world), 0u);
   town.manager.Load();
   EXPECT_EQ(town.car.restores, 2);
+}
+
+// A meal and a chair laid out at home: what a game took is gone after a restart, what it left
+// is there, and a new game finds both.
+TEST_F(AutoSaving, ThingsTakenFromALayOutStayTaken) {
+  auto layOut = [](engine::World& world) -> engine::SceneObject& {
+    engine::SceneObject& things = world.CreateObject("Home Things");
+    for (const char* name : {"Meal", "Chair"}) world.CreateObject(name, &things.transform());
+    things.AddComponent<save::LaidOut>();
+    return things;
+  };
+  {
+    Game fresh;
+    auto& manager = fresh.world.CreateObject("Game").AddComponent<save::AutoSave>();
+    engine::SceneObject& things = layOut(fresh.world);
+    manager.Load();  // nothing saved: a new game
+    fresh.world.Step(0.02f);
+    EXPECT_EQ(things.transform().childCount(), 2u);
+    fresh.world.Destroy(*fresh.world.Find("/Home Things/Meal"));  // taken
+    fresh.world.Step(0.02f);
+    manager.Save();
+  }
+  Game later;
+  auto& manager = later.world.CreateObject("Game").AddComponent<save::AutoSave>();
+  engine::SceneObject& things = layOut(later.world);
+  manager.Load();
+  later.world.Step(0.02f);
+  EXPECT_EQ(later.world.Find("/Home Things/Meal"), nullptr);
+  EXPECT_NE(later.world.Find("/Home Things/Chair"), nullptr);
+  EXPECT_EQ(things.transform().childCount(), 1u);
 }
 
 TEST_F(AutoSaving, OneBadRecordCostsNoOthers) {
