@@ -83,7 +83,10 @@ TEST_F(Town, ThePlayerWalksUpTheStreetAndStopsAtWalls) {
   const engine::Vec3 walked = player.position() - start;
   EXPECT_GT(walked.z, 4) << "north, up the street";
   EXPECT_GT(walked.z, 1.5f * std::abs(walked.x));
-  EXPECT_NEAR(player.position().y, start.y, 0.05f) << "still on the pavement";
+  // The camera looks up the street and a little east: the walk leaves the pavement, down the
+  // kerb on to the road.
+  EXPECT_GT(player.position().x, -4.0f) << "over the road";
+  EXPECT_NEAR(player.position().y, start.y - 0.16f, 0.05f) << "down the kerb";
   // On to the minimarket's front, 16 m up from the gate.
   for (int frame = 0; frame < 60 * 10 && player.position().z < -45; ++frame) drive.Frames();
   drive.Release(engine::KeyCode::W);
@@ -107,14 +110,18 @@ TEST_F(Town, ThePlayerWalksUpTheStreetAndStopsAtWalls) {
   ASSERT_TRUE(wall.has_value());
   const float face = wall->point.x, radius = motor->controller()->radius;
   drive.Press(engine::KeyCode::LeftShift), drive.Press(engine::KeyCode::W);
-  float furthest = -1e9f;
+  float furthest = -1e9f, onPavement = -1e9f;
   for (int frame = 0; frame < 60 * 8; ++frame) {
     drive.Frames();
     furthest = std::max(furthest, player.position().x);
+    // The far pavement runs from 4.2 to 7.2 m east of the street's middle.
+    if (player.position().x > 4.6f && player.position().x < 6.8f)
+      onPavement = std::max(onPavement, player.position().y);
   }
   drive.Release(engine::KeyCode::W), drive.Release(engine::KeyCode::LeftShift);
   EXPECT_LE(furthest, face - radius + 0.05f) << "through " << wall->collider->object().Path();
   EXPECT_GT(furthest, face - radius - 0.3f) << "up against it";
+  EXPECT_NEAR(onPavement, start.y, 0.05f) << "up the far kerb, across the pavement";
 }
 
 // Each world canvas's text has a board to fit: at its smallest size it fits unwrapped.
