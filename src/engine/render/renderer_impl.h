@@ -12,6 +12,11 @@
 
 namespace engine::render {
 
+// A uniform's location in a program; -1 (ignored by the setters) where it has none.
+inline GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
+// Colours are written as seen; light adds in linear terms, roughly their square.
+inline Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * scale; }
+
 // A model's mesh with its corners shared: a flat face's corners are alike within the face, so
 // each is shaded once instead of once for every triangle that meets there.
 struct GpuMesh {

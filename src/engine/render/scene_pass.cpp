@@ -13,15 +13,6 @@ namespace engine::render {
 
 using namespace graphics;
 
-namespace {
-
-// Colours are written as seen; light adds in linear terms, roughly their square.
-Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * scale; }
-
-GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
-
-}  // namespace
-
 void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode,
                                 bool clearColor) {
   glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer.get());

@@ -13,10 +13,6 @@ namespace engine::render {
 
 using namespace graphics;
 
-namespace {
-GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
-}  // namespace
-
 void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time) {
   const bool grade = effects && env && env->colorGrading;
   const bool occlude = effects && env && env->ambientOcclusion && v.camera;

@@ -11,13 +11,6 @@ namespace engine::render {
 
 using namespace graphics;
 
-namespace {
-
-GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
-Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * scale; }
-
-}  // namespace
-
 void Renderer::Impl::DrawSeeThrough(const View& v, const FrameLook& look, int shadowMode) {
   const Frustum frustum(v.viewProjection);
   const Vec3 eye = v.camera->transform().position();

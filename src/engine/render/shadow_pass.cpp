@@ -17,8 +17,6 @@ using namespace graphics;
 
 namespace {
 
-GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
-
 // Metres behind the shadowed area, towards the sun, that may still cast into it: a hill or
 // a tall building beyond the view.
 constexpr float kCasterReach = 150;

@@ -13,8 +13,6 @@ using namespace graphics;
 
 namespace {
 
-GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
-
 // Whether the canvas can be seen: inside the view and the haze's reach, and from its front. A canvas reads from
 // its front only, as a painted board does; seen from behind it would show its lettering
 // mirrored. Its front faces along cross(down, right) of its pixels.
