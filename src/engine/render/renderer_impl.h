@@ -43,6 +43,7 @@ struct DepthMap {
 struct ShadowCache {
   struct Caster {
     Mat4 pose{0};
+    const graphics::Model* model = nullptr;  // a new model is a new shape to cast
     int stillFrames = 0;
     std::uint64_t seen = 0;  // the frame it was last among the casters
   };

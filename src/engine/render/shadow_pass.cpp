@@ -121,8 +121,9 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
     if (!m->castShadows || !lightFrustum.MayContain(m->WorldBounds())) continue;
     ShadowCache::Caster& caster = cache.casters[m];
     const Mat4 pose = m->transform().LocalToWorld();
-    if (pose != caster.pose) {
+    if (pose != caster.pose || m->model.get() != caster.model) {
       caster.pose = pose;
+      caster.model = m->model.get();
       caster.stillFrames = 0;
     } else if (caster.stillFrames < kSettleFrames) {
       ++caster.stillFrames;

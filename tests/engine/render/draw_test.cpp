@@ -148,16 +148,21 @@ TEST_F(Draw, AShadowLeavesWithItsCasterAfterItHasSettled) {
   AddSun({45, 0, 0}, 1).shadows = LightShadows::Hard;
   AddMesh(ground_, {0, 0, 0}).castShadows = false;
   MeshRenderer& post = AddMesh(box_, {0, 1, 0}, {1, 2, 1});
-  enum Change { kMoved, kDisabled, kWalkedAway };
-  for (const Change change : {kMoved, kDisabled, kWalkedAway}) {
+  Model pebble;  // too small to shade anything
+  pebble.shapes.push_back({.kind = ShapeKind::Box, .size = {0.01f, 0.01f, 0.01f}});
+  enum Change { kMoved, kDisabled, kWalkedAway, kReshaped };
+  for (const Change change : {kMoved, kDisabled, kWalkedAway, kReshaped}) {
     SCOPED_TRACE(change);
     post.SetEnabled(true);
+    post.model = &box_;
     post.transform().SetPosition({0, 1, 0});
     for (int frame = 0; frame < 90; ++frame) DrawAndRead();  // long enough to settle
     const Rgb sunny = At(16, 24);
     ASSERT_LT(At(48, 24).Sum() + 100, sunny.Sum());
     if (change == kDisabled) {
       post.SetEnabled(false);
+    } else if (change == kReshaped) {
+      post.model = &pebble;
     } else if (change == kMoved) {
       post.transform().SetPosition({15, 1, 0});  // out of the picture
     } else {
