@@ -64,6 +64,8 @@ struct Bounds {
   Vec3 max{0};
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Extents() const { return (max - min) * 0.5f; }
+  // Metres from the point to the nearest point of the box; 0 inside it.
+  float DistanceTo(Vec3 p) const { return glm::distance(glm::clamp(p, min, max), p); }
   // The box around this one after the transform (eight corners, so rotation grows it).
   Bounds Transformed(const Mat4& m) const;
 };

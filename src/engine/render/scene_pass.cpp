@@ -90,7 +90,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
       ++stats.culled;
       continue;
     }
-    const float distance = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
+    const float distance = bounds.DistanceTo(eye);
     if (distance > v.reach) {
       ++stats.culled;
       continue;

@@ -27,7 +27,7 @@ bool Seen(const WorldUiDraw& canvas, const Frustum& frustum, Vec3 eye, float rea
     }
     if (!frustum.MayContain(box)) return false;
     // Canvases are not hazed: one beyond the haze's end would show through it.
-    if (glm::distance(glm::clamp(eye, box.min, box.max), eye) > reach) return false;
+    if (box.DistanceTo(eye) > reach) return false;
   }
   const Vec3 right = Vec3(m * Vec4(1, 0, 0, 1)) - origin;
   const Vec3 down = Vec3(m * Vec4(0, 1, 0, 1)) - origin;

@@ -28,6 +28,7 @@
 #include "kits/scripting/condition.h"
 #include "kits/scripting/register.h"
 #include "kits/touch/register.h"
+#include "support/assets_by_path.h"
 #include "support/data.h"
 #include "support/input_driver.h"
 
@@ -99,17 +100,7 @@ inline const engine::TypeRegistry& Types() {
   return types;
 }
 
-// Assets by path, so that saved item links find their items again.
-class Assets : public engine::AssetStore {
- public:
-  std::map<std::string, engine::Asset*, std::less<>> byPath;
-  using engine::AssetStore::Find;
-  engine::Asset* Find(const engine::TypeInfo&, std::string_view path, engine::Diagnostics&,
-                      const engine::SourcePos&) override {
-    auto it = byPath.find(path);
-    return it == byPath.end() ? nullptr : it->second;
-  }
-};
+using Assets = testsupport::AssetsByPath;
 
 template <class T>
 void Add(scripting::InstructionList& list, std::string tag = {}) {

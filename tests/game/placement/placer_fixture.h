@@ -20,6 +20,7 @@
 #include "game/placement/object_placer.h"
 #include "game/register.h"
 #include "kits/touch/register.h"
+#include "support/assets_by_path.h"
 #include "support/data.h"
 #include "support/input_driver.h"
 
@@ -45,17 +46,7 @@ inline const engine::TypeRegistry& Types() {
   return types;
 }
 
-// Assets by path, for templates that name models.
-class Assets : public engine::AssetStore {
- public:
-  std::map<std::string, engine::Asset*, std::less<>> byPath;
-  using engine::AssetStore::Find;
-  engine::Asset* Find(const engine::TypeInfo&, std::string_view path, engine::Diagnostics&,
-                      const engine::SourcePos&) override {
-    auto it = byPath.find(path);
-    return it == byPath.end() ? nullptr : it->second;
-  }
-};
+using Assets = testsupport::AssetsByPath;
 
 class Placing : public ::testing::Test {
  protected:
