@@ -20,9 +20,15 @@
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/touch_input.h"
+#include "game/pedestrians/ai_behaviour.h"
+#include "game/pedestrians/ai_destination.h"
+#include "game/pedestrians/ai_interface.h"
+#include "game/pedestrians/pedestrian_spawner.h"
 #include "game/placement/build_item.h"
 #include "game/placement/object_placer.h"
 #include "game/placement/pivot_helper.h"
+#include "game/shops/shop.h"
+#include "game/shops/shop_manager.h"
 #include "kits/save/links.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -73,6 +79,18 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   save::RegisterAssetMembers<Korvani::InventoryItem>([](const Korvani::InventoryItem& item, save::Record& members) {
     members.Set("m_Names", item.m_Names).Set("name", item.name);
   });
+  registry.Add<Korvani::Shop>();
+  registry.Add<Korvani::ShopManager>();
+  registry.Add<Korvani::ShopItemInterface>();
+  registry.Add<Korvani::ShopCategoryButton>();
+  registry.Add<Korvani::ShopDataText>();
+  registry.Add<Korvani::AIBehaviour>();
+  registry.Add<Korvani::AIDestination>();
+  registry.Add<Korvani::AIInterface>();
+  registry.Add<Korvani::PedestrianSpawnManager>();
+  registry.Add<Korvani::PedestrianSpawnerPoint>();
+  registry.Add<Korvani::PedestrianDestroyer>();
+  registry.Add<Korvani::RandomSpawnPosition>();
   registry.Add<BuildSystem::BuildItem>();
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();

@@ -1,7 +1,9 @@
 #include "apps/types/all_types.h"
 
+#include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/graphics/register.h"
+#include "engine/navigation/register.h"
 #include "engine/physics/register.h"
 #include "engine/scene/register.h"
 #include "engine/text/register.h"
@@ -23,6 +25,8 @@ const engine::TypeRegistry& Types() {
     engine::text::RegisterTextTypes(r);
     engine::ui::RegisterUiTypes(r);
     engine::RegisterPhysicsTypes(r);
+    engine::RegisterNavigationTypes(r);
+    engine::RegisterAnimationTypes(r);
     audio::RegisterAudioTypes(r);
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
