@@ -6,6 +6,7 @@
 #include "kits/scripting/input_value.h"
 #include "kits/scripting/nodes/check_conditions.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
+#include "kits/scripting/nodes/wait.h"
 #include "kits/scripting/setter_fields.h"
 #include "kits/scripting/trigger.h"
 #include "kits/scripting/value_fields.h"
@@ -38,6 +39,7 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<InstructionLogicCheckConditionsElse>();
   registry.Add<InstructionLogicCheckConditionsExecuteElse>();
   registry.Add<InstructionSetAllActiveFomList>();
+  registry.Add<InstructionTimeWait>();
 }
 
 }  // namespace scripting

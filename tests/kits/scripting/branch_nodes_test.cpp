@@ -1,10 +1,11 @@
-// The branch nodes and the set-active node: what runs, where the surrounding list goes on, and
+// The branch nodes, the set-active node and the wait: what runs, where the surrounding list goes on, and
 // their captions.
 
 #include "engine/base/log.h"
 #include "kits/scripting/actions.h"
 #include "kits/scripting/nodes/check_conditions.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
+#include "kits/scripting/nodes/wait.h"
 #include "script_fixture.h"
 
 namespace scripting_test {
@@ -166,6 +167,39 @@ TEST_F(SetAllActive, ACollectorWithoutAListEndsTheRunBeforeAnythingChanges) {
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
   }
+}
+
+}  // namespace
+}  // namespace scripting_test
+
+namespace scripting_test {
+namespace {
+
+// A wait holds its list for game time, and a wait of nothing still lets one frame pass.
+TEST_F(ScriptTest, WaitHoldsTheListForItsSeconds) {
+  auto* list = Build(R"(
+name: Host
+components:
+  - Actions:
+      instructions:
+        - Record: {tag: before}
+        - InstructionTimeWait: {m_Seconds: 0.5}
+        - Record: {tag: half}
+        - InstructionTimeWait: {m_Seconds: 0}
+        - Record: {tag: after}
+)")
+                   .GetComponent<scripting::Actions>();
+  list->Start(scripting::Args(&list->object()));
+  EXPECT_THAT(Journal(), ElementsAreArray({"before"}));
+  Step(20);  // 0.4 s
+  EXPECT_THAT(Journal(), ElementsAreArray({"before"}));
+  int frames = 20;
+  while (Journal().size() < 2 && frames < 40) Step(), ++frames;
+  EXPECT_EQ(frames, 25);  // 0.5 s of 0.02 s frames
+  EXPECT_THAT(Journal(), ElementsAreArray({"before", "half"}));
+  Step(1);
+  EXPECT_THAT(Journal(), ElementsAreArray({"before", "half", "after"}));
+  EXPECT_EQ(scripting::DisplayCaption(*list->instructions.instructions[1]), "Wait 0.5 s");
 }
 
 }  // namespace
