@@ -1,5 +1,7 @@
 // Rays, sweeps and overlaps against the colliders as they stand.
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <glm/gtx/quaternion.hpp>
 
@@ -96,6 +98,10 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
   if (glm::length(direction) == 0 || maxDistance <= 0) return {};
   SyncTransforms();
   AllRays cb;
+  // The default ray against a convex shape stops some centimetres off a box's face (it meets
+  // the shape's rounded margin); the exact cast finds the face itself, which a foot feeling
+  // for a kerb's top needs.
+  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   cb.mask = mask, cb.triggers = triggers, cb.length = maxDistance;
   cb.from = origin, cb.dir = glm::normalize(direction);
   s_->world.rayTest(ToBt(origin), ToBt(origin + cb.dir * maxDistance), cb);

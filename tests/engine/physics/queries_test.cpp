@@ -57,6 +57,25 @@ TEST(PhysicsQueries, RayHitsTheNearestColliderItsMaskAllows) {
   EXPECT_EQ(all[3].collider->object().name(), "Far");
 }
 
+// A foot feeling for a kerb's top: rays down just inside the edge of a thin stone on wide
+// ground meet its top, not the ground beside it or a point in the air above it.
+TEST(PhysicsQueries, RayMeetsAThinBoxsTopRightByItsEdge) {
+  World world;
+  Box(world, "Ground", {0, -0.5f, 0}, {520, 1, 520});
+  Box(world, "Kerb", {0, 0.09f, 3.11f}, {67, 0.18f, 0.22f});  // top at 0.18, from z 3 to 3.22
+  Physics& p = Physics::Of(world);
+  for (float z : {3.005f, 3.012f, 3.1f, 3.215f})
+    for (float from : {0.23f, 0.4f, 1.0f}) {
+      auto hit = p.Raycast({0, from, z}, {0, -1, 0}, 1);
+      ASSERT_TRUE(hit) << z << " from " << from;
+      EXPECT_EQ(hit->collider->object().name(), "Kerb") << z << " from " << from;
+      EXPECT_NEAR(hit->point.y, 0.18f, 1e-3f) << z << " from " << from;
+    }
+  auto beside = p.Raycast({0, 0.4f, 2.99f}, {0, -1, 0}, 1);
+  ASSERT_TRUE(beside);
+  EXPECT_NEAR(beside->point.y, 0, 1e-3f);
+}
+
 TEST(PhysicsQueries, RaySeesACollidersLatestPlace) {
   Walls w;
   w.world.Find("Near")->transform().SetPosition({0, 0, 7});

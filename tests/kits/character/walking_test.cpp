@@ -62,6 +62,19 @@ TEST(Walking, CrossesTheFloorAndClimbsAKerb) {
   EXPECT_TRUE(c.landings.empty()) << "a step is no landing";
 }
 
+// The town's kerbs: a stone 0.18 m high and 0.22 m across, then the pavement 0.16 m high, on
+// ground as wide as the town's. A walk, not only a run, steps up on to them.
+TEST(Walking, StepsUpATownKerbAtAWalk) {
+  Course c;
+  c.floor.GetComponent<engine::BoxCollider>()->size = {520, 1, 520};
+  Block(c.world, "Kerb", {0, 0.09f, 3.11f}, {67, 0.18f, 0.22f});
+  Block(c.world, "Pavement", {0, 0.08f, 4.72f}, {67, 0.16f, 3});
+  c.drive.Press(KeyCode::W);
+  c.drive.Seconds(2.5f);
+  EXPECT_GT(c.at().z, 4.5f) << "past the kerb";
+  EXPECT_NEAR(c.at().y, 0.16f, 0.03f) << "up on the pavement";
+}
+
 TEST(Walking, DoesNotClimbAWallHigherThanAStep) {
   Course c;
   Block(c.world, "Wall", {0, 0.25f, 3.5f}, {10, 0.5f, 1});  // face at z 3

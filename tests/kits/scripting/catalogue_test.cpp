@@ -27,7 +27,8 @@ TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
             "InstructionSetAllActiveFomList\tSet all Active from List\tApplication/Set all Active from List\n"
             "InstructionLogicCheckConditionsExecuteElse\tCheck Conditions and Branch to Alternative Instructions\t"
             "Logic/Check Conditions and execute, else execute remaining instructions\n"
-            "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n");
+            "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"
+            "InstructionTimeWait\tWait\tTime/Wait\n");
 }
 
 TEST_F(Catalogue, DescribesOneNodeWithItsDefaults) {
