@@ -18,6 +18,8 @@
 #include "game/nodes/gameplay/notification_nodes.h"
 #include "game/nodes/gameplay/pedestrian_nodes.h"
 #include "game/nodes/gameplay/player_data_nodes.h"
+#include "game/nodes/gameplay/shop_nodes.h"
+#include "game/nodes/general/conditions.h"
 #include "game/nodes/general/hierarchy_getters.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
@@ -87,6 +89,16 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Korvani::ShopItemInterface>();
   registry.Add<Korvani::ShopCategoryButton>();
   registry.Add<Korvani::ShopDataText>();
+  registry.Add<ShopBuyItemWithCash>();
+  registry.Add<ShopAddItemToCart>();
+  registry.Add<ShopApplyJobFromBroker>();
+  registry.Add<ShopOpenInterface>();
+  registry.Add<ShopCloseInterface>();
+  registry.Add<ShopOpenJobInterface>();
+  registry.Add<ShopCloseJobInterface>();
+  registry.Add<ShopPedestrianBuyItem>();
+  registry.Add<IsJobAvailable>();
+  registry.Add<IsWorkHere>();
   registry.Add<Korvani::AIBehaviour>();
   registry.Add<Korvani::AIDestination>();
   registry.Add<Korvani::AIInterface>();
