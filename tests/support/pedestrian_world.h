@@ -42,6 +42,7 @@
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/register.h"
 #include "game/shops/shop.h"
+#include "game/shops/shop_manager.h"
 #include "kits/save/data_folder.h"
 #include "kits/scripting/register.h"
 #include "support/assets_by_path.h"
@@ -256,6 +257,7 @@ children: [{name: Text, components: [Label: {}]}, {name: Title, components: [Lab
     auto& managers = world.CreateObject("Managers");
     managers.AddComponent<Translation>().translationData = &table;
     wallet = &managers.AddComponent<Korvani::Currency>();
+    managers.AddComponent<Korvani::ShopManager>();
     manager = &world.CreateObject("Hud").AddComponent<Korvani::GameManager>();
     for (auto* prefab : {&manager->notifInGamePrefab, &manager->notifSidePrefab, &manager->notifMainPrefab})
       *prefab = &notice;
