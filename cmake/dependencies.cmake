@@ -10,3 +10,12 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Recast, Detour and DetourCrowd ship neither a pkg-config file nor a CMake package in Debian 12,
+# so one imported target is made from the headers' folder and the three libraries.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(korvani_recast INTERFACE IMPORTED)
+target_include_directories(korvani_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(korvani_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

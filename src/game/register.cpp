@@ -16,9 +16,14 @@
 #include "game/nodes/gameplay/inventory_nodes.h"
 #include "game/nodes/gameplay/lock_interaction.h"
 #include "game/nodes/gameplay/notification_nodes.h"
+#include "game/nodes/gameplay/pedestrian_nodes.h"
 #include "game/nodes/gameplay/player_data_nodes.h"
+#include "game/nodes/gameplay/shop_nodes.h"
+#include "game/nodes/general/conditions.h"
+#include "game/nodes/general/hierarchy_getters.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
+#include "game/nodes/general/stand_point_getters.h"
 #include "game/nodes/general/touch_input.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
@@ -84,6 +89,16 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Korvani::ShopItemInterface>();
   registry.Add<Korvani::ShopCategoryButton>();
   registry.Add<Korvani::ShopDataText>();
+  registry.Add<ShopBuyItemWithCash>();
+  registry.Add<ShopAddItemToCart>();
+  registry.Add<ShopApplyJobFromBroker>();
+  registry.Add<ShopOpenInterface>();
+  registry.Add<ShopCloseInterface>();
+  registry.Add<ShopOpenJobInterface>();
+  registry.Add<ShopCloseJobInterface>();
+  registry.Add<ShopPedestrianBuyItem>();
+  registry.Add<IsJobAvailable>();
+  registry.Add<IsWorkHere>();
   registry.Add<Korvani::AIBehaviour>();
   registry.Add<Korvani::AIDestination>();
   registry.Add<Korvani::AIInterface>();
@@ -91,6 +106,25 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Korvani::PedestrianSpawnerPoint>();
   registry.Add<Korvani::PedestrianDestroyer>();
   registry.Add<Korvani::RandomSpawnPosition>();
+  registry.Add<AIAgentMoveToTarget>();
+  registry.Add<AIDestinationStartQueue>();
+  registry.Add<AIDestinationStartQueueOrder>();
+  registry.Add<AIDestinationGoToNext>();
+  registry.Add<AIDestinationFinishNextAction>();
+  registry.Add<AIDestinationStartWander>();
+  registry.Add<AIDestinationSetActiveAgent>();
+  registry.Add<AIActivatePassengerArea>();
+  registry.Add<AIGiveBuyedItem>();
+  registry.Add<IsAIPassengerAreaEmpty>();
+  registry.Add<GetGameObjectParent>();
+  registry.Add<GetGameObjectParentOfParent>();
+  registry.Add<GetGameObjectThirdParent>();
+  registry.Add<GetGameObjectFirstChild>();
+  registry.Add<GetGameObjectSecondChild>();
+  registry.Add<GetAIDestinationCharacter>();
+  registry.Add<GetAIDestinationShop>();
+  registry.Add<GetAIDestinationIndex>();
+  registry.Add<GetParentOfPedSpawner>();
   registry.Add<BuildSystem::BuildItem>();
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();

@@ -9,6 +9,7 @@
 // off the mesh, and SetDestination fails, until Warp puts it on.
 
 #include "engine/base/maths.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -55,8 +56,15 @@ class NavAgent : public Component {
 
  private:
   friend class Navigation;
+  friend struct Navigation::State;
   int crowdIndex_ = -1;  // its slot in the world's crowd; -1 off the mesh
   bool stopped_ = false;
+  bool moving_ = false;  // a destination is set and has not been dropped
+  bool failed_ = false;  // the crowd found no path to it
+  Vec3 target_{0};       // the mesh point asked for
+  Vec3 written_{0};      // where the crowd last put the object; a move elsewhere is a warp
+  float appliedSpeed_ = -1, appliedRadius_ = -1, appliedHeight_ = -1, appliedAcceleration_ = -1;
+  int appliedPriority_ = -1, appliedMask_ = 0;
 };
 
 }  // namespace engine

@@ -1,38 +1,73 @@
+// The navigation service: the baked mesh and its query, replaced whole by each bake.
+
 #include "engine/navigation/navigation.h"
 
-#include "engine/navigation/nav_agent.h"
+#include <chrono>
+
+#include "engine/base/log.h"
+#include "engine/navigation/nav_state.h"
 
 namespace engine {
 
-struct Navigation::State {};
-
 Navigation& Navigation::Of(World& world) {
-  if (auto* n = world.GetService<Navigation>()) return *n;
-  return world.AddService(std::make_unique<Navigation>());
+  Navigation* n = world.GetService<Navigation>();
+  if (!n) n = &world.AddService(std::make_unique<Navigation>());
+  n->s_->world = &world;
+  return *n;
 }
+
 Navigation::Navigation() : s_(std::make_unique<State>()) {}
-Navigation::~Navigation() = default;
-bool Navigation::Bake(Vec3, Vec3, const NavBakeSettings&, const std::vector<NavAreaCost>&) { return false; }
-bool Navigation::HasMesh() const { return false; }
-std::optional<NavHit> Navigation::SamplePosition(Vec3, float, int) const { return std::nullopt; }
-std::vector<Vec3> Navigation::CalculatePath(Vec3, Vec3, int, bool*) const { return {}; }
-void Navigation::Animate(World&, float) {}
-void Navigation::ObjectDestroyed(World&, SceneObject&) {}
 
-bool NavSurface::Bake() { return false; }
-void NavSurface::OnStart() {}
+Navigation::~Navigation() {
+  // Agents outliving the service (a closing world frees services last) must not point into it.
+  for (auto& a : s_->agents)
+    if (a) a->crowdIndex_ = -1;
+}
 
-bool NavAgent::SetDestination(Vec3) { return false; }
-void NavAgent::ResetPath() {}
-bool NavAgent::Warp(Vec3) { return false; }
-void NavAgent::SetStopped(bool stopped) { stopped_ = stopped; }
-bool NavAgent::isOnNavMesh() const { return false; }
-bool NavAgent::pathPending() const { return false; }
-bool NavAgent::hasPath() const { return false; }
-float NavAgent::remainingDistance() const { return 0; }
-Vec3 NavAgent::destination() const { return Vec3(0); }
-Vec3 NavAgent::velocity() const { return Vec3(0); }
-void NavAgent::OnEnable() {}
-void NavAgent::OnDisable() {}
+bool Navigation::Bake(Vec3 boundsMin, Vec3 boundsMax, const NavBakeSettings& settings,
+                      const std::vector<NavAreaCost>& costs) {
+  const auto begin = std::chrono::steady_clock::now();
+  if (!s_->world) s_->world = &World::Current();
+  World& world = *s_->world;
+  const Vec3 lo = glm::min(boundsMin, boundsMax), hi = glm::max(boundsMin, boundsMax);
+  const NavGeometry geometry = GatherNavGeometry(world, lo, hi);
+  BakedMesh baked = BakeNavTiles(geometry, lo, hi, settings);
+
+  // The old crowd walks on the old mesh: every agent leaves it before the mesh goes.
+  for (auto& a : s_->agents)
+    if (a) s_->Leave(*a);
+  s_->crowd.reset();
+  s_->query.reset();
+  s_->mesh = std::move(baked.mesh);
+  s_->costs.fill(1);
+  for (const NavAreaCost& c : costs)
+    if (c.area >= 0 && c.area < kMaxNavAreas) s_->costs[static_cast<std::size_t>(c.area)] = std::max(c.cost, 0.0f);
+
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  if (!s_->mesh) {
+    log::Warn("navigation: nothing walkable among {} collider triangles in the box from ({}, {}, {}) to ({}, {}, {})",
+              geometry.areas.size(), lo.x, lo.y, lo.z, hi.x, hi.y, hi.z);
+    return false;
+  }
+  s_->query.reset(dtAllocNavMeshQuery());
+  s_->query->init(s_->mesh.get(), 4096);
+  s_->MakeCrowd(std::max<int>(64, static_cast<int>(s_->agents.size()) * 2));
+  log::Info("navigation: baked {} tiles, {} polygons from {} triangles in {:.1f} ms", baked.tiles, baked.polys,
+            geometry.areas.size(), ms);
+  // Agents enabled before there was a mesh, or on the old one, go on the new one.
+  auto waiting = s_->agents;
+  for (auto& a : waiting)
+    if (a) s_->Join(*a);
+  return true;
+}
+
+bool Navigation::HasMesh() const { return s_->mesh != nullptr; }
+
+void Navigation::ObjectDestroyed(World&, SceneObject& object) {
+  // Disabling came first and took the agents out; this only forgets what is going.
+  for (auto& a : s_->agents)
+    if (a && &a->object() == &object) s_->Leave(*a);
+  std::erase_if(s_->agents, [&](const Ref<NavAgent>& a) { return !a || &a->object() == &object; });
+}
 
 }  // namespace engine

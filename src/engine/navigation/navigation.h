@@ -1,6 +1,6 @@
 #pragma once
 // The navigation mesh of a world and the queries on it. A NavSurface in the scene bakes it from
-// the static colliders (no rigid body, not triggers) under its object; NavArea marks the
+// the static colliders (no rigid body, not triggers) inside its box; NavArea marks the
 // colliders of its object and children as an area whose cost the surface sets, so that paths
 // keep to pavements and cross roads where they must. Agents (nav_agent.h) move over it in one
 // shared crowd that steers them round each other.
@@ -80,7 +80,8 @@ class Navigation : public WorldService {
   std::unique_ptr<State> s_;
 };
 
-// Bakes the world's mesh when the scene starts, from the colliders under its own object.
+// Bakes the world's mesh when the scene starts, from the static colliders inside its box: the
+// box is centred on the object's position plus center, and does not turn or scale with it.
 //
 //   - NavSurface:
 //       size: [220, 20, 220]        # the baked box, centred on the object
@@ -99,7 +100,9 @@ class NavSurface : public Component {
   void OnStart() override;
 };
 
-// Marks the static colliders of its object and its children as one area.
+// Marks the static colliders of its object and its children as one area; a NavArea lower in
+// the hierarchy wins. Where surfaces of two areas lie at one height (within a climb), the higher
+// area wins, so a road marked on top of plain ground stays a road.
 class NavArea : public Component {
  public:
   int area = 0;

@@ -183,6 +183,8 @@ void World::ForEachLive(F&& f) {
 
 // The frame ------------------------------------------------------------------------------------
 
+// The services go by index: a hook may call scene code (contacts call triggers, which may make
+// objects) whose components add the service they need, and that push would move the list.
 void World::Step(float realSeconds) {
   if (closed_) return;
   current = this;
@@ -193,14 +195,14 @@ void World::Step(float realSeconds) {
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
 
-  for (auto& s : services_) s->FrameStart(*this);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->FrameStart(*this);
   RunStarts();
 
   physicsAccumulator_ += deltaTime_;
   while (physicsAccumulator_ >= kPhysicsStep - 1e-6f) {
     physicsAccumulator_ -= kPhysicsStep;
     ForEachLive([this](Component& c) { Call(c, &Component::OnPhysicsStep); });
-    for (auto& s : services_) s->PhysicsStep(*this, kPhysicsStep);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, kPhysicsStep);
   }
   physicsAccumulator_ = std::max(physicsAccumulator_, 0.0f);
 
@@ -208,7 +210,7 @@ void World::Step(float realSeconds) {
   ForEachLive([this](Component& c) { Call(c, &Component::OnUpdate); });
   scheduler_.RunDueCalls();
   scheduler_.ResumeRoutines();
-  for (auto& s : services_) s->Animate(*this, deltaTime_);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Animate(*this, deltaTime_);
   ForEachLive([this](Component& c) { Call(c, &Component::OnLateUpdate); });
   ProcessDestruction();
 
@@ -219,7 +221,7 @@ void World::Step(float realSeconds) {
     if (!sceneLoader_) log::Error("no scene loader is set, so scene \"{}\" cannot load", scene);
     else if (!sceneLoader_(*this, scene)) log::Error("scene \"{}\" did not load", scene);
   }
-  for (auto& s : services_) s->FrameEnd(*this);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->FrameEnd(*this);
 }
 
 void World::LoadScene(std::string scene) {

@@ -59,7 +59,9 @@ class AIBehaviour : public engine::Component {
   float GetRandomWanderTime();
   void SetActiveAgent(bool state);
   void SetOrderSomething(bool state) { isOrderSomething = state; }
-  // Stops every routine of the mover and returns the object to the pool at once.
+  // Stops every routine of the mover and returns the object to the pool at once. It frees its
+  // stand point, drops any open order and leaves the spawner's list, so that it comes back
+  // from the pool fresh.
   void DestroySelf();
   void AIBuyItem(Shop* shop);
   void AIBuyItemWithoutDestination(Shop* shop);
@@ -83,6 +85,9 @@ class AIBehaviour : public engine::Component {
   engine::Task<> AIActivityTimeOut(float timeout);
   float RandomFloat(float start, float end);
   void PlayRandom(const std::vector<AnimationData>& choices);
+  void GiveUp();                    // a move that stayed near but never arrived
+  void GoTo(AIDestination* point);  // binds to the point and walks there
+  void ForgetEverything();          // before going back to the pool
 
   engine::Ref<engine::ClipBlender> animator;   // first kind: cross-fades
   engine::Ref<engine::ClipPlayer> frameloom;   // second kind: plays at a speed

@@ -47,6 +47,8 @@ class AIDestination : public engine::Component {
   bool IsFree() const { return isEmpty && !aiCharacter; }
 
  private:
+  Shop& RequireShop() const;
+
   engine::RoutineId reachRun_{};
   engine::RoutineId finishRun_{};
 };

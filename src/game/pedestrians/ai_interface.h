@@ -43,6 +43,9 @@ class AIInterface : public engine::Component {
   void ShowMoneyInterface(double _value);
   void HideBuyerInterface();
   void ResetAllData();
+  // Drops the open order without a word, as the customer goes back to the pool: its ordered
+  // object is destroyed, a served order is paid at once, the bubble is hidden.
+  void CancelOrder();
 
  protected:
   void OnCreate() override;
@@ -50,12 +53,16 @@ class AIInterface : public engine::Component {
  private:
   engine::Task<> BuyerTimeout(float _speed, engine::Ref<engine::SceneObject> _destroyedObject);
   engine::Task<> PayOrder();
+  void Lapse();
+  void Pay();  // once per served order
   static std::string Translate(const std::string& str);
 
   engine::Ref<GameManager> manager;
   engine::Ref<Inventory> inventory;
   engine::Ref<AIBehaviour> behaviour;
   bool served_ = false;  // the open order was handed over: a second hand-over finds nothing
+  bool paid_ = false;
+  engine::Ref<engine::SceneObject> orderObject_;  // the ordered item lying in the world
 };
 
 }  // namespace Korvani

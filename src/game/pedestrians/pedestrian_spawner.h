@@ -40,7 +40,12 @@ class PedestrianSpawnManager : public Singleton<PedestrianSpawnManager> {
                pedestriansData, spawnerPoints, activeSpawnerPoints, destroyers, buyerTimeMultiplier)
   static void Describe(engine::TypeBuilder<PedestrianSpawnManager>& type);
 
+  // Lists nobody: only SpawnPedestrian lists, so a pedestrian placed by hand stays unlisted
+  // and uncounted, and nobody is listed twice.
   void RegisterPed(engine::SceneObject& newPed);
+  // Takes a pedestrian that goes back to the pool off the list; only a listed one lowers the
+  // count. False when it was not listed.
+  bool Forget(engine::SceneObject& ped);
   void RemovePedestrian(engine::SceneObject& ped);
   void AddSpawnerPoint(PedestrianSpawnerPoint* point);
   void RemoveSpawnerPoint(PedestrianSpawnerPoint* point);
@@ -94,6 +99,9 @@ class RandomSpawnPosition : public engine::Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  engine::Ref<engine::Transform> group_;  // remembered at creation
 };
 
 }  // namespace Korvani

@@ -1,46 +1,77 @@
 #include "game/shops/shop.h"
 
+#include "engine/base/log.h"
 #include "game/core/game_manager.h"
 #include "game/economy/currency.h"
-#include "game/economy/player_data.h"
-#include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
-#include "game/pedestrians/pedestrian_spawner.h"
-#include "game/shops/shop.h"
-#include "game/shops/shop_manager.h"
+#include "kits/sky/sky_manager.h"
 
 namespace Korvani {
 
-void Shop::Describe(engine::TypeBuilder<Shop>& type) { type.Operation("Load", &Shop::Load); }
+namespace {
+constexpr double kLoadDelay = 1;  // seconds after creation: the save store and the scene have settled
+}  // namespace
 
-void Shop::AddItemToCart(InventoryItem*, bool) {}
-void Shop::RemoveCartItem(const InventoryItem*) {}
-void Shop::UpdateShopData() {}
-void Shop::PaymentSuccess() {}
-void Shop::ClearCartData() {}
-void Shop::SpawnItems(InventoryItem*) {}
-void Shop::BuyItemWithCash(InventoryItem*) {}
-engine::SceneObject* Shop::SpawnOrderItem(InventoryItem*) { return nullptr; }
-void Shop::OpenShop() {}
-void Shop::CloseShop() {}
-void Shop::OpenShopInterface() {}
-void Shop::OnDayChange() {}
-void Shop::ResetWork() {}
-double Shop::GetSallary() const { return 0; }
-std::string Shop::GetSallaryString() const { return {}; }
-void Shop::PayAndCalculateSallary() {}
-void Shop::IncreaseLevelBySallary(double) {}
-AIDestination* Shop::GetAIDestination(int, AIDestination::DestinationType) const { return nullptr; }
-AIDestination* Shop::GetEmptyDestination(AIDestination::DestinationType) const { return nullptr; }
-void Shop::PedOrdering(AIBehaviour*) {}
-void Shop::PayBuyedItem() {}
-void Shop::ClearPassenger(AIBehaviour*) {}
-void Shop::Load() {}
-void Shop::OnCreate() {}
-void Shop::OnDisable() {}
-void Shop::OnDestroy() {}
+void Shop::Describe(engine::TypeBuilder<Shop>& type) {
+  type.Operation("Load", &Shop::Load)
+      .Operation("OpenShop", &Shop::OpenShop)
+      .Operation("CloseShop", &Shop::CloseShop)
+      .Operation("OpenShopInterface", &Shop::OpenShopInterface)
+      .Operation("UpdateShopData", &Shop::UpdateShopData)
+      .Operation("ClearCartData", &Shop::ClearCartData)
+      .Operation("ResetWork", &Shop::ResetWork);
+}
+
+void Shop::OnCreate() {
+  shopManager = &ShopManager::Instance();
+  currency = &Currency::Instance();
+  manager = &GameManager::Instance();
+  InitAllItemsData();
+  InitShopOpenSystem();
+  InitAIDestinations();
+  if (sky::SkyManager* sky = sky::SkyManager::Instance())
+    dayPassed_ = sky->onDayPassed.code.Connect([this](int) { OnDayChange(); });
+  // Goods that could never appear are a content fault; the run still delivers at the shop.
+  if (itemSpawnPositions.empty() && !m_ShopData.empty())
+    engine::log::Error("Shop \"{}\" ({}): it sells goods but has no itemSpawnPositions; they appear at the shop",
+                       m_ShopName, object().Path());
+  CallLater("Load", kLoadDelay);
+}
+
+void Shop::OnDisable() { Save(); }
+void Shop::OnDestroy() { Save(); }
+
+void Shop::InitAllItemsData() {
+  for (const ShopData& data : m_ShopData)
+    for (const auto& item : data.items) m_AllItems.push_back(item);
+}
+
+void Shop::InitShopOpenSystem() {
+  if (sky::SkyManager* sky = sky::SkyManager::Instance())
+    hourPassed_ = sky->onHourPassed.code.Connect([this](int) { OnHourChanged(); });
+}
+
+void Shop::OnHourChanged() {
+  const sky::SkyManager* sky = sky::SkyManager::Instance();
+  if (!sky) return;
+  const int hour = sky->currentHour();
+  if (hour < openTime || hour >= closeTime) CloseShop();
+  else OpenShop();
+}
+
+void Shop::OpenShop() {
+  isShopOpen = true;
+  if (!onOpenActions.empty()) RunScript(onOpenActions.Run(scripting::Args(&object())));
+}
+
+void Shop::CloseShop() {
+  isShopOpen = false;
+  if (!onCloseActions.empty()) RunScript(onCloseActions.Run(scripting::Args(&object())));
+}
+
+void Shop::OpenShopInterface() { ShopManager::Instance().ShowShopInterface(this); }
 
 }  // namespace Korvani

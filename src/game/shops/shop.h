@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/maths.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/task.h"
 #include "engine/ui/sprite.h"
 #include "game/economy/player_data.h"
 #include "game/pedestrians/ai_destination.h"
@@ -179,8 +181,12 @@ class Shop : public engine::Component {
   void PayDailySallary();
   void PayWeeklySallary();
   void PayMonthlySallary();
+  void PayPeriod(SallarySytem fixed, SallarySytem fromTotal);
   void PayAmount(double amount);
   void Save();
+  // A random one of the points; the shop's own position when there is none (a content fault).
+  engine::Vec3 DeliveryPoint(const std::vector<engine::Ref<engine::Transform>>& points);
+  engine::Task<> SetActiveObject(engine::Ref<engine::SceneObject> _object, float _delay);
 
   engine::Ref<ShopManager> shopManager;
   engine::Ref<Currency> currency;
@@ -188,7 +194,9 @@ class Shop : public engine::Component {
   bool isSpawnerRunning = false;
   int dayCountForWeek = 0;
   int dayCountForMonth = 0;
-  bool loaded_ = false;  // Load ran: only then may Save write
+  bool loaded_ = false;            // Load ran: only then may Save write
+  engine::Connection hourPassed_;  // the sky's events, for as long as the shop lives
+  engine::Connection dayPassed_;
 };
 
 }  // namespace Korvani

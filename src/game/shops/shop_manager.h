@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/widgets.h"
 #include "game/core/singleton.h"
 
@@ -117,6 +118,7 @@ class ShopManager : public Singleton<ShopManager> {
   void Resign();
   void Save();
   static std::string Translate(const std::string& text);
+  static void DestroyChildren(engine::Transform* parent);
 
   engine::Ref<GameManager> manager;
   engine::Ref<PlayerData> playerData;
@@ -124,6 +126,8 @@ class ShopManager : public Singleton<ShopManager> {
   bool isShopActive_ = false;
   bool isJobInterfaceActive_ = false;
   bool loaded_ = false;
+  // The manager's own listeners, there only while their panel is open.
+  engine::Connection courierChange_, checkoutClick_, applyClick_, resignClick_;
 };
 
 // One item tile of the catalogue, or one row of the cart.
@@ -157,13 +161,20 @@ class ShopItemInterface : public engine::Component {
   engine::Ref<Currency> currency;
   engine::Ref<engine::ui::Button> button;
   engine::Ref<ShopManager> shopManager;
+  engine::Connection click_;  // the tile's or row's one click listener
 };
 
-// One category button: a release shows its category.
-class ShopCategoryButton : public engine::Component {
+// One category button: a release shows its category. It takes the press itself, so it comes
+// before the Toggle on its object and hands the click on to it.
+class ShopCategoryButton : public engine::Component, public engine::ui::PointerHandler {
  public:
   int buttonIndex = 0;
   KORVANI_TYPE(ShopCategoryButton, engine::Component, buttonIndex)
+
+  bool WantsPress() const override { return true; }
+  void OnPointerDown(const engine::ui::PointerData&) override {}
+  void OnPointerUp(const engine::ui::PointerData&, bool released) override;
+  void OnPointerClick(const engine::ui::PointerData& pointer) override;
 };
 
 // A label of the current job: where, what it pays, how many days.

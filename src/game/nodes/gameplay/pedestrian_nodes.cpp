@@ -1,0 +1,119 @@
+#include "game/nodes/gameplay/pedestrian_nodes.h"
+
+#include "game/core/game_manager.h"
+#include "game/economy/currency.h"
+#include "game/inventory/inventory.h"
+#include "game/inventory/inventory_item.h"
+#include "game/pedestrians/ai_behaviour.h"
+#include "game/pedestrians/ai_destination.h"
+#include "game/pedestrians/ai_interface.h"
+#include "game/pedestrians/pedestrian_spawner.h"
+#include "game/shops/shop.h"
+#include "game/shops/shop_manager.h"
+#include "kits/scripting/caption.h"
+
+namespace {
+
+template <class C>
+C& Require(const scripting::ObjectField& field, const scripting::Args& args, const char* node) {
+  engine::SceneObject* object = field.Get(args);
+  if (!object) throw engine::MissingReferenceError(std::string(node) + ": " + field.Describe() + " names no object");
+  C* component = object->GetComponent<C>();
+  if (!component)
+    throw engine::MissingReferenceError(std::string(node) + ": " + object->Path() + " has no " + C::StaticType().name);
+  return *component;
+}
+
+void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, const char* color) {
+  c.title = title;
+  c.category = std::string("Korvani/AI/") + title;
+  c.icon = icon;
+  c.iconColor = color;
+}
+
+}  // namespace
+
+// Move To Target --------------------------------------------------------------------------------
+
+engine::Task<> AIAgentMoveToTarget::Run(scripting::Args args) { return Walk(args); }
+
+// Keeps its own record until it ends, so two runs of the node never share one.
+engine::Task<> AIAgentMoveToTarget::Walk(scripting::Args args) {
+  auto& mover = Require<Korvani::AIBehaviour>(m_AgentBehaviour, args, "Move To Target");
+  engine::SceneObject* target = m_Target.Get(args);
+  if (!target) throw engine::MissingReferenceError("Move To Target: " + m_Target.Describe() + " names no object");
+  mover.MoveCharacterTo(target->transform());
+  if (m_WaitToComplete) co_await mover.IsArrived();
+}
+
+void AIAgentMoveToTarget::Describe(engine::TypeBuilder<AIAgentMoveToTarget>& type) {
+  Catalogue(type.Catalogue(), "Move To Target", "walking character", "blue");
+}
+
+// Stand points ----------------------------------------------------------------------------------
+
+engine::Task<> AIDestinationNode::Run(scripting::Args args) {
+  Act(Require<Korvani::AIDestination>(m_AIDestination, args, Type().name.c_str()));
+  return engine::Completed();
+}
+
+void AIDestinationStartQueue::Act(Korvani::AIDestination& point) { point.StartQueueDestination(); }
+void AIDestinationStartQueue::Describe(engine::TypeBuilder<AIDestinationStartQueue>& type) {
+  Catalogue(type.Catalogue(), "Start Queue Destination", "walking character", "blue");
+}
+
+void AIDestinationStartQueueOrder::Act(Korvani::AIDestination& point) { point.StartQueueOrder(); }
+void AIDestinationStartQueueOrder::Describe(engine::TypeBuilder<AIDestinationStartQueueOrder>& type) {
+  Catalogue(type.Catalogue(), "Start Queue Order", "character", "white");
+}
+
+void AIDestinationGoToNext::Act(Korvani::AIDestination& point) { point.GoToNextDestination(); }
+void AIDestinationGoToNext::Describe(engine::TypeBuilder<AIDestinationGoToNext>& type) {
+  Catalogue(type.Catalogue(), "Go To Next Destination", "move", "blue");
+}
+
+void AIDestinationFinishNextAction::Act(Korvani::AIDestination& point) { point.FinishNextDestinationActions(); }
+void AIDestinationFinishNextAction::Describe(engine::TypeBuilder<AIDestinationFinishNextAction>& type) {
+  Catalogue(type.Catalogue(), "Finish Next AI Destination", "reaction", "blue");
+}
+
+void AIDestinationStartWander::Act(Korvani::AIDestination& point) { point.AIStartWander(m_WithIdle); }
+void AIDestinationStartWander::Describe(engine::TypeBuilder<AIDestinationStartWander>& type) {
+  Catalogue(type.Catalogue(), "Start Wander", "walking character", "blue");
+}
+
+void AIDestinationSetActiveAgent::Act(Korvani::AIDestination& point) { point.SetActiveNavmeshFromAI(m_State); }
+std::optional<std::string> AIDestinationSetActiveAgent::Caption() const {
+  return scripting::Compose("Agent {0}", m_State);
+}
+void AIDestinationSetActiveAgent::Describe(engine::TypeBuilder<AIDestinationSetActiveAgent>& type) {
+  Catalogue(type.Catalogue(), "Set Active Agent From Destination", "character", "blue");
+}
+
+engine::Task<> AIActivatePassengerArea::Run(scripting::Args args) {
+  engine::SceneObject* object = m_AIDestination.Get(args);
+  (void)(object ? object->GetComponent<Korvani::AIDestination>() : nullptr);
+  return engine::Completed();
+}
+void AIActivatePassengerArea::Describe(engine::TypeBuilder<AIActivatePassengerArea>& type) {
+  Catalogue(type.Catalogue(), "AI Activate Passenger Area", "walking character", "yellow");
+}
+
+// Orders ----------------------------------------------------------------------------------------
+
+engine::Task<> AIGiveBuyedItem::Run(scripting::Args args) {
+  Require<Korvani::AIInterface>(m_AIInterface, args, "Give Buyed Item").GiveBuyedItem();
+  return engine::Completed();
+}
+void AIGiveBuyedItem::Describe(engine::TypeBuilder<AIGiveBuyedItem>& type) {
+  Catalogue(type.Catalogue(), "Give Buyed Item", "item", "blue");
+}
+
+bool IsAIPassengerAreaEmpty::Check(const scripting::Args&) { return false; }
+void IsAIPassengerAreaEmpty::Describe(engine::TypeBuilder<IsAIPassengerAreaEmpty>& type) {
+  engine::CatalogueInfo& c = type.Catalogue();
+  c.title = "Is Passenger Area Empty";
+  c.category = "Korvani/Is Passenger Area Empty";
+  c.icon = "toggle on";
+  c.iconColor = "green";
+}

@@ -1,0 +1,64 @@
+// The shop's customers: its stand points, the order at the counter and its pay. Taxi rides
+// share the passenger fields; only their end is handled here.
+
+#include "game/core/game_manager.h"
+#include "game/inventory/inventory_item.h"
+#include "game/pedestrians/ai_behaviour.h"
+#include "game/pedestrians/ai_destination.h"
+#include "game/pedestrians/ai_interface.h"
+#include "game/shops/shop.h"
+
+namespace Korvani {
+
+void Shop::InitAIDestinations() {
+  if (!groupAIDestination) return;
+  aIDestinations.clear();
+  const auto& children = groupAIDestination->transform().children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    auto* point = children[i]->object().GetComponent<AIDestination>();
+    if (!point) continue;  // a content fault: every child is a stand point
+    point->index = static_cast<int>(i);
+    point->shopDestination = this;
+    point->ResetDestinationData(false);
+    aIDestinations.push_back(point);
+  }
+}
+
+AIDestination* Shop::GetAIDestination(int idx, AIDestination::DestinationType destinationType) const {
+  if (destinationType != AIDestination::DestinationType::Default) return nullptr;
+  if (idx < 0 || static_cast<std::size_t>(idx) >= aIDestinations.size()) return nullptr;
+  return aIDestinations[static_cast<std::size_t>(idx)].get();
+}
+
+AIDestination* Shop::GetEmptyDestination(AIDestination::DestinationType destinationType) const {
+  if (!isShopOpen) return nullptr;
+  for (const auto& point : aIDestinations)
+    if (point && point->isEmpty && !point->aiCharacter && point->type == destinationType) return point.get();
+  return nullptr;
+}
+
+void Shop::PedOrdering(AIBehaviour* behaviour) {
+  if (!behaviour) return;
+  if (!isWorkHere || (jobType == ShopManager::JobType::Taxi && aIPassenger)) return behaviour->RunActivityTimeOut();
+  if (m_AllItems.empty()) return behaviour->RunActivityTimeOut();  // a content fault: nothing to order
+  const int k = world().random().Range(0, static_cast<int>(m_AllItems.size()));
+  InventoryItem* item = m_AllItems[static_cast<std::size_t>(k)].get();
+  engine::SceneObject* ordered = SpawnOrderItem(item);
+  if (behaviour->aIInterface)
+    behaviour->aIInterface->ShowOrderInterface(behaviour->aIDestination.get(), item, this, ordered, buyerTimeOut);
+}
+
+void Shop::PayBuyedItem() { PayAndCalculateSallary(); }
+
+void Shop::ClearPassenger(AIBehaviour* newBehaviour) {
+  if (!aIPassengerBehaviour || aIPassengerBehaviour.get() != newBehaviour) return;
+  aIPassengerBehaviour = nullptr;
+  aIPassenger = false;
+  pickupDestination = nullptr;
+  deliveryDestination = nullptr;
+  if (manager)
+    manager->ShowNotification(GameManager::NotificationType::Netral, GameManager::NotificationMode::InGame,
+                              "Order Closed", "Notification", nullptr, 0);
+}
+
+}  // namespace Korvani
