@@ -1,0 +1,215 @@
+// Hiring, refusals and resigning, the eight salary systems over two runs of the game, the
+// broker, and what the job keeps between runs.
+
+#include "shop_fixture.h"
+
+namespace {
+
+using namespace shoptest;
+using System = Shop::SallarySytem;
+
+// The job panel's two buttons, the rest of the panel left out.
+void JobButtons(Scene& s) {
+  s.shops->buttonLamarKerja = &s.world.CreateObject("Apply").AddComponent<engine::ui::Button>();
+  s.shops->buttonResign = &s.world.CreateObject("Resign").AddComponent<engine::ui::Button>();
+}
+
+void Job(Shop& s) {
+  s.isJobAvailable = true;
+  s.skillRequirement = {{Korvani::DataSelector{Scene::Stat(1, "Cooking")}, 3}};
+}
+
+void Apply(Scene& s, Shop& shop) {
+  s.shops->ShowJobInterface(&shop);
+  s.shops->buttonLamarKerja->Press();
+}
+
+void Resign(Scene& s, Shop& shop) {
+  s.shops->ShowJobInterface(&shop);
+  s.shops->buttonResign->Press();
+}
+
+TEST_F(Shops, HiringWantsTheLevelsThenNoOtherJobAndResigningWantsSevenDays) {
+  Scene scene(JobButtons);
+  Shop& warung = scene.AddShop("Warung", Job);
+  Shop& toko = scene.AddShop("Toko", Job);
+  Shop& none = scene.AddShop("Rumah");
+  scene.Frames(1);
+  scene.shops->ShowJobInterface(&none);  // no job: nothing opens
+  EXPECT_FALSE(scene.shops->isJobInterfaceActive());
+
+  scene.data->listData[1].currentLevel = 2;
+  Apply(scene, warung);
+  EXPECT_FALSE(warung.isWorkHere);
+  EXPECT_TRUE(scene.shops->isJobInterfaceActive());
+  scene.data->listData[1].currentLevel = 3;  // equal to the requirement passes
+  scene.shops->buttonLamarKerja->Press();
+  EXPECT_TRUE(warung.isWorkHere);
+  EXPECT_EQ(scene.shops->currentActiveWork.get(), &warung);
+  EXPECT_FALSE(scene.shops->isJobInterfaceActive());  // hiring closes the panel
+
+  scene.data->listData[1].currentLevel = 2;  // levels are tested before the job held
+  Apply(scene, toko);
+  scene.data->listData[1].currentLevel = 5;
+  scene.shops->buttonLamarKerja->Press();
+  EXPECT_FALSE(toko.isWorkHere);
+  scene.shops->ShowJobInterface(nullptr);
+  const ShopManager& m = *scene.shops;
+  EXPECT_EQ(scene.Notices(Mode::Main),
+            (std::vector<std::string>{m.notifLevelTidakCukup, m.notifDiterima, m.notifLevelTidakCukup,
+                                      m.notifWorkOnOther}));
+
+  // The resign button shows only where the player works.
+  Resign(scene, warung);
+  EXPECT_TRUE(scene.shops->buttonResign->object().activeSelf());
+  EXPECT_FALSE(scene.shops->buttonLamarKerja->object().activeSelf());
+  for (int day = 0; day < 6; ++day) scene.PassDay();
+  scene.shops->buttonResign->Press();
+  EXPECT_TRUE(warung.isWorkHere);
+  EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifBelumBisaResign);
+  scene.PassDay();
+  EXPECT_EQ(warung.dayWork, 7);
+  EXPECT_EQ(warung.weekWork, 1);
+  scene.shops->buttonResign->Press();
+  EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifResign);
+  EXPECT_FALSE(warung.isWorkHere);
+  EXPECT_EQ(warung.dayWork + warung.weekWork + warung.monthWork, 0);
+  EXPECT_EQ(scene.shops->currentActiveWork.get(), nullptr);
+  Resign(scene, warung);
+  EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifTidakBekerja);
+}
+
+// 60 working days with two orders a day at 150, a fixed rate of 1000, and the game left and
+// started again after day 25, in the middle of a week and of a month.
+TEST_F(Shops, EverySalarySystemPaysToTheCoinAcrossARestart) {
+  struct Case {
+    System system;
+    double paid;     // gold over the 60 days
+    double pending;  // earned by orders and not yet paid at the end
+  };
+  const Case cases[] = {
+      {System::PaidPerItem, 18000, 0},
+      {System::PaidPerDayFromTotalItem, 18000, 0},
+      {System::PaidPerWeekFromTotalItem, 16800, 1200},  // days 57 to 60 wait for day 63
+      {System::PaidPerMonthFromTotalItem, 18000, 0},
+      {System::PaidDaily, 60000, 0},
+      {System::PaidWeekly, 8000, 0},
+      {System::PaidMonthly, 2000, 0},
+      {System::PaidPerMeter, 0, 0},
+  };
+  for (const Case& k : cases) {
+    std::filesystem::remove_all(save::DataFolder());
+    const auto configure = [&](Shop& s) {
+      s.isJobAvailable = true;
+      s.sallarySytem = k.system;
+      s.sallaryPerItem = 150;
+      s.sallary = 1000;
+      s.levelIncrement = {Korvani::DataSelector{Scene::Stat(2, "Service")}};
+    };
+    const auto work = [](Scene& scene, Shop& shop, int days) {
+      for (int day = 0; day < days; ++day) {
+        shop.PayBuyedItem();
+        shop.PayBuyedItem();
+        scene.PassDay();
+      }
+    };
+    {
+      Scene first;
+      Shop& shop = first.AddShop("Warung", configure);
+      first.Seconds(1.1f);  // loaded
+      first.shops->ApplyFromBroker(&shop);
+      work(first, shop, 25);
+    }
+    Scene second;
+    Shop& shop = second.AddShop("Warung", configure);
+    second.Seconds(1.1f);
+    ASSERT_TRUE(shop.isWorkHere) << static_cast<int>(k.system);
+    EXPECT_EQ(shop.dayWork, 25);
+    work(second, shop, 35);
+    const char* name = EnumMembers(k.system)[static_cast<int>(k.system)].data();
+    EXPECT_EQ(second.Gold(), k.paid) << name;
+    EXPECT_EQ(shop.totalGoldSallary, k.pending) << name;
+    EXPECT_EQ(shop.dayWork, 60);
+    // Every payment raises the listed stat by a tenth of it (besides stat 0 in the wallet).
+    EXPECT_FLOAT_EQ(second.data->listData[2].currentValue, static_cast<float>(k.paid / 10)) << name;
+  }
+}
+
+TEST_F(Shops, TheBrokerHiresWithoutLevelsAndEndsTheEarlierJob) {
+  Scene scene(JobButtons);
+  Shop& warung = scene.AddShop("Warung", Job);
+  Shop& toko = scene.AddShop("Toko", Job);
+  Shop& rumah = scene.AddShop("Rumah");
+  int resigned = 0;
+  const engine::Connection heard = warung.onResign.code.Connect([&] { ++resigned; });
+  scene.Frames(1);
+  scene.shops->ApplyFromBroker(&warung);  // level 0 against a requirement of 3
+  EXPECT_TRUE(warung.isWorkHere);
+  for (int day = 0; day < 9; ++day) scene.PassDay();
+  scene.shops->ApplyFromBroker(&rumah);  // offers no job: nothing happens
+  EXPECT_EQ(scene.shops->currentActiveWork.get(), &warung);
+  scene.shops->ApplyFromBroker(&toko);
+  EXPECT_EQ(scene.shops->currentActiveWork.get(), &toko);
+  EXPECT_TRUE(toko.isWorkHere);
+  EXPECT_FALSE(warung.isWorkHere);
+  EXPECT_EQ(warung.dayWork + warung.weekWork, 0);
+  EXPECT_EQ(resigned, 1);
+  scene.PassDay();
+  EXPECT_EQ(warung.dayWork, 0);  // stops counting
+  EXPECT_EQ(toko.dayWork, 1);
+}
+
+TEST_F(Shops, TheJobAndTheCurrentWorkplaceOutliveARestartAndAnEarlyExitKeepsThem) {
+  const auto configure = [](Shop& s) {
+    s.isJobAvailable = true;
+    s.sallarySytem = System::PaidPerWeekFromTotalItem;
+    s.sallaryPerItem = 200;
+  };
+  {
+    Scene first(JobButtons);
+    Shop& shop = first.AddShop("Warung", configure);
+    first.AddShop("Toko", configure);
+    first.Seconds(1.1f);
+    first.shops->ApplyFromBroker(&shop);
+    for (int day = 0; day < 3; ++day) first.PassDay();
+    shop.PayBuyedItem();
+    shop.isShopOpen = false;
+  }
+  {
+    Scene hasty(JobButtons);  // left within its first second: nothing loaded, nothing written
+    hasty.AddShop("Warung", configure);
+    hasty.AddShop("Toko", configure);
+    hasty.Seconds(0.5f);
+  }
+  Scene third(JobButtons);
+  Shop& shop = third.AddShop("Warung", configure);
+  Shop& toko = third.AddShop("Toko", configure);
+  third.Frames(1);
+  EXPECT_FALSE(shop.isWorkHere);  // the scene's values until the load
+  third.Seconds(1.1f);
+  EXPECT_TRUE(shop.isWorkHere);
+  EXPECT_FALSE(shop.isShopOpen);
+  EXPECT_EQ(shop.dayWork, 3);
+  EXPECT_EQ(shop.totalGoldSallary, 200);
+  EXPECT_EQ(third.shops->currentActiveWork.get(), &shop);
+  Apply(third, toko);  // refused: a job is held
+  EXPECT_FALSE(toko.isWorkHere);
+  EXPECT_EQ(third.Notices(Mode::Main).back(), third.shops->notifWorkOnOther);
+  for (int day = 0; day < 4; ++day) third.PassDay();  // day 7 of the week counted over both runs
+  EXPECT_EQ(third.Gold(), 200);
+  EXPECT_EQ(shop.weekWork, 1);
+}
+
+TEST_F(Shops, SalaryTextsNameTheRateAndTheSystem) {
+  Scene scene;
+  Shop& daily = scene.AddShop("Harian", [](Shop& s) {
+    s.sallarySytem = System::PaidDaily;
+    s.sallary = 500;
+  });
+  Shop& taxi = scene.AddShop("Taksi", [](Shop& s) { s.sallarySytem = System::PaidPerMeter; });
+  EXPECT_EQ(daily.GetSallaryString(), "500 PaidDaily");
+  EXPECT_EQ(taxi.GetSallaryString(), "0.699999988079071 PaidPerMeter");
+  EXPECT_EQ(taxi.GetSallary(), 1);
+}
+
+}  // namespace
