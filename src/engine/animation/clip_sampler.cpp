@@ -24,11 +24,22 @@ struct ClipSampler::Impl {
   };
   Ref<Transform> root;
   std::vector<Part> parts;
+  // For each clip seen, the part of each of its tracks, so that a frame compares no paths (clips
+  // do not change once loaded).
+  std::vector<std::pair<const AnimationClip*, std::vector<std::size_t>>> bindings;
   std::uint64_t stamp = 0;
 
-  Part* Find(const std::string& path) {
-    for (Part& p : parts)
-      if (p.path == path) return &p;
+  const std::vector<std::size_t>& PartsOf(const AnimationClip& clip) {
+    for (const auto& [c, found] : bindings)
+      if (c == &clip) return found;
+    std::vector<std::size_t> found;
+    for (const ClipTrack& track : clip.tracks) found.push_back(Find(track.part));
+    return bindings.emplace_back(&clip, std::move(found)).second;
+  }
+
+  std::size_t Find(const std::string& path) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (parts[i].path == path) return i;
     Part& p = parts.emplace_back();
     p.path = path;
     if (Transform* t = root->Find(path)) {
@@ -38,7 +49,7 @@ struct ClipSampler::Impl {
     } else {
       log::Warn("{}: a clip moves part \"{}\", which is not there", root->object().Path(), path);
     }
-    return &p;
+    return parts.size() - 1;
   }
 
   // Adds a pose at a weight to the part's blend; slerping towards each newcomer by its share
@@ -62,15 +73,15 @@ ClipSampler::ClipSampler(ClipSampler&&) noexcept = default;
 ClipSampler& ClipSampler::operator=(ClipSampler&&) noexcept = default;
 
 void ClipSampler::Bind(Transform& root) {
+  impl_ = std::make_unique<Impl>();
   impl_->root = root;
-  impl_->parts.clear();
 }
 
-bool ClipSampler::bound() const { return static_cast<bool>(impl_->root); }
+bool ClipSampler::bound() const { return impl_ && impl_->root; }
 
 void ClipSampler::Apply(const std::vector<Layer>& layers) {
+  if (!bound()) return;
   Impl& s = *impl_;
-  if (!s.root) return;
   float total = 0;
   for (const Layer& l : layers)
     if (l.clip && l.weight > 0) total += l.weight;
@@ -79,8 +90,10 @@ void ClipSampler::Apply(const std::vector<Layer>& layers) {
 
   for (const Layer& l : layers) {
     if (!l.clip || !(l.weight > 0)) continue;
-    for (const ClipTrack& track : l.clip->tracks)
-      if (Impl::Part* p = s.Find(track.part); p->transform) s.Add(*p, l.clip->Sample(track, l.time), l.weight / total);
+    const std::vector<std::size_t>& parts = s.PartsOf(*l.clip);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (Impl::Part& p = s.parts[parts[i]]; p.transform)
+        s.Add(p, l.clip->Sample(l.clip->tracks[i], l.time), l.weight / total);
   }
   for (Impl::Part& p : s.parts) {
     Transform* t = p.transform.get();
