@@ -4,6 +4,8 @@
 
 namespace {
 
+using pedtest::AIBehaviour;
+using pedtest::AIInterface;
 using pedtest::PedestrianWorld;
 
 class Mover : public PedestrianWorld {};

@@ -20,7 +20,7 @@ struct Stall {
   }
   template <class Node>
   void Run(Node& node) {
-    node.Run(scripting::Args(&scene.world.CreateObject("Runner")));
+    (void)node.Run(scripting::Args(&scene.world.CreateObject("Runner")));
   }
   template <class Node>
   Node Item(engine::SceneObject* shopObject) {
@@ -84,9 +84,9 @@ TEST_F(Shops, TheBrokerWantsMoreThanItsPriceAndKeepsTheMoney) {
   broker.m_Shop = scripting::ObjectField::Pick(&s.shop->object());
   broker.m_Required = 500;
   IsWorkHere working;
-  working.m_Shop = broker.m_Shop;
+  working.m_Shop = scripting::ObjectField::Pick(&s.shop->object());
   IsJobAvailable offered;
-  offered.m_Shop = broker.m_Shop;
+  offered.m_Shop = scripting::ObjectField::Pick(&s.shop->object());
   const scripting::Args args(&s.shop->object());
   s.scene.wallet->SetData(Money::Gold, 500);
   s.Run(broker);
