@@ -24,6 +24,11 @@ TEST_F(Warung, TheWarungIsAcrossTheRoad) {
   ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(Vec3(9.35f, 0, -59.3f))));
   ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return Till(); }));
   Picture("warung_till");
+  Hold("E", 1.3f);
+  Seconds(0.5f);
+  Picture("warung_job");
+  auto& shops = Korvani::ShopManager::Instance();
+  ASSERT_TRUE(shops.isJobInterfaceActive());
 }
 
 }  // namespace
