@@ -29,6 +29,15 @@ TEST_F(Warung, TheWarungIsAcrossTheRoad) {
   Picture("warung_job");
   auto& shops = Korvani::ShopManager::Instance();
   ASSERT_TRUE(shops.isJobInterfaceActive());
+  Korvani::Shop& warung = *world.Find("/Town/Warung/Warung Bu Sari")->GetComponent<Korvani::Shop>();
+  TapUi(*world.Find("/Town/Managers/Job Panel/Panel/Card/Apply"));
+  Seconds(0.5f);
+  EXPECT_TRUE(warung.isWorkHere);
+  EXPECT_TRUE(NoticeSays("You are hired here !")) << "the hiring notice";
+  Picture("warung_hired");
+  TapUi(*world.Find("/Town/Managers/Job Panel/Panel/Card/Close"));
+  Seconds(0.5f);
+  EXPECT_FALSE(shops.isJobInterfaceActive());
 }
 
 }  // namespace
