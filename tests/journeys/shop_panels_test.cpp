@@ -299,6 +299,29 @@ TEST_F(Panels, TheShopPanelSpeaksThePlayersLanguage) {
   EXPECT_EQ(tiles[0]->GetComponent<Korvani::ShopItemInterface>()->textName->text, "Fried Rice");
 }
 
+// A shop may be named by its Indonesian name, which is also what its save keys and the
+// workplace label carry: each finds the same row as the id. And every notice the manager
+// gives, and its title, has a row.
+TEST_F(Panels, EveryTextTheManagerGivesHasARow) {
+  const auto& table = *Translation::Instance().translationData;
+  const std::pair<const char*, const char*> names[] = {
+      {"Warung Bu Sari", "warung"}, {"Minimarket", "minimarket"}, {"Kurir Kilat", "kurir"}, {"Kedai Kopi", "kopi"},
+      {"Apotek", "apotek"},         {"SPBU & Bengkel", "spbu"},   {"Toko Mebel", "mebel"},  {"Kantor Desa", "kantor"}};
+  for (const auto& [name, id] : names) {
+    const std::string key = std::string("shop_") + id + "_name";
+    for (Language language : kLanguages)
+      EXPECT_EQ(table.GetTranslationText(name, language), table.GetTranslationText(key, language)) << name;
+    EXPECT_NE(table.GetTranslationText(key, Language::Chinese), key);
+  }
+  const ShopManager& m = *shops;
+  for (const std::string& text :
+       {m.notifDanaKurang, m.notifSuccess, m.notifAddItemToCart, m.notifLevelTidakCukup, m.notifWorkOnOther,
+        m.notifBelumBisaResign, m.notifTidakDiTerima, m.notifDiterima, m.notifResign, m.notifTidakBekerja,
+        m.notifTidakCukupLevel, std::string("Pemberitahuan"), std::string("Notifications"),
+        std::string("Ambil sendiri"), std::string("Antar ke rumah"), std::string("Shop"), std::string("Job vacancy")})
+    EXPECT_NE(table.GetTranslationText(text, Language::Chinese), text) << text;
+}
+
 // Fingers on the panel: a category button shows its tiles with its toggle alone on; two taps
 // on a tile make one row of two; a tap on the row empties the cart; checkout pays and the
 // goods come to the shop; the close button shuts the panel and brings the HUD back.
