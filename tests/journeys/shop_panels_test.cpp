@@ -390,12 +390,13 @@ TEST_F(Panels, TheHomeCourierDeliversToTheYard) {
   Tap(shops->m_DropdownJasa->Items().at(1)->object());
   EXPECT_EQ(shops->m_DropdownJasa->value, 1);
   Tap(kShopCard + "/Cart/Checkout");
-  Seconds(0.1f);
+  Seconds(2);  // it falls onto the yard's grass and settles there
   bool home = false;
-  for (auto* item : world.FindComponents<Korvani::InventoryItemReflection>())
-    if (item->item && item->item->m_Names == "kursi_plastik" &&
-        glm::distance(item->transform().position(), shops->homeLocation->position()) < 1)
-      home = true;
+  for (auto* item : world.FindComponents<Korvani::InventoryItemReflection>()) {
+    if (!item->item || item->item->m_Names != "kursi_plastik") continue;
+    const engine::Vec3 at = item->transform().position(), mark = shops->homeLocation->position();
+    home = home || (glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(mark.x, mark.z)) < 0.5f && at.y < 0.3f);
+  }
   EXPECT_TRUE(home);
 }
 
