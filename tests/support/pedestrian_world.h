@@ -104,12 +104,12 @@ tag: Pedestrian
 components:
   - Rigidbody: {isKinematic: true, useGravity: false}
   - CapsuleCollider: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
-  - NavAgent: {speed: 1.4, radius: 0.3}
+  - NavAgent: {speed: 1.4, radius: 0.3, avoidancePriority: 10}
   - Hotspot: {radius: 2}
   - AIBehaviour:
       waypointSystem: false
       wanderRadius: 8
-      stopDistance: 0.2
+      stopDistance: 0.4  # the crowd keeps a standing queue a little apart
       animIdle: [{animation: idle, agentSpeed: 0}]
       animWalk: [{animation: walk, agentSpeed: 1.4}]
   - AIInterface:
@@ -261,7 +261,10 @@ children: [{name: Text, components: [Label: {}]}, {name: Title, components: [Lab
     auto& managers = world.CreateObject("Managers");
     managers.AddComponent<Translation>().translationData = &table;
     wallet = &managers.AddComponent<Korvani::Currency>();
-    managers.AddComponent<Korvani::PlayerData>();
+    Korvani::Data level(0, "Level");  // money earned raises it
+    level.maxValue = 100;
+    level.maxLevel = 5;
+    managers.AddComponent<Korvani::PlayerData>().listData = {level};
     manager = &world.CreateObject("Hud").AddComponent<Korvani::GameManager>();
     manager->player = &world.CreateObject("Player Stats");  // what the player data reads at start
     for (auto* prefab : {&manager->notifInGamePrefab, &manager->notifSidePrefab, &manager->notifMainPrefab})
