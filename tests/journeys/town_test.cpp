@@ -1,16 +1,20 @@
 // The real town, loaded as the game loads it: nobody leaves it or falls out of it, the player
-// walks it by the keys and stops at walls, and every painted sign's lettering fits its board.
+// walks it by the keys and stops at walls, every painted sign's lettering fits its board, and
+// walkers reach every counter's queue from the street.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "apps/types/all_types.h"
 #include "apps/types/play_session.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
 #include "engine/graphics/components.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -145,6 +149,56 @@ TEST_F(Town, SignLetteringFitsItsBoard) {
     EXPECT_GT(box->rectSize().x, 0) << label->text;
   }
   EXPECT_GT(signs, 10);
+}
+
+// Every fitted place (an object with a Counter Front) keeps its stand points on the walkers'
+// mesh, where a walker from the player's start can get to them, and its queue in a clear lane:
+// from the last in the queue to the counter is hardly farther than the straight line.
+TEST_F(Town, WalkersReachEveryCountersQueue) {
+  auto& nav = engine::Navigation::Of(world);
+  ASSERT_TRUE(nav.HasMesh());
+  const engine::Vec3 start = world.Find("/Town/Player Start")->transform().position();
+  std::vector<engine::Transform*> places;
+  std::vector<engine::Transform*> open;
+  for (engine::SceneObject* root : world.roots()) open.push_back(&root->transform());
+  while (!open.empty()) {
+    engine::Transform* t = open.back();
+    open.pop_back();
+    if (t->Find("Counter Front")) places.push_back(t);
+    open.insert(open.end(), t->children().begin(), t->children().end());
+  }
+  EXPECT_GE(places.size(), 7u) << "the fitted shops and the office";
+  const auto length = [](const std::vector<engine::Vec3>& path) {
+    float sum = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) sum += glm::distance(path[i - 1], path[i]);
+    return sum;
+  };
+  for (engine::Transform* place : places) {
+    const std::string name = place->object().Path();
+    for (const char* marker : {"Counter Front", "Queue 1", "Queue 2", "Queue 3", "Goods Spot"}) {
+      engine::Transform* point = place->Find(marker);
+      if (!point) {
+        EXPECT_STREQ(marker, "Goods Spot") << name << " has no " << marker;
+        continue;
+      }
+      const engine::Vec3 at = point->position();
+      const auto hit = nav.SamplePosition(at, 0.5f);
+      if (!hit) {
+        ADD_FAILURE() << name << "/" << marker << " is off the mesh";
+        continue;
+      }
+      EXPECT_LT(glm::distance(engine::Vec3(hit->position.x, 0, hit->position.z), engine::Vec3(at.x, 0, at.z)), 0.2f)
+          << name << "/" << marker << " stands too near something solid";
+      EXPECT_NEAR(hit->position.y, at.y, 0.4f) << name << "/" << marker << " is not at floor height";
+      bool partial = false;
+      EXPECT_FALSE(nav.CalculatePath(start, at, engine::kAllNavAreas, &partial).empty() || partial)
+          << "no way from the street to " << name << "/" << marker;
+    }
+    if (!place->Find("Queue 3")) continue;
+    const engine::Vec3 last = place->Find("Queue 3")->position(), front = place->Find("Counter Front")->position();
+    EXPECT_LT(length(nav.CalculatePath(last, front)), 1.3f * glm::distance(last, front) + 0.3f)
+        << name << ": the queue's lane is not clear";
+  }
 }
 
 }  // namespace

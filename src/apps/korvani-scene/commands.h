@@ -17,6 +17,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   std::optional<double> seconds;
   std::optional<std::filesystem::path> shot;
+  int shotWidth = 1080, shotHeight = 608;  // pixels of an off-screen run: a phone held sideways
 };
 int Run(const RunOptions& options);
 

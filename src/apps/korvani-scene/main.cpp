@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "apps/korvani-scene/commands.h"
 
@@ -24,6 +25,18 @@ int main(int argc, char** argv) {
   CLI::Option* secondsOption = runCommand->add_option("--seconds", seconds, "Run off screen for this long, then close")
                                    ->check(CLI::NonNegativeNumber);
   runCommand->add_option("--shot", shot, "Picture to take at the end (PNG)");
+  std::string size;
+  runCommand
+      ->add_option("--size", size,
+                   "Pixels of the off-screen picture, WIDTHxHEIGHT (default 1080x608), to see other shapes")
+      ->check([](const std::string& text) -> std::string {
+        int w = 0, h = 0;
+        char x = 0;
+        return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w >= 16 && h >= 16 && w <= 8192 &&
+                       h <= 8192
+                   ? std::string()
+                   : "expected WIDTHxHEIGHT, each from 16 to 8192";
+      });
 
   CLI11_PARSE(app, argc, argv);
 
@@ -33,5 +46,6 @@ int main(int argc, char** argv) {
   if (!dataFolder.empty()) run.dataFolder = dataFolder;
   if (secondsOption->count()) run.seconds = seconds;
   if (!shot.empty()) run.shot = shot;
+  if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &run.shotWidth, &run.shotHeight);
   return tool::Run(run);
 }

@@ -18,9 +18,6 @@ namespace {
 
 // Off screen the clock is fixed, so that a seed and a scene always give the same run.
 constexpr float kFixedFrame = 1.0f / 60.0f;
-// An off-screen picture's size when the scene's camera names none: a phone's landscape shape.
-constexpr int kShotWidth = 1080, kShotHeight = 608;
-
 bool TakeShot(const engine::render::Renderer& renderer, const std::filesystem::path& file) {
   const bool ok = engine::graphics::WritePng(renderer.ReadPicture(), file);
   if (ok) std::printf("%s\n", file.c_str());
@@ -45,8 +42,8 @@ int Run(const RunOptions& options) {
   if (windowed || options.shot) {
     std::string error;
     window = engine::host::Window::Open({.title = "korvani-scene " + options.scene.filename().string(),
-                                         .width = windowed ? 1280 : kShotWidth,
-                                         .height = windowed ? 720 : kShotHeight,
+                                         .width = windowed ? 1280 : options.shotWidth,
+                                         .height = windowed ? 720 : options.shotHeight,
                                          .offscreen = !windowed},
                                         error);
     if (!window) {
@@ -72,7 +69,8 @@ int Run(const RunOptions& options) {
   for (const std::string& line : faults.Lines()) engine::log::Error("{}", line);
   if (!loaded) return 1;
 
-  const int width = window ? window->width() : kShotWidth, height = window ? window->height() : kShotHeight;
+  const int width = window ? window->width() : options.shotWidth;
+  const int height = window ? window->height() : options.shotHeight;
   apps::PlaySession session(world, width, height);
   engine::host::LoopOptions loop = session.Options();
   bool shotOk = true;
@@ -85,7 +83,7 @@ int Run(const RunOptions& options) {
     // Only the last frame is drawn: the run goes as fast as the world can step.
     if (options.shot) {
       try {
-        renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
+        renderer->DrawFrame(world, loop.interface(), width, height, loop.worldInterface());
         shotOk = TakeShot(*renderer, *options.shot);
       } catch (const std::exception& e) {
         engine::log::Error("the picture could not be drawn: {}", e.what());

@@ -138,8 +138,9 @@ void ShopManager::InitJasaKirim() {
   engine::ui::Dropdown& dropdown = *m_DropdownJasa;
   dropdown.options.clear();
   const Currency& wallet = Currency::Instance();
+  // The name in the player's language, as the chosen courier's is kept in jasaKirim.
   for (const JasaKirim& courier : m_CurrentShop->m_JasaKirim)
-    dropdown.options.push_back(courier.name + " " + wallet.GetValue(courier.value));
+    dropdown.options.push_back(Translate(courier.name) + " " + wallet.GetValue(courier.value));
   dropdown.SetValueWithoutNotify(0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/number_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/translation.h"
 #include "game/economy/currency.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
@@ -55,10 +56,14 @@ void ShopItemInterface::SetColorData() {
   frame->color.a = alpha;  // the frame keeps its own see-through
 }
 
-// Steps shared by a tile and a row: clear, find the managers, show the item's face.
+// Steps shared by a tile and a row: clear, find the managers, show the item's face. Items
+// name themselves by a translation key, as the hotbar shows them, so the name is looked up.
 static void Face(ShopItemInterface& face, InventoryItem* newItem) {
   if (face.icon) face.icon->sprite = newItem ? newItem->m_Icon : nullptr;
-  if (face.textName) face.textName->text = newItem ? newItem->m_Names : std::string();
+  if (!face.textName) return;
+  std::string name = newItem ? newItem->m_Names : std::string();
+  if (Translation::HasReference()) name = Translation::Instance().GetTranslationText(name);
+  face.textName->text = std::move(name);
 }
 
 void ShopItemInterface::InitItemData(InventoryItem* newItem) {
