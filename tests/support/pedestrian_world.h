@@ -22,8 +22,8 @@
 #include "engine/content/yaml_reader.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/register.h"
-#include "engine/physics/register.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/pool.h"
@@ -33,6 +33,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
+#include "game/economy/player_data.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
@@ -54,18 +55,6 @@ using Korvani::AIDestination;
 using Korvani::AIInterface;
 using Korvani::PedestrianSpawnManager;
 using Korvani::Shop;
-
-// Waits its seconds of game time: the pause a queue point's finish list takes before it moves.
-class TestWait : public scripting::Instruction {
-  KORVANI_TYPE(TestWait, scripting::Instruction, seconds)
-
- public:
-  float seconds = 0;
-  engine::Task<> Run(scripting::Args) override { return Wait(seconds); }
-
- private:
-  static engine::Task<> Wait(float s) { co_await engine::wait::Seconds{s}; }
-};
 
 // Counts the runs of a stand point's list, by the point's name.
 class TestCount : public scripting::Instruction {
@@ -95,7 +84,6 @@ inline const engine::TypeRegistry& Types() {
     audio::RegisterAudioTypes(t);
     scripting::RegisterScriptingTypes(t);
     RegisterGameTypes(t);
-    t.Add<TestWait>();
     t.Add<TestCount>();
     return t;
   }();
@@ -116,14 +104,16 @@ tag: Pedestrian
 components:
   - Rigidbody: {isKinematic: true, useGravity: false}
   - CapsuleCollider: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
-  - NavAgent: {speed: 1.4, radius: 0.3}
+  - NavAgent: {speed: 1.4, radius: 0.3, avoidancePriority: 10}
+  - Hotspot: {radius: 2}
   - AIBehaviour:
       waypointSystem: false
       wanderRadius: 8
-      stopDistance: 0.2
+      stopDistance: 0.4  # the crowd keeps a standing queue a little apart
       animIdle: [{animation: idle, agentSpeed: 0}]
       animWalk: [{animation: walk, agentSpeed: 1.4}]
   - AIInterface:
+      orderInterfaceHotSpot: .
       orderInterface: ./Bubble
       orderTimeout: ./Bubble/Bar
       orderName: ./Bubble/Name
@@ -179,7 +169,7 @@ children:
                   onReachActions:
                     - AIDestinationStartQueueOrder: {m_AIDestination: {Self: }}
                   onFinishActions:
-                    - TestWait: {seconds: 0.5}
+                    - InstructionTimeWait: {m_Seconds: 0.5}
                     - AIDestinationStartQueue: {m_AIDestination: {Self: }}
           - name: Second
             position: [0, 0, -1.5]
@@ -187,6 +177,20 @@ children:
           - name: Third
             position: [0, 0, -3]
             components: [AIDestination: *point]
+  # Two courier workplaces: their customers order where they stand.
+  - name: Depot A
+    position: [-6, 0, 8]
+    components:
+      - Shop: &depot
+          m_ShopName: Depot
+          closeTime: 24
+          jobType: Courier
+          itemSpawnDelay: 0
+          itemSpawnPositions: [.]
+          m_ShopData: [{category: Parcels, items: [test/tea]}]
+  - name: Depot B
+    position: [6, 0, 8]
+    components: [Shop: *depot]
   - name: People
   - name: Crowd
     components:
@@ -196,7 +200,7 @@ children:
           spawnDelay: 2
           maxSpawn: 6
           shopIntegration: true
-          shops: [../Warung]
+          shops: [../Warung, ../Depot A, ../Depot B]
           spawnParent: ../People
           pedestrians: [test/walker]
   - name: North Gate
@@ -257,8 +261,12 @@ children: [{name: Text, components: [Label: {}]}, {name: Title, components: [Lab
     auto& managers = world.CreateObject("Managers");
     managers.AddComponent<Translation>().translationData = &table;
     wallet = &managers.AddComponent<Korvani::Currency>();
-    managers.AddComponent<Korvani::ShopManager>();
+    Korvani::Data level(0, "Level");  // money earned raises it
+    level.maxValue = 100;
+    level.maxLevel = 5;
+    managers.AddComponent<Korvani::PlayerData>().listData = {level};
     manager = &world.CreateObject("Hud").AddComponent<Korvani::GameManager>();
+    manager->player = &world.CreateObject("Player Stats");  // what the player data reads at start
     for (auto* prefab : {&manager->notifInGamePrefab, &manager->notifSidePrefab, &manager->notifMainPrefab})
       *prefab = &notice;
     manager->notifInGameParent = &world.CreateObject("In Game").transform();
@@ -271,6 +279,7 @@ children: [{name: Text, components: [Label: {}]}, {name: Title, components: [Lab
     inventory->m_SlotPrefab = &slot;
     inventory->m_SlotParent = &world.CreateObject("Slots");
     inventory->m_SpawnParent = &world.CreateObject("Spawned").transform();
+    managers.AddComponent<Korvani::ShopManager>();  // it looks the game manager up at creation
     if (withPlaza) {
       engine::Instantiate(world, plaza);
       shop = world.Find("/Plaza/Warung")->GetComponent<Shop>();
@@ -300,7 +309,7 @@ children: [{name: Text, components: [Label: {}]}, {name: Title, components: [Lab
   // A pedestrian taken from the pool at a spot, as the spawner would, but not listed.
   AIBehaviour& Walker(engine::Vec3 at) {
     engine::SceneObject& ped = engine::ObjectPool::Of(world).Spawn(walker, at, engine::Quat(1, 0, 0, 0),
-                                                                    &world.Find("/Plaza/People")->transform());
+                                                                   &world.Find("/Plaza/People")->transform());
     return *ped.GetComponent<AIBehaviour>();
   }
 

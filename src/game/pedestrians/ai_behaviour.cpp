@@ -62,7 +62,8 @@ void AIBehaviour::Wander() {
   if (aIInterface) aIInterface->HideBuyerInterface();
   if (waypointSystem) {
     engine::Transform* point = PedestrianSpawnManager::Instance().GetRandomSpawnAndWaypointTransform(false);
-    if (point) MoveCharacterTo(*point);
+    if (!point) return CallLater("Wander", GetRandomWanderTime());  // a scene without spawner points
+    MoveCharacterTo(*point);
   } else {
     const engine::Vec3 around = transform().position() + world().random().InsideUnitSphere() * wanderRadius;
     const auto hit = engine::Navigation::Of(world()).SamplePosition(around, wanderRadius, kWanderAreaMask);

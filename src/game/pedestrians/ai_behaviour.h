@@ -28,7 +28,12 @@ struct AnimationData {
 class AIBehaviour : public engine::Component {
  public:
   engine::Vec2 idleTime{1, 5};  // seconds, the range of every idle wait
+  float stopDistance = 0;       // metres of path left that count as arrived
+  float timeToStop = 10;        // seconds near but not at the target before a move gives up
+  float distanceToStop = 10;    // metres of path left that count as near
   bool waypointSystem = true;   // wander to spawner points (true) or to mesh points nearby
+  float wanderRadius = 25;      // metres, for mesh targets
+  bool showGizmoz = false;      // editor drawing only
   std::vector<AnimationData> animIdle;
   std::vector<AnimationData> animWalk;
   bool canWandering = false;
@@ -37,14 +42,9 @@ class AIBehaviour : public engine::Component {
   engine::Ref<engine::NavAgent> character;
   engine::Ref<AIDestination> aIDestination;
   engine::Ref<AIInterface> aIInterface;
-  float stopDistance = 0;     // metres of path left that count as arrived
-  float timeToStop = 10;      // seconds near but not at the target before a move gives up
-  float distanceToStop = 10;  // metres of path left that count as near
-  float wanderRadius = 25;    // metres, for mesh targets
-  bool showGizmoz = false;    // editor drawing only
-  KORVANI_TYPE(AIBehaviour, engine::Component, idleTime, waypointSystem, animIdle, animWalk, canWandering,
-               isMovementComplete, isOrderSomething, character, aIDestination, aIInterface, stopDistance, timeToStop,
-               distanceToStop, wanderRadius, showGizmoz)
+  KORVANI_TYPE(AIBehaviour, engine::Component, idleTime, stopDistance, timeToStop, distanceToStop, waypointSystem,
+               wanderRadius, showGizmoz, animIdle, animWalk, canWandering, isMovementComplete, isOrderSomething,
+               character, aIDestination, aIInterface)
   static void Describe(engine::TypeBuilder<AIBehaviour>& type);
 
   void StartWander(bool idle);

@@ -114,7 +114,7 @@ void AIInterface::Pay() {
   ShowMoneyInterface(currentShop->sallaryPerItem);
 }
 
-void AIInterface::ShowMoneyInterface(double _value) {
+void AIInterface::ShowMoneyInterface(double _value, const engine::ui::Sprite*) {
   if (goldPurchasedText) goldPurchasedText->text = "";
   if (diamondPurchasedText) diamondPurchasedText->text = "";
   if (_value > 0 && goldPurchasedText) goldPurchasedText->text = Currency::Instance().GetValue(_value);

@@ -40,7 +40,8 @@ class AIInterface : public engine::Component {
                           engine::SceneObject* _buyedItemObj, float _timeout);
   void GiveBuyedItem();
   void CompleteOrderItem();
-  void ShowMoneyInterface(double _value);
+  // The picture is not shown: the pop-up's coin is part of the bubble.
+  void ShowMoneyInterface(double _value, const engine::ui::Sprite* _icon = nullptr);
   void HideBuyerInterface();
   void ResetAllData();
   // Drops the open order without a word, as the customer goes back to the pool: its ordered

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "game/core/game_manager.h"
@@ -61,6 +62,10 @@ void PedestrianSpawnManager::Init() {
     ped.SetName(fmt::format("Pedestrian {0}", currentSpawned));
     if (auto* behaviour = ped.GetComponent<AIBehaviour>()) behaviour->DestroySelf();
     else engine::ObjectPool::Of(world()).Despawn(ped);
+  }
+  if (spawnDelay <= 0) {
+    engine::log::Error("{}: spawnDelay must be above 0; the crowd spawns once a second", object().Path());
+    spawnDelay = 1;
   }
   CallRepeating("RunSpawner", kFirstSpawn, spawnDelay);
 }

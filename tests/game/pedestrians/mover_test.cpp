@@ -56,6 +56,9 @@ TEST_F(Mover, AWanderWithNoMeshNearbyTriesAgainAfterAnIdleWait) {
   ped.Wander();
   EXPECT_TRUE(ped.IsCallPending("Wander"));
   EXPECT_FALSE(ped.isMovementComplete);
+  Seconds(5.1);  // the longest idle wait: it tried again, found nothing, and waits once more
+  EXPECT_TRUE(ped.IsCallPending("Wander"));
+  EXPECT_FALSE(ped.character->hasPath());
 }
 
 TEST_F(Mover, ACustomerWalksToTheCounterAndOrders) {
