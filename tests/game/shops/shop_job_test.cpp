@@ -55,9 +55,8 @@ TEST_F(Shops, HiringWantsTheLevelsThenNoOtherJobAndResigningWantsSevenDays) {
   EXPECT_FALSE(toko.isWorkHere);
   scene.shops->ShowJobInterface(nullptr);
   const ShopManager& m = *scene.shops;
-  EXPECT_EQ(scene.Notices(Mode::Main),
-            (std::vector<std::string>{m.notifLevelTidakCukup, m.notifDiterima, m.notifLevelTidakCukup,
-                                      m.notifWorkOnOther}));
+  EXPECT_EQ(scene.Notices(Mode::Main), (std::vector<std::string>{m.notifLevelTidakCukup, m.notifDiterima,
+                                                                 m.notifLevelTidakCukup, m.notifWorkOnOther}));
 
   // The resign button shows only where the player works.
   Resign(scene, warung);
@@ -75,7 +74,14 @@ TEST_F(Shops, HiringWantsTheLevelsThenNoOtherJobAndResigningWantsSevenDays) {
   EXPECT_FALSE(warung.isWorkHere);
   EXPECT_EQ(warung.dayWork + warung.weekWork + warung.monthWork, 0);
   EXPECT_EQ(scene.shops->currentActiveWork.get(), nullptr);
-  Resign(scene, warung);
+  EXPECT_FALSE(scene.shops->isJobInterfaceActive());
+  // Reopened, the panel offers the job again and hides the resign button; a scene that shows
+  // it anyway gets the kind refusal.
+  scene.shops->ShowJobInterface(&warung);
+  EXPECT_FALSE(scene.shops->buttonResign->object().activeSelf());
+  EXPECT_TRUE(scene.shops->buttonLamarKerja->object().activeSelf());
+  scene.shops->buttonResign->object().SetActive(true);
+  scene.shops->buttonResign->Press();
   EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifTidakBekerja);
 }
 

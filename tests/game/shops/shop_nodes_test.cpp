@@ -1,6 +1,7 @@
 // The shop nodes' money decisions, the broker's threshold, and the two shop conditions.
 
 #include "game/nodes/gameplay/shop_nodes.h"
+
 #include "game/nodes/general/conditions.h"
 #include "shop_fixture.h"
 
