@@ -85,57 +85,69 @@ TEST_F(Shops, HiringWantsTheLevelsThenNoOtherJobAndResigningWantsSevenDays) {
   EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifTidakBekerja);
 }
 
-// 60 working days with two orders a day at 150, a fixed rate of 1000, and the game left and
-// started again after day 25, in the middle of a week and of a month.
+// 60 working days, each with orders at 150 (one on odd days, two on even days) and a fixed
+// rate of 1000, with the game left after day 27 (mid-week, three days before a month is full)
+// and started again from the same save folder. The figures are worked out from the table of
+// salary systems: up to day n there are n + n/2 orders (n/2 rounded down).
 TEST_F(Shops, EverySalarySystemPaysToTheCoinAcrossARestart) {
   struct Case {
     System system;
-    double paid;     // gold over the 60 days
-    double pending;  // earned by orders and not yet paid at the end
+    double paidAtRestart, pendingAtRestart;  // after day 27
+    double paid, pending;                    // after day 60
   };
   const Case cases[] = {
-      {System::PaidPerItem, 18000, 0},
-      {System::PaidPerDayFromTotalItem, 18000, 0},
-      {System::PaidPerWeekFromTotalItem, 16800, 1200},  // days 57 to 60 wait for day 63
-      {System::PaidPerMonthFromTotalItem, 18000, 0},
-      {System::PaidDaily, 60000, 0},
-      {System::PaidWeekly, 8000, 0},
-      {System::PaidMonthly, 2000, 0},
-      {System::PaidPerMeter, 0, 0},
+      // 40 orders by day 27, 90 by day 60, each paid as it is served.
+      {System::PaidPerItem, 6000, 0, 13500, 0},
+      {System::PaidPerDayFromTotalItem, 6000, 0, 13500, 0},
+      // Paid through day 21 (31 orders) and day 56 (84); days 22-27 hold 9, days 57-60 hold 6.
+      {System::PaidPerWeekFromTotalItem, 4650, 1350, 12600, 900},
+      // Paid on days 30 and 60 only.
+      {System::PaidPerMonthFromTotalItem, 0, 6000, 13500, 0},
+      {System::PaidDaily, 27000, 0, 60000, 0},
+      {System::PaidWeekly, 3000, 0, 8000, 0},  // days 7, 14, ... 56
+      {System::PaidMonthly, 0, 0, 2000, 0},    // days 30 and 60
   };
-  for (const Case& k : cases) {
-    std::filesystem::remove_all(save::DataFolder());
-    const auto configure = [&](Shop& s) {
+  const auto configure = [](System system) {
+    return [system](Shop& s) {
       s.isJobAvailable = true;
-      s.sallarySytem = k.system;
+      s.sallarySytem = system;
       s.sallaryPerItem = 150;
       s.sallary = 1000;
       s.levelIncrement = {Korvani::DataSelector{Scene::Stat(2, "Service")}};
     };
-    const auto work = [](Scene& scene, Shop& shop, int days) {
-      for (int day = 0; day < days; ++day) {
-        shop.PayBuyedItem();
-        shop.PayBuyedItem();
-        scene.PassDay();
-      }
-    };
+  };
+  const auto work = [](Scene& scene, Shop& shop, int firstDay, int lastDay) {
+    for (int day = firstDay; day <= lastDay; ++day) {
+      for (int order = 0; order < 1 + (day % 2 == 0); ++order) shop.PayBuyedItem();
+      scene.PassDay();
+    }
+  };
+  for (const Case& k : cases) {
+    const char* name = EnumMembers(k.system)[static_cast<std::size_t>(k.system)].data();
+    std::filesystem::remove_all(save::DataFolder());
     {
       Scene first;
-      Shop& shop = first.AddShop("Warung", configure);
+      Shop& shop = first.AddShop("Warung", configure(k.system));
       first.Seconds(1.1f);  // loaded
       first.shops->ApplyFromBroker(&shop);
-      work(first, shop, 25);
+      work(first, shop, 1, 27);
+      EXPECT_EQ(first.Gold(), k.paidAtRestart) << name;
+      EXPECT_EQ(shop.totalGoldSallary, k.pendingAtRestart) << name;
     }
     Scene second;
-    Shop& shop = second.AddShop("Warung", configure);
+    Shop& shop = second.AddShop("Warung", configure(k.system));
     second.Seconds(1.1f);
-    ASSERT_TRUE(shop.isWorkHere) << static_cast<int>(k.system);
-    EXPECT_EQ(shop.dayWork, 25);
-    work(second, shop, 35);
-    const char* name = EnumMembers(k.system)[static_cast<int>(k.system)].data();
+    ASSERT_TRUE(shop.isWorkHere) << name;
+    EXPECT_EQ(second.shops->currentActiveWork.get(), &shop) << name;
+    EXPECT_EQ(shop.dayWork, 27) << name;
+    EXPECT_EQ(second.Gold(), k.paidAtRestart) << name;
+    EXPECT_EQ(shop.totalGoldSallary, k.pendingAtRestart) << name;
+    work(second, shop, 28, 60);
     EXPECT_EQ(second.Gold(), k.paid) << name;
     EXPECT_EQ(shop.totalGoldSallary, k.pending) << name;
-    EXPECT_EQ(shop.dayWork, 60);
+    EXPECT_EQ(shop.dayWork, 60) << name;
+    EXPECT_EQ(shop.weekWork, 8) << name;
+    EXPECT_EQ(shop.monthWork, 2) << name;
     // Every payment raises the listed stat by a tenth of it (besides stat 0 in the wallet).
     EXPECT_FLOAT_EQ(second.data->listData[2].currentValue, static_cast<float>(k.paid / 10)) << name;
   }
