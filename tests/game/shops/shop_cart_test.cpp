@@ -157,6 +157,55 @@ TEST_F(Shops, ACourierDeliversHomeAndASinglePurchaseJoinsItsRun) {
   for (auto* goodsObject : delivered) EXPECT_EQ(goodsObject->transform().position(), engine::Vec3(50, 0, 50));
 }
 
+// A piece bought in the frame after a run's last piece joins that run: at once, and at home.
+TEST_F(Shops, APieceQueuedJustAfterARunsLastPieceIsDeliveredByThatRun) {
+  Counter c(goods);
+  Shop& shop = *c.shop;
+  c.scene.shops->ShowShopInterface(&shop);
+  c.scene.wallet->SetData(Money::Gold, 1000);
+  shop.AddItemToCart(&goods.tea, false);
+  c.Courier(1);
+  shop.UpdateShopData();
+  c.Checkout();  // its one piece at once; the run ends a frame later
+  ASSERT_EQ(c.scene.Delivered().size(), 1u);
+  shop.BuyItemWithCash(&goods.both);
+  c.scene.Frames(1);
+  const auto delivered = c.scene.Delivered();
+  ASSERT_EQ(delivered.size(), 2u);
+  EXPECT_EQ(delivered[1]->transform().position(), engine::Vec3(50, 0, 50));
+  c.scene.Frames(2);                 // one frame for its new tail, one to end
+  shop.BuyItemWithCash(&goods.tea);  // the run is over: a new one, at a shop point
+  ASSERT_EQ(c.scene.Delivered().size(), 3u);
+  EXPECT_EQ(c.scene.Delivered()[2]->transform().position().y, 1);
+}
+
+// An ordered item lies hidden for itemSpawnDelay, at an order point, or at a goods point when
+// the shop has no order points; an item without a world template makes nothing.
+TEST_F(Shops, AnOrderedItemAppearsAfterTheSpawnDelayAtAnOrderPoint) {
+  Counter c(goods);
+  Shop& shop = *c.shop;
+  engine::SceneObject* atGoods = shop.SpawnOrderItem(&goods.tea);
+  ASSERT_NE(atGoods, nullptr);
+  EXPECT_EQ(atGoods->transform().position().y, 1);  // one of the three goods points
+  EXPECT_EQ(
+      atGoods->GetComponentInChildren<Korvani::InventoryItemReflection>(engine::Search::IncludeInactive)->item.get(),
+      &goods.tea);
+  engine::Transform& counter = c.scene.world.CreateObject("Order Point").transform();
+  counter.SetPosition({0, 2, -5});
+  shop.onWorkItemSpawnPositions = {&counter};
+  engine::SceneObject* ordered = shop.SpawnOrderItem(&goods.gem);
+  ASSERT_NE(ordered, nullptr);
+  EXPECT_EQ(ordered->transform().position(), engine::Vec3(0, 2, -5));
+  EXPECT_FALSE(ordered->activeSelf());
+  c.scene.Seconds(1.9f);
+  EXPECT_FALSE(ordered->activeSelf());
+  c.scene.Seconds(0.2f);
+  EXPECT_TRUE(ordered->activeSelf());
+  EXPECT_TRUE(atGoods->activeSelf());
+  InventoryItem bare;
+  EXPECT_EQ(shop.SpawnOrderItem(&bare), nullptr);
+}
+
 TEST_F(Shops, ASellingShopWithoutSpawnPointsIsReportedAndStillDeliversAtItself) {
   Scene scene;
   const int errors = engine::log::ErrorCount();

@@ -218,6 +218,63 @@ TEST_F(Shops, TheJobAndTheCurrentWorkplaceOutliveARestartAndAnEarlyExitKeepsThem
   EXPECT_EQ(shop.weekWork, 1);
 }
 
+// The job labels write when they are enabled: the current job's place, pay and days, and the
+// days at the shop whose job panel is open. The panel lists a row per requirement.
+TEST_F(Shops, TheJobLabelsAndThePanelsRequirementRowsShowTheJob) {
+  engine::Template row;
+  row.name = "requirement";
+  row.description =
+      Map({{"name", "Requirement"},
+           {"active", "false"},
+           {"children", List({Map({{"name", "Icon"}, {"components", List({Map({{"Image", Map({})}})})}}),
+                              Map({{"name", "Level"}, {"components", List({Map({{"Label", Map({})}})})}})})}});
+  Scene scene([&](Scene& s) {
+    JobButtons(s);
+    s.shops->requirementDataPrefab = &row;
+    s.shops->requirementDataParent = &s.world.CreateObject("Requirements");
+  });
+  Shop& harian = scene.AddShop("Harian", [](Shop& s) {
+    s.isJobAvailable = true;
+    s.sallarySytem = System::PaidDaily;
+    s.sallary = 500;
+  });
+  Shop& toko = scene.AddShop("Toko", [](Shop& s) {
+    Job(s);
+    s.dayWork = 4;
+  });
+  using Kind = Korvani::ShopDataText::TextKind;
+  std::vector<engine::SceneObject*> labels;
+  for (Kind kind : {Kind::Workplace, Kind::WorkSalary, Kind::WorkingDays, Kind::WorkingDayOnOpenedJob}) {
+    engine::SceneObject& label = scene.world.CreateObject("Label");
+    label.SetActive(false);
+    label.AddComponent<engine::text::Label>();
+    label.AddComponent<Korvani::ShopDataText>().type = kind;
+    labels.push_back(&label);
+  }
+  const auto texts = [&] {
+    std::vector<std::string> out;
+    for (engine::SceneObject* label : labels) {
+      label->SetActive(false);
+      label->SetActive(true);
+      out.push_back(label->GetComponent<engine::text::Label>()->text);
+    }
+    return out;
+  };
+  scene.Frames(1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"", "", "", ""}));
+
+  scene.shops->ApplyFromBroker(&harian);
+  for (int day = 0; day < 3; ++day) scene.PassDay();
+  scene.shops->ShowJobInterface(&toko);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Harian", "500 PaidDaily", "3", "4"}));
+  EXPECT_EQ(scene.Gold(), 1500);
+
+  const auto& rows = scene.shops->requirementDataParent->transform().children();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows[0]->object().activeSelf());
+  EXPECT_EQ(rows[0]->GetChild(1)->object().GetComponent<engine::text::Label>()->text, "Lv. 3");
+}
+
 TEST_F(Shops, SalaryTextsNameTheRateAndTheSystem) {
   Scene scene;
   Shop& daily = scene.AddShop("Harian", [](Shop& s) {
