@@ -1,6 +1,7 @@
 // The cart, its totals and courier fee, the checkout's money decision, the delivery of goods
 // into the world, and the opening hours.
 
+#include "game/nodes/gameplay/currency_nodes.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -80,10 +81,17 @@ TEST_F(Shops, CheckoutNeedsBothBalancesAndAnExactBalanceIsEnough) {
   Counter c(goods);
   Shop& shop = *c.shop;
   c.scene.shops->ShowShopInterface(&shop);
+  const engine::ui::Dropdown& couriers = *c.scene.shops->m_DropdownJasa;
+  const Currency& w = *c.scene.wallet;
+  EXPECT_EQ(couriers.options, (std::vector<std::string>{"Ambil sendiri " + w.GetValue(0), "Kurir " + w.GetValue(50),
+                                                        "Kilat " + w.GetValue(5000)}));
+  EXPECT_FALSE(couriers.interactable);  // nothing to send yet
   shop.AddItemToCart(&goods.tea, false);
   shop.AddItemToCart(&goods.both, false);
-  c.Courier(1);
-  shop.UpdateShopData();  // 100 + 10 + 50 gold, 5 diamonds
+  shop.UpdateShopData();
+  EXPECT_TRUE(couriers.interactable);
+  c.scene.shops->m_DropdownJasa->SetValue(1);  // the panel's listener adds the fee
+  EXPECT_EQ(shop.TotalGold(), 160);            // 100 + 10 + 50 gold, 5 diamonds
   ASSERT_TRUE(c.scene.shops->m_ButtonCheckout->interactable);
 
   c.scene.wallet->SetData(Money::Gold, 159.99);
@@ -219,9 +227,17 @@ TEST_F(Shops, ASellingShopWithoutSpawnPointsIsReportedAndStillDeliversAtItself) 
 
 TEST_F(Shops, HoursOpenAndCloseWithoutWrappingPastMidnight) {
   Scene scene;
+  // The open actions add a gold piece, the close actions a diamond: they run at every hour.
   Shop& day = scene.AddShop("Pagi", [](Shop& s) {
     s.openTime = 8;
     s.closeTime = 17;
+    auto gold = std::make_unique<AddMoney>();
+    gold->m_Value = 1;
+    s.onOpenActions.instructions.push_back(std::move(gold));
+    auto diamond = std::make_unique<AddMoney>();
+    diamond->m_CurrencyType = Money::Diamond;
+    diamond->m_Value = 1;
+    s.onCloseActions.instructions.push_back(std::move(diamond));
   });
   Shop& night = scene.AddShop("Malam", [](Shop& s) {
     s.openTime = 20;
@@ -234,6 +250,9 @@ TEST_F(Shops, HoursOpenAndCloseWithoutWrappingPastMidnight) {
     EXPECT_FALSE(night.isShopOpen) << hour;
     EXPECT_TRUE(always.isShopOpen) << hour;
   }
+  scene.Frames(1);
+  EXPECT_EQ(scene.Gold(), 9);  // hours 8 to 16
+  EXPECT_EQ(scene.wallet->GetData(Money::Diamond), 15);
   // A closed shop offers no stand point, even an empty one.
   EXPECT_EQ(night.GetEmptyDestination(Korvani::AIDestination::DestinationType::Default), nullptr);
 }
