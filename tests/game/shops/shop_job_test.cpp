@@ -83,6 +83,18 @@ TEST_F(Shops, HiringWantsTheLevelsThenNoOtherJobAndResigningWantsSevenDays) {
   scene.shops->buttonResign->object().SetActive(true);
   scene.shops->buttonResign->Press();
   EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifTidakBekerja);
+  scene.shops->ShowJobInterface(nullptr);
+
+  // A requirement on a stat the player does not have is a content fault, reported, and refused.
+  Shop& kantor = scene.AddShop("Kantor", [](Shop& s) {
+    s.isJobAvailable = true;
+    s.skillRequirement = {{Korvani::DataSelector{Scene::Stat(9, "Unknown")}, 1}};
+  });
+  const int errors = engine::log::ErrorCount();
+  Apply(scene, kantor);
+  EXPECT_EQ(engine::log::ErrorCount(), errors + 1);
+  EXPECT_FALSE(kantor.isWorkHere);
+  EXPECT_EQ(scene.Notices(Mode::Main).back(), m.notifLevelTidakCukup);
 }
 
 // 60 working days, each with orders at 150 (one on odd days, two on even days) and a fixed
