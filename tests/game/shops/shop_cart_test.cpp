@@ -1,5 +1,5 @@
 // The cart, its totals and courier fee, the checkout's money decision, the delivery of goods
-// into the world, and the opening hours.
+// into the world, ordered items, the stand points, and the opening hours.
 
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "shop_fixture.h"
@@ -223,6 +223,37 @@ TEST_F(Shops, ASellingShopWithoutSpawnPointsIsReportedAndStillDeliversAtItself) 
   shop.SpawnItems(&goods.tea);
   ASSERT_EQ(scene.Delivered().size(), 1u);
   EXPECT_EQ(scene.Delivered()[0]->transform().position(), engine::Vec3(3, 0, 4));
+}
+
+// The stand points are the group's children in order, freed and bound to the shop; a lookup
+// outside the list gives none, and the first free point of an open shop is the answer.
+TEST_F(Shops, StandPointsAreTheGroupsChildrenAndLookupsOutsideGiveNone) {
+  using Korvani::AIDestination;
+  using Kind = AIDestination::DestinationType;
+  Scene scene;
+  engine::SceneObject& queue = scene.world.CreateObject("Queue");
+  std::vector<AIDestination*> points;
+  for (const char* name : {"Counter", "Second", "Third"}) {
+    AIDestination& point = scene.world.CreateObject(name, &queue.transform()).AddComponent<AIDestination>();
+    point.isEmpty = false;
+    point.index = 7;
+    points.push_back(&point);
+  }
+  Shop& shop = scene.AddShop("Warung", [&](Shop& s) { s.groupAIDestination = &queue; });
+  ASSERT_EQ(shop.aIDestinations.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(shop.aIDestinations[static_cast<std::size_t>(i)].get(), points[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(points[static_cast<std::size_t>(i)]->index, i);
+    EXPECT_EQ(points[static_cast<std::size_t>(i)]->shopDestination.get(), &shop);
+    EXPECT_TRUE(points[static_cast<std::size_t>(i)]->isEmpty);
+  }
+  EXPECT_EQ(shop.GetAIDestination(2, Kind::Default), points[2]);
+  EXPECT_EQ(shop.GetAIDestination(3, Kind::Default), nullptr);
+  EXPECT_EQ(shop.GetAIDestination(-1, Kind::Default), nullptr);
+  points[0]->aiCharacter = &scene.world.CreateObject("Customer");
+  EXPECT_EQ(shop.GetEmptyDestination(Kind::Default), points[1]);
+  shop.CloseShop();
+  EXPECT_EQ(shop.GetEmptyDestination(Kind::Default), nullptr);
 }
 
 TEST_F(Shops, HoursOpenAndCloseWithoutWrappingPastMidnight) {
