@@ -1,4 +1,5 @@
-// A customer's order as the shop counts it: served once, counted once, 2 s after the hand-over.
+// A customer's order as the shop counts it: served once, counted once, 2 s after the hand-over;
+// and none where the player does not work.
 
 #include "support/pedestrian_world.h"
 
@@ -43,6 +44,22 @@ TEST_F(ShopOrders, AnOrderServedAgainBeforeItsPayTakesNoSecondItemAndCountsOnce)
   EXPECT_EQ(world.Find(ped.object().Path() + "/Gold/Text")->GetComponent<engine::text::Label>()->text,
             wallet->GetValue(5));
   EXPECT_EQ(engine::log::ErrorCount(), errors);
+}
+
+// Where the player does not work a customer at the counter orders nothing and goes on.
+TEST_F(ShopOrders, ACustomerWhereThePlayerDoesNotWorkOrdersNothing) {
+  Build();
+  shop->isWorkHere = false;
+  AIBehaviour& ped = Walker({-5, 0, -5});
+  ped.CancelCalls("Wander");
+  const std::size_t notices = manager->notifSideParent->childCount();
+  shop->PedOrdering(&ped);
+  world.Step(kFrame);
+  EXPECT_EQ(ped.aIInterface->currentBuyedItem.get(), nullptr);
+  EXPECT_EQ(world.Find("/Tea Glass"), nullptr);
+  EXPECT_EQ(manager->notifSideParent->childCount(), notices);  // no "Ordering"
+  ASSERT_FALSE(ped.IsCallPending("Wander"));
+  EXPECT_TRUE(Within(6, [&] { return ped.IsCallPending("Wander"); }));  // after its idle wait
 }
 
 }  // namespace
