@@ -89,6 +89,16 @@ struct Panel {
           s.shops->m_ParentShopItem = panel->transform().Find("Items");
           s.shops->m_ParentShopCart = panel->transform().Find("Cart");
           s.shops->m_ButtonCheckout = &s.world.CreateObject("Checkout").AddComponent<engine::ui::Button>();
+          // The totals: a piece count, and a gold and a diamond group each with its label.
+          const auto label = [&](const char* name, engine::SceneObject* parent = nullptr) {
+            return &s.world.CreateObject(name, parent ? &parent->transform() : nullptr)
+                        .AddComponent<engine::text::Label>();
+          };
+          s.shops->m_TextCart = label("Pieces");
+          s.shops->m_TotalGold = &s.world.CreateObject("Total Gold");
+          s.shops->m_TextGold = label("Text", s.shops->m_TotalGold.get());
+          s.shops->m_TotalDiamond = &s.world.CreateObject("Total Diamond");
+          s.shops->m_TextDiamond = label("Text", s.shops->m_TotalDiamond.get());
         }) {
     shop = &scene.AddShop("Warung", [&](Shop& s) {
       s.m_ShopData = {{"Minuman", nullptr, {&goods.tea, &goods.both}}, {"Permata", nullptr, {&goods.gem}}};
@@ -140,9 +150,17 @@ TEST_F(Shops, OpeningShowsCategoryZeroAndTappingTilesFillsTheCart) {
   EXPECT_TRUE(tiles[1]->transform().Find("Gold")->object().activeSelf());  // priced in both: gold only
   EXPECT_FALSE(tiles[1]->transform().Find("Diamond")->object().activeSelf());
   EXPECT_FALSE(p.scene.shops->m_ButtonCheckout->interactable);
+  const ShopManager& m = *p.scene.shops;
+  EXPECT_EQ(m.m_TextCart->text, "0");
+  EXPECT_FALSE(m.m_TotalGold->activeSelf());
+  EXPECT_FALSE(m.m_TotalDiamond->activeSelf());
 
   p.Tap(*tiles[0]);
   p.Tap(*tiles[0]);
+  EXPECT_EQ(m.m_TextCart->text, "2");
+  EXPECT_TRUE(m.m_TotalGold->activeSelf());
+  EXPECT_EQ(m.m_TextGold->text, "200");
+  EXPECT_FALSE(m.m_TotalDiamond->activeSelf());
   ASSERT_EQ(p.shop->m_CartItem.size(), 1u);
   EXPECT_EQ(p.shop->m_CartItem[0].totalItem, 2);
   EXPECT_EQ(p.shop->TotalGold(), 200);
@@ -174,6 +192,10 @@ TEST_F(Shops, OpeningShowsCategoryZeroAndTappingTilesFillsTheCart) {
   p.scene.Frames(1);
   EXPECT_EQ(p.Live("Cart").size(), 1u);
   EXPECT_EQ(p.shop->TotalDiamond(), 3);
+  EXPECT_TRUE(m.m_TotalDiamond->activeSelf());  // a diamond-only cart shows no gold
+  EXPECT_EQ(m.m_TextDiamond->text, "3");
+  EXPECT_FALSE(m.m_TotalGold->activeSelf());
+  EXPECT_EQ(m.m_TextCart->text, "1");
 }
 
 }  // namespace
