@@ -99,8 +99,8 @@ TEST_F(Shops, HiringWantsTheLevelsThenNoOtherJobAndResigningWantsSevenDays) {
 
 // 60 working days, each with orders at 150 (one on odd days, two on even days) and a fixed
 // rate of 1000, with the game left after day 27 (mid-week, three days before a month is full)
-// and started again from the same save folder. The figures are worked out from the table of
-// salary systems: up to day n there are n + n/2 orders (n/2 rounded down).
+// and started again from the same save folder. The figures are worked out by hand from what
+// each system pays and when: up to day n there are n + n/2 orders (n/2 rounded down).
 TEST_F(Shops, EverySalarySystemPaysToTheCoinAcrossARestart) {
   struct Case {
     System system;
