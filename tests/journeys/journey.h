@@ -178,7 +178,9 @@ class Journey : public testing::Test {
     Key(key, false);
     Seconds(0.6f);
     ASSERT_NE(offer(), nullptr);
-    ASSERT_EQ(manager.interactedObject.get(), offer()) << "not in focus where the player stopped";
+    ASSERT_EQ(manager.interactedObject.get(), offer())
+        << "not in focus where the player stopped, at " << Feet().x << ", " << Feet().z << "; in focus: "
+        << (manager.interactedObject ? manager.interactedObject->object().Path() : "nothing");
   }
   // Waits (up to a limit of game seconds) until the condition holds; false if it never did.
   bool WaitFor(float seconds, const std::function<bool()>& holds) {

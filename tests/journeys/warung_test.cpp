@@ -1,6 +1,9 @@
 // A new game's first job: across the road to the warung, hired at its till, serving the queue;
 // then a cart too dear for the wallet at the minimarket, lightened and sent home by courier.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/dropdown.h"
 #include "game/economy/currency.h"
 #include "game/inventory/inventory_item.h"
@@ -45,7 +48,7 @@ class Warung : public Journey {
   void ApplyAtWarung() {
     ASSERT_NO_FATAL_FAILURE(WalkTo({Vec3(6.5f, 0, -60), Vec3(8.2f, 0, -58)}));
     Picture("warung_front");
-    ASSERT_NO_FATAL_FAILURE(Approach(Vec3(9.3f, 0, -58.65f), [&] { return Offer(kWarung + "/Till/Interaction"); }));
+    ASSERT_NO_FATAL_FAILURE(Approach(Vec3(9.4f, 0, -56.5f), [&] { return Offer(kWarung + "/Till/Interaction"); }));
     Hold("E", 1.3f);
     Seconds(0.5f);
     auto& shops = ShopManager::Instance();
@@ -56,6 +59,79 @@ class Warung : public Journey {
     EXPECT_TRUE(ShopAt(kWarung).isWorkHere);
     EXPECT_TRUE(NoticeSays("You are hired here !")) << "the hiring notice";
     EXPECT_FALSE(shops.isJobInterfaceActive()) << "hiring closes the panel";
+  }
+
+  // The customer at this shop whose order is open, if any.
+  Korvani::AIInterface* Ordering(Shop& shop) {
+    for (auto* customer : world.FindComponents<Korvani::AIInterface>())
+      if (customer->currentShop.get() == &shop && customer->orderInterface && customer->orderInterface->activeSelf())
+        return customer;
+    return nullptr;
+  }
+  // The ordered item set out on the counter for a customer, once it shows.
+  Korvani::InventoryItemReflection* SetOut(Shop& shop, Korvani::AIInterface& customer) {
+    for (auto* lying : world.FindComponents<Korvani::InventoryItemReflection>())
+      if (lying->object().activeInHierarchy() && lying->item.get() == customer.currentBuyedItem.get())
+        for (const auto& spot : shop.onWorkItemSpawnPositions)
+          if (glm::distance(lying->transform().position(), spot->position()) < 0.5f) return lying;
+    return nullptr;
+  }
+  int Queueing(Shop& shop) {
+    int n = 0;
+    for (const auto& point : shop.aIDestinations) n += point->aiCharacter ? 1 : 0;
+    return n;
+  }
+
+  // Behind the warung's bench, facing the counter: the customers come to its right end.
+  void ServeAtWarung() {
+    Shop& warung = ShopAt(kWarung);
+    const Vec3 station(8.5f, 0, -58.3f);
+    double gold = Gold();
+    int served = 0, mostWaiting = 0;
+    std::vector<Korvani::AIInterface*> seen;
+    while (served < 3) {
+      Korvani::AIInterface* customer = nullptr;
+      ASSERT_TRUE(WaitFor(120,
+                          [&] {
+                            mostWaiting = std::max(mostWaiting, Queueing(warung));
+                            customer = Ordering(warung);
+                            return customer && SetOut(warung, *customer);
+                          }))
+          << "no customer ordered after " << served << " were served";
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), customer), 0) << "served twice";
+      seen.push_back(customer);
+      if (served == 1 && seen.size() == 2) {
+        // The second to come is left waiting: the bar runs full, the plate goes, no pay.
+        Picture("warung_order");
+        ASSERT_TRUE(WaitFor(warung.buyerTimeOut + 2, [&] { return Ordering(warung) != customer; }));
+        EXPECT_EQ(Gold(), gold) << "an order that ran out pays nothing";
+        continue;
+      }
+      Korvani::InventoryItemReflection* plate = SetOut(warung, *customer);
+      const std::string name = plate->object().name();
+      ASSERT_NO_FATAL_FAILURE(Approach(plate->transform().position(), [&] {
+        engine::SceneObject* offer = plate ? plate->object().transform().Find("Interaction")
+                                                 ? &plate->object().transform().Find("Interaction")->object()
+                                                 : nullptr
+                                           : nullptr;
+        return offer ? offer->GetComponent<InteractedObject>() : nullptr;
+      }));
+      Tap("E");
+      Seconds(0.3f);
+      ASSERT_NO_FATAL_FAILURE(WalkTo({station}, 0.4f));
+      ASSERT_NO_FATAL_FAILURE(Approach(customer->transform().position(), [&] {
+        engine::Transform* serve = customer->transform().Find("Serve");
+        return serve ? serve->object().GetComponent<InteractedObject>() : nullptr;
+      }));
+      if (served == 0) Picture("warung_serve");
+      Tap("E");
+      Seconds(2.5f);
+      EXPECT_EQ(Gold(), gold + 5000) << "paid for order " << served + 1 << ", to the coin";
+      gold = Gold();
+      ++served;
+      ASSERT_NO_FATAL_FAILURE(WalkTo({station}, 0.4f));
+    }
+    EXPECT_GE(mostWaiting, 2) << "a queue formed";
   }
 
   // Two sacks of rice from the minimarket's gondola, too dear with the courier; one back, paid.
@@ -136,6 +212,7 @@ class Warung : public Journey {
 
 TEST_F(Warung, HiredAtTheWarungThenShoppingWithACourier) {
   ASSERT_NO_FATAL_FAILURE(ApplyAtWarung());
+  ASSERT_NO_FATAL_FAILURE(ServeAtWarung());
   ASSERT_NO_FATAL_FAILURE(ShopAtMinimarket());
   ASSERT_NO_FATAL_FAILURE(FindItAtHome());
 }

@@ -1,5 +1,7 @@
 #include "kits/scripting/hotspot.h"
 
+#include <cstdint>
+
 #include "engine/base/log.h"
 #include "engine/graphics/components.h"
 #include "engine/scene/world.h"
@@ -66,9 +68,20 @@ void Hotspot::OnUpdate() {
 }
 
 engine::graphics::Camera* MainCamera(engine::World& world) {
+  // Every tooltip and facing spot asks each frame, and finding it walks all the world's
+  // components, so a camera found is kept for the rest of its frame. Only a found one: the
+  // world at this address in this frame may be another world later, and a kept camera that
+  // has gone tests false.
+  static const engine::World* keptWorld = nullptr;
+  static std::uint64_t keptFrame = 0;
+  static engine::Ref<engine::graphics::Camera> kept;
+  if (keptWorld == &world && keptFrame == world.frameCount() && kept && kept->enabled()) return kept.get();
   engine::graphics::Camera* best = nullptr;
   for (engine::graphics::Camera* c : world.FindComponents<engine::graphics::Camera>())
     if (c->enabled() && (!best || c->depth < best->depth)) best = c;
+  keptWorld = &world;
+  keptFrame = world.frameCount();
+  kept = best;
   return best;
 }
 
