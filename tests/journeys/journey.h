@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/types/all_types.h"
 #include "apps/types/play_session.h"
@@ -138,6 +139,9 @@ class Journey : public testing::Test {
   // Walks (W held, the camera steered by a finger on the sky) through each point in turn, until
   // the feet are within `within` metres of the last. Fails when the player stops getting closer.
   void WalkTo(std::initializer_list<Vec3> route, float within = 0.8f, bool run = false) {
+    WalkTo(std::vector<Vec3>(route), within, run);
+  }
+  void WalkTo(const std::vector<Vec3>& route, float within = 0.8f, bool run = false) {
     for (const Vec3& point : route) {
       ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(point)));
       Vec2 at{kWidth / 2.0f, 150};
@@ -179,8 +183,8 @@ class Journey : public testing::Test {
     Seconds(0.6f);
     ASSERT_NE(offer(), nullptr);
     ASSERT_EQ(manager.interactedObject.get(), offer())
-        << "not in focus where the player stopped, at " << Feet().x << ", " << Feet().z << "; in focus: "
-        << (manager.interactedObject ? manager.interactedObject->object().Path() : "nothing");
+        << "not in focus where the player stopped, at " << Feet().x << ", " << Feet().z
+        << "; in focus: " << (manager.interactedObject ? manager.interactedObject->object().Path() : "nothing");
   }
   // Waits (up to a limit of game seconds) until the condition holds; false if it never did.
   bool WaitFor(float seconds, const std::function<bool()>& holds) {
