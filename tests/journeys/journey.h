@@ -30,6 +30,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "game/core/game_manager.h"
+#include "game/core/translation.h"
 #include "game/inventory/interacted_object.h"
 #include "kits/character/character_motor.h"
 #include "kits/character/orbit_camera.h"
@@ -69,6 +70,13 @@ class Journey : public testing::Test {
     engine::Diagnostics faults;
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    // The player's language, for pictures of the town in another; what a journey expects to
+    // read goes through the same table.
+    if (const char* language = std::getenv("KORVANI_JOURNEY_LANGUAGE")) {
+      Translation::Language chosen{};
+      ASSERT_TRUE(engine::EnumFromName(language, chosen)) << "no language " << language;
+      Translation::Instance().SetLanguange(chosen);
+    }
     Seconds(1);
     motor = world.FindComponent<character::CharacterMotor>();
     orbit = world.FindComponent<character::OrbitCamera>();
@@ -202,7 +210,7 @@ class Journey : public testing::Test {
         for (const engine::Transform* notice : parent->children())
           if (notice->object().activeInHierarchy())
             for (const auto* label : notice->object().GetComponentsInChildren<engine::text::Label>())
-              if (label->text == text) return true;
+              if (label->text == Translation::Instance().GetTranslationText(text)) return true;
     return false;
   }
   void Picture(const std::string& name) {

@@ -18,6 +18,7 @@ namespace {
 
 using Korvani::Currency;
 using Korvani::InteractedObject;
+using Korvani::InventoryItemReflection;
 using Korvani::Shop;
 using Korvani::ShopManager;
 
@@ -101,10 +102,17 @@ class Warung : public Journey {
       EXPECT_EQ(std::count(seen.begin(), seen.end(), customer), 0) << "served twice";
       seen.push_back(customer);
       if (served == 1 && seen.size() == 2) {
-        // The second to come is left waiting: the bar runs full, the plate goes, no pay.
-        Picture("warung_order");
+        // The second to come is left waiting, watched from the pavement: the bar runs full, the
+        // plate goes, no pay.
+        InventoryItemReflection* plate = SetOut(warung, *customer);
+        const engine::Ref<engine::SceneObject> left = &plate->object();
+        ASSERT_NO_FATAL_FAILURE(WalkTo({Vec3(5.6f, 0, -57.6f)}, 0.5f));
+        ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(Vec3(8.55f, 0, -59.45f))));
+        Picture("warung_queue");
         ASSERT_TRUE(WaitFor(warung.buyerTimeOut + 2, [&] { return Ordering(warung) != customer; }));
         EXPECT_EQ(Gold(), gold) << "an order that ran out pays nothing";
+        EXPECT_FALSE(left && left->activeInHierarchy()) << "the plate is cleared away";
+        ASSERT_NO_FATAL_FAILURE(WalkTo({station}, 0.4f));
         continue;
       }
       Korvani::InventoryItemReflection* plate = SetOut(warung, *customer);
