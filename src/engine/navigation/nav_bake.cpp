@@ -94,8 +94,8 @@ TileResult BuildTile(const TileJob& job, int tx, int tz) {
   // Spans whose tops lie within a climb of each other merge, the higher area winning, so the
   // walkable top of a box is not lost to its own sides.
   const int nverts = static_cast<int>(g.vertices.size() / 3);
-  if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nverts, tris.data(), areas.data(),
-                            static_cast<int>(areas.size()), *solid, cfg.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nverts, tris.data(), areas.data(), static_cast<int>(areas.size()),
+                            *solid, cfg.walkableClimb))
     return {};
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -221,7 +221,8 @@ BakedMesh BakeNavTiles(const NavGeometry& g, Vec3 boundsMin, Vec3 boundsMax, con
     for (int i = next++; i < tiles; i = next++)
       results[static_cast<std::size_t>(i)] = BuildTile(job, i % job.tilesX, i / job.tilesX);
   };
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kMaxThreads, tiles));
+  const int threads =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kMaxThreads, tiles));
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back(work);
   work();

@@ -1,9 +1,9 @@
 // The world's one crowd: agents join and leave it, and once a frame it steers them all and
 // moves their objects.
 
-#include <algorithm>
 #include <DetourCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/navigation/nav_state.h"
@@ -154,7 +154,8 @@ void Navigation::Animate(World&, float delta) {
       float left = KnownCorners(*ag, reachesEnd);
       if (!reachesEnd && left <= brake) left = a.remainingDistance();
       if (left <= brake)
-        params.maxSpeed = std::min(params.maxSpeed, std::sqrt(2 * params.maxAcceleration * std::max(left - stop, 0.0f)));
+        params.maxSpeed =
+            std::min(params.maxSpeed, std::sqrt(2 * params.maxAcceleration * std::max(left - stop, 0.0f)));
     }
     s.crowd->updateAgentParameters(a.crowdIndex_, &params);
   }

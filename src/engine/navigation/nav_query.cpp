@@ -19,8 +19,7 @@ void Navigation::State::ApplyCosts(dtQueryFilter& filter, int mask) const {
   for (int a = 0; a < kMaxNavAreas; ++a) filter.setAreaCost(a, costs[static_cast<std::size_t>(a)]);
 }
 
-dtPolyRef Navigation::State::Nearest(Vec3 position, Vec3 halfExtents, const dtQueryFilter& filter,
-                                     float* point) const {
+dtPolyRef Navigation::State::Nearest(Vec3 position, Vec3 halfExtents, const dtQueryFilter& filter, float* point) const {
   if (!query) return 0;
   const auto p = ToNav(position);
   const float ext[3] = {halfExtents.x, halfExtents.y, halfExtents.z};

@@ -9,7 +9,6 @@
 #include "game/economy/player_data.h"
 #include "kits/save/save_store.h"
 
-
 namespace {
 // The notice's first word in the player's language: the notice as a whole, with its amount,
 // matches no row of the table.
