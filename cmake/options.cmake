@@ -16,7 +16,9 @@ target_compile_options(korvani_options INTERFACE
 target_compile_options(korvani_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_compile_definitions(korvani_options INTERFACE GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL)
 if(KORVANI_SANITIZE)
-  target_compile_options(korvani_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Optimised a little: the town's journeys play minutes of game, which unoptimised code under
+  # the sanitizers takes twenty times as long to run as the release build.
+  target_compile_options(korvani_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(korvani_options INTERFACE -fsanitize=address,undefined)
 endif()
 
