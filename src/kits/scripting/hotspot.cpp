@@ -65,10 +65,25 @@ void Hotspot::OnUpdate() {
   Each([this](Spot& s) { s.OnUpdate(*this); });
 }
 
+namespace {
+// The search walks every component of the world, and every spot that turns to the camera asks
+// for it each frame: the answer is kept for the frame, unless its camera goes meanwhile.
+struct MainCameraOfTheFrame {
+  std::uint64_t frame = ~std::uint64_t{0};
+  engine::Ref<engine::graphics::Camera> camera;
+  bool none = false;  // the search found no camera
+};
+}  // namespace
+
 engine::graphics::Camera* MainCamera(engine::World& world) {
+  auto& kept = world.Statics<MainCameraOfTheFrame>();
+  if (kept.frame == world.frameCount() && (kept.none || kept.camera)) return kept.camera.get();
   engine::graphics::Camera* best = nullptr;
   for (engine::graphics::Camera* c : world.FindComponents<engine::graphics::Camera>())
     if (c->enabled() && (!best || c->depth < best->depth)) best = c;
+  kept.frame = world.frameCount();
+  kept.camera = best;
+  kept.none = best == nullptr;
   return best;
 }
 
