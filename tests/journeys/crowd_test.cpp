@@ -1,6 +1,6 @@
 // The town's crowd keeps every counter busy. In the real town, for ten seeds: each counter
-// that takes customers is hired at as it opens (through the job panel's own steps, with the
-// level it asks for), and its first customer must order within a minute and at least six
+// that takes customers is hired at, a minute into the game or as it opens (through the job
+// panel's own steps, with the level it asks for), and its first customer must order within a minute and at least six
 // within five minutes, nobody serving them, so that every order waits out its bar. Then the
 // town runs on to half an hour, and no pedestrian may stand stuck, nor any stand point be held
 // by someone who has gone back to the pool or moved on.
@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "apps/types/all_types.h"
-#include "apps/types/play_session.h"
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
@@ -35,7 +34,6 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/save/data_folder.h"
-#include "kits/sky/sky_manager.h"
 
 namespace {
 
@@ -45,7 +43,10 @@ using Korvani::PedestrianSpawnManager;
 using Korvani::Shop;
 using Korvani::ShopManager;
 
-constexpr float kFrame = 1.0f / 30;
+constexpr float kFrame = 1.0f / 30;  // a phone's frame rate; half the cost of 60 for the same crowd
+// A new game's player needs a minute to walk to a counter and take the job; by then the crowd
+// is out in the street.
+constexpr double kHireFrom = 60;     // seconds after the load
 constexpr double kWindow = 300;      // seconds of each counter's count
 constexpr double kFirstWithin = 60;  // seconds from the hire to the first order
 constexpr int kOrdersAtLeast = 6;
@@ -78,7 +79,6 @@ class Crowd : public testing::TestWithParam<int> {
     jobs.ShowJobInterface(&shop);
     ASSERT_TRUE(jobs.buttonLamarKerja);
     jobs.buttonLamarKerja->onClick.Invoke();  // "apply"
-
     ASSERT_TRUE(shop.isWorkHere) << shop.m_ShopName;
   }
 
@@ -135,7 +135,7 @@ TEST_P(Crowd, EveryCounterIsBusyAndNobodyIsStuck) {
       world.Step(kFrame);
       const double now = world.time() - t0;
       for (Counter& c : counters)
-        if (!c.hired && now > 1 && c.shop->isShopOpen) {  // its hours are set by then
+        if (!c.hired && now >= kHireFrom && c.shop->isShopOpen) {
           ASSERT_NO_FATAL_FAILURE(Hire(*c.shop));
           c.hired = now;
         }
