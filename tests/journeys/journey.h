@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/types/all_types.h"
 #include "apps/types/play_session.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "game/core/game_manager.h"
+#include "game/core/translation.h"
 #include "game/inventory/interacted_object.h"
 #include "kits/character/character_motor.h"
 #include "kits/character/orbit_camera.h"
@@ -68,6 +70,13 @@ class Journey : public testing::Test {
     engine::Diagnostics faults;
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    // The player's language, for pictures of the town in another; what a journey expects to
+    // read goes through the same table.
+    if (const char* language = std::getenv("KORVANI_JOURNEY_LANGUAGE")) {
+      Translation::Language chosen{};
+      ASSERT_TRUE(engine::EnumFromName(language, chosen)) << "no language " << language;
+      Translation::Instance().SetLanguange(chosen);
+    }
     Seconds(1);
     motor = world.FindComponent<character::CharacterMotor>();
     orbit = world.FindComponent<character::OrbitCamera>();
@@ -138,6 +147,9 @@ class Journey : public testing::Test {
   // Walks (W held, the camera steered by a finger on the sky) through each point in turn, until
   // the feet are within `within` metres of the last. Fails when the player stops getting closer.
   void WalkTo(std::initializer_list<Vec3> route, float within = 0.8f, bool run = false) {
+    WalkTo(std::vector<Vec3>(route), within, run);
+  }
+  void WalkTo(const std::vector<Vec3>& route, float within = 0.8f, bool run = false) {
     for (const Vec3& point : route) {
       ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(point)));
       Vec2 at{kWidth / 2.0f, 150};
@@ -178,7 +190,9 @@ class Journey : public testing::Test {
     Key(key, false);
     Seconds(0.6f);
     ASSERT_NE(offer(), nullptr);
-    ASSERT_EQ(manager.interactedObject.get(), offer()) << "not in focus where the player stopped";
+    ASSERT_EQ(manager.interactedObject.get(), offer())
+        << "not in focus where the player stopped, at " << Feet().x << ", " << Feet().z
+        << "; in focus: " << (manager.interactedObject ? manager.interactedObject->object().Path() : "nothing");
   }
   // Waits (up to a limit of game seconds) until the condition holds; false if it never did.
   bool WaitFor(float seconds, const std::function<bool()>& holds) {
@@ -196,7 +210,7 @@ class Journey : public testing::Test {
         for (const engine::Transform* notice : parent->children())
           if (notice->object().activeInHierarchy())
             for (const auto* label : notice->object().GetComponentsInChildren<engine::text::Label>())
-              if (label->text == text) return true;
+              if (label->text == Translation::Instance().GetTranslationText(text)) return true;
     return false;
   }
   void Picture(const std::string& name) {

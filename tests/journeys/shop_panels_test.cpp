@@ -1,11 +1,15 @@
 // The real town's shop and job panels, opened by the town's shop manager from its templates
 // for a shop that uses the town's texts: in every language and from 4:3 to 21:9 each text
 // stays inside its box and its card; fingers fill and empty the cart, pay, apply and close;
-// and nothing logs an error.
+// and nothing logs an error. With KORVANI_PANEL_PICTURES naming a folder, both panels are also
+// drawn there, the courier list open, once per language and shape, for a person to look at.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
 #include "engine/content/yaml_reader.h"
+#include "engine/graphics/image_file.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -24,6 +29,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/core/game_manager.h"
+#include "game/core/notifications.h"
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
 #include "game/inventory/inventory_item.h"
@@ -33,6 +39,7 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/save/data_folder.h"
+#include "support/ui_raster.h"
 
 namespace {
 
@@ -146,6 +153,15 @@ class Panels : public testing::Test {
     ui->Layout();
   }
   void Tap(const std::string& path) { Tap(Find(path)); }
+
+  // The text of the newest notice in the middle of the screen.
+  std::string MainNotice() {
+    std::string text;
+    for (engine::Transform* t : Korvani::GameManager::Instance().notifMainParent->children())
+      if (auto* n = t->object().GetComponent<Korvani::Notifications>(); n && t->object().activeInHierarchy())
+        text = n->notifText->text;
+    return text;
+  }
 
   // The children of a parent that are not on their way out.
   static std::vector<engine::SceneObject*> Live(engine::Transform* parent) {
@@ -283,6 +299,29 @@ TEST_F(Panels, TheShopPanelSpeaksThePlayersLanguage) {
   EXPECT_EQ(tiles[0]->GetComponent<Korvani::ShopItemInterface>()->textName->text, "Fried Rice");
 }
 
+// A shop may be named by its Indonesian name, which is also what its save keys and the
+// workplace label carry: each finds the same row as the id. And every notice the manager
+// gives, and its title, has a row.
+TEST_F(Panels, EveryTextTheManagerGivesHasARow) {
+  const auto& table = *Translation::Instance().translationData;
+  const std::pair<const char*, const char*> names[] = {
+      {"Warung Bu Sari", "warung"}, {"Minimarket", "minimarket"}, {"Kurir Kilat", "kurir"}, {"Kedai Kopi", "kopi"},
+      {"Apotek", "apotek"},         {"SPBU & Bengkel", "spbu"},   {"Toko Mebel", "mebel"},  {"Kantor Desa", "kantor"}};
+  for (const auto& [name, id] : names) {
+    const std::string key = std::string("shop_") + id + "_name";
+    for (Language language : kLanguages)
+      EXPECT_EQ(table.GetTranslationText(name, language), table.GetTranslationText(key, language)) << name;
+    EXPECT_NE(table.GetTranslationText(key, Language::Chinese), key);
+  }
+  const ShopManager& m = *shops;
+  for (const std::string& text :
+       {m.notifDanaKurang, m.notifSuccess, m.notifAddItemToCart, m.notifLevelTidakCukup, m.notifWorkOnOther,
+        m.notifBelumBisaResign, m.notifTidakDiTerima, m.notifDiterima, m.notifResign, m.notifTidakBekerja,
+        m.notifTidakCukupLevel, std::string("Pemberitahuan"), std::string("Notifications"),
+        std::string("Ambil sendiri"), std::string("Antar ke rumah"), std::string("Shop"), std::string("Job vacancy")})
+    EXPECT_NE(table.GetTranslationText(text, Language::Chinese), text) << text;
+}
+
 // Fingers on the panel: a category button shows its tiles with its toggle alone on; two taps
 // on a tile make one row of two; a tap on the row empties the cart; checkout pays and the
 // goods come to the shop; the close button shuts the panel and brings the HUD back.
@@ -318,6 +357,7 @@ TEST_F(Panels, FingersBuyThroughTheShopPanelAndCloseIt) {
   Tap(*Live(shops->m_ParentShopItem.get()).at(0));
   const double before = Currency::Instance().GetData(Currency::CurrencyType::Gold);
   Tap(kShopCard + "/Cart/Checkout");
+  EXPECT_EQ(MainNotice(), "Purchase successful !");
   EXPECT_DOUBLE_EQ(Currency::Instance().GetData(Currency::CurrencyType::Gold), before - 15000);
   EXPECT_TRUE(shop.m_CartItem.empty());
   Seconds(0.1f);
@@ -350,12 +390,13 @@ TEST_F(Panels, TheHomeCourierDeliversToTheYard) {
   Tap(shops->m_DropdownJasa->Items().at(1)->object());
   EXPECT_EQ(shops->m_DropdownJasa->value, 1);
   Tap(kShopCard + "/Cart/Checkout");
-  Seconds(0.1f);
+  Seconds(2);  // it falls onto the yard's grass and settles there
   bool home = false;
-  for (auto* item : world.FindComponents<Korvani::InventoryItemReflection>())
-    if (item->item && item->item->m_Names == "kursi_plastik" &&
-        glm::distance(item->transform().position(), shops->homeLocation->position()) < 1)
-      home = true;
+  for (auto* item : world.FindComponents<Korvani::InventoryItemReflection>()) {
+    if (!item->item || item->item->m_Names != "kursi_plastik") continue;
+    const engine::Vec3 at = item->transform().position(), mark = shops->homeLocation->position();
+    home = home || (glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(mark.x, mark.z)) < 0.5f && at.y < 0.3f);
+  }
   EXPECT_TRUE(home);
 }
 
@@ -371,6 +412,7 @@ TEST_F(Panels, FingersApplyAndResignThroughTheJobPanel) {
   EXPECT_TRUE(shops->buttonLamarKerja->object().activeSelf());
   EXPECT_FALSE(shops->buttonResign->object().activeSelf());
   Tap(kJobCard + "/Apply");
+  EXPECT_EQ(MainNotice(), "You are hired here !");
   EXPECT_TRUE(shop.isWorkHere);
   EXPECT_EQ(shops->currentActiveWork.get(), &shop);
   EXPECT_FALSE(Find("Job Panel/Panel").activeSelf());
@@ -380,6 +422,7 @@ TEST_F(Panels, FingersApplyAndResignThroughTheJobPanel) {
   ui->Layout();
   EXPECT_FALSE(shops->buttonLamarKerja->object().activeSelf());
   Tap(kJobCard + "/Resign");
+  EXPECT_EQ(MainNotice(), "You have resigned !");
   EXPECT_FALSE(shop.isWorkHere);
   EXPECT_FALSE(Find("Job Panel/Panel").activeSelf());
 
@@ -390,6 +433,60 @@ TEST_F(Panels, FingersApplyAndResignThroughTheJobPanel) {
   EXPECT_FALSE(shops->isJobInterfaceActive());
   EXPECT_FALSE(Find("Job Panel/Panel").activeSelf());
   EXPECT_TRUE(world.Find("/Town/HUD/Gameplay")->activeSelf());
+}
+
+// Both panels drawn by the test rasteriser: the cart filled and the courier list open over
+// the shop panel, three requirements on the job panel.
+TEST_F(Panels, DrawsBothPanelsInEveryLanguage) {
+  const char* folder = std::getenv("KORVANI_PANEL_PICTURES");
+  Shop& shop = AddShop("mebel");
+  Seconds(0.1f);
+  for (const auto& item : shop.m_ShopData[2].items) shop.AddItemToCart(item.get(), false);
+  const struct {
+    const char* name;
+    int width, height;
+  } shapes[] = {{"43", 1024, 768}, {"219", 1400, 600}};
+  // Without a folder one language and shape is enough to see that the panels draw.
+  const std::size_t languages = folder ? std::size(kLanguages) : 1, kinds = folder ? std::size(shapes) : 1;
+  for (Language language : std::span(kLanguages, languages)) {
+    Speak(language);
+    for (const char* panel : {"shop", "job"}) {
+      for (const auto& shape : std::span(shapes, kinds)) {
+        const bool shopPanel = *panel == 's';
+        if (shopPanel) shops->ShowShopInterface(&shop);
+        else shops->ShowJobInterface(&shop);
+        world.Step(0.02f);
+        Layout({float(shape.width), float(shape.height)});
+        if (shopPanel) {
+          Tap(kShopCard + "/Cart/Courier");
+          ASSERT_TRUE(shops->m_DropdownJasa->isOpen());
+        }
+        ui->Layout();
+        engine::graphics::UiDrawList list;
+        ui->Draw(list);
+        const testsupport::Raster r = testsupport::Rasterise(list, shape.width, shape.height);
+        EXPECT_GT(r.At(shape.width / 2, shape.height / 2).a, 0.9f) << panel;  // the card
+        if (shopPanel) shops->ShowShopInterface(nullptr);
+        else shops->ShowJobInterface(nullptr);
+        world.Step(0.02f);
+        if (!folder) continue;
+        engine::graphics::Image picture{shape.width, shape.height,
+                                        std::vector<std::uint8_t>(std::size_t(shape.width) * shape.height * 4), 1};
+        const float under[3] = {0.42f, 0.55f, 0.63f};  // a sky-like ground for the picture
+        for (int i = 0; i < shape.width * shape.height; ++i) {
+          const engine::Color c = r.pixels[i];
+          const float over[3] = {c.r, c.g, c.b};
+          for (int k = 0; k < 3; ++k)
+            picture.rgba[i * 4 + k] =
+                static_cast<std::uint8_t>(255 * std::clamp(over[k] + under[k] * (1 - c.a), 0.f, 1.f));
+          picture.rgba[i * 4 + 3] = 255;
+        }
+        const std::string name =
+            std::string(panel) + "_panel_" + std::string(engine::EnumName(language)) + "_" + shape.name + ".png";
+        EXPECT_TRUE(engine::graphics::WritePng(picture, std::filesystem::path(folder) / name));
+      }
+    }
+  }
 }
 
 }  // namespace

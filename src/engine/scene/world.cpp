@@ -293,7 +293,7 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::ForgetDestroyed() {
-  std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+  if (std::erase_if(components_, [](Component* c) { return !c->IsAlive(); }) > 0) ++epoch_;
   std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
   for (auto& o : objects_)
     if (o->IsAlive()) std::erase_if(o->components_, [](auto& c) { return !c->IsAlive(); });
@@ -320,6 +320,7 @@ void World::Unload() {
   pendingDestroy_.clear();
   startQueue_.clear();
   components_.clear();
+  ++epoch_;
   roots_.clear();
   objects_.clear();
   statics_.clear();

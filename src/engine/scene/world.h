@@ -155,6 +155,22 @@ class World : public Clock {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // every component, in the order they were added
+  // The components of each type asked for, kept in step with components_: it only grows at
+  // its end, and epoch_ moves on whenever it is compacted or cleared. Finding by type is asked
+  // many times a frame, and a cast over every component of the town is dear.
+  struct Found {
+    Component* component;
+    void* cast;  // the component as the type asked for
+  };
+  struct TypeIndex {
+    std::uint64_t epoch = 0;
+    std::size_t scanned = 0;
+    std::vector<Found> found;
+  };
+  template <class T>
+  const std::vector<Found>& OfType() const;
+  mutable std::unordered_map<std::type_index, TypeIndex> byType_;
+  std::uint64_t epoch_ = 0;
   std::vector<Component*> startQueue_;
   struct PendingDestroy {
     Ref<SceneObject> object;
@@ -177,21 +193,28 @@ class World : public Clock {
 };
 
 template <class T>
+const std::vector<World::Found>& World::OfType() const {
+  TypeIndex& index = byType_[std::type_index(typeid(T))];
+  if (index.epoch != epoch_) index = TypeIndex{.epoch = epoch_};
+  for (; index.scanned < components_.size(); ++index.scanned)
+    if (auto* t = dynamic_cast<T*>(components_[index.scanned])) index.found.push_back({components_[index.scanned], t});
+  return index.found;
+}
+
+template <class T>
 T* World::FindComponent(Search search) const {
-  for (Component* c : components_)
-    if (auto* t = dynamic_cast<T*>(c);
-        t && c->IsAlive() && (search == Search::IncludeInactive || c->object().activeInHierarchy()))
-      return t;
+  for (const Found& f : OfType<T>())
+    if (f.component->IsAlive() && (search == Search::IncludeInactive || f.component->object().activeInHierarchy()))
+      return static_cast<T*>(f.cast);
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindComponents(Search search) const {
   std::vector<T*> out;
-  for (Component* c : components_)
-    if (auto* t = dynamic_cast<T*>(c);
-        t && c->IsAlive() && (search == Search::IncludeInactive || c->object().activeInHierarchy()))
-      out.push_back(t);
+  for (const Found& f : OfType<T>())
+    if (f.component->IsAlive() && (search == Search::IncludeInactive || f.component->object().activeInHierarchy()))
+      out.push_back(static_cast<T*>(f.cast));
   return out;
 }
 

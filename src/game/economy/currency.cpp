@@ -5,8 +5,16 @@
 
 #include "engine/base/number_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/translation.h"
 #include "game/economy/player_data.h"
 #include "kits/save/save_store.h"
+
+
+namespace {
+// The notice's first word in the player's language: the notice as a whole, with its amount,
+// matches no row of the table.
+std::string Word(const std::string& word) { return Translation::Instance().GetTranslationText(word); }
+}  // namespace
 
 namespace Korvani {
 
@@ -100,7 +108,7 @@ void Currency::AddMoney(CurrencyType _type, double _val, bool _showNotif) {
   else if (_type == CurrencyType::Diamond) m_DiamodValue += _val;
   if (_showNotif)
     GameManager::Instance().ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::Side,
-                                             notifAdded + " " + GetValue(_val), "Notifications", nullptr, 0);
+                                             Word(notifAdded) + " " + GetValue(_val), "Notifications", nullptr, 0);
   totalIncome += _val;
   IncreasePlayerLevel(_val);
   PlayAudioCurrency();
@@ -112,7 +120,7 @@ void Currency::ReduceMoney(CurrencyType _type, double _val, bool _showNotif) {
   else if (_type == CurrencyType::Diamond) m_DiamodValue -= _val;
   if (_showNotif)
     GameManager::Instance().ShowNotification(GameManager::NotificationType::Alert, GameManager::NotificationMode::Side,
-                                             notifUsed + " " + GetValue(_val), "Notifications", nullptr, 0);
+                                             Word(notifUsed) + " " + GetValue(_val), "Notifications", nullptr, 0);
   totalExpense += _val;
   PlayAudioCurrency();
   UpdateCurrency();

@@ -22,7 +22,8 @@ void Shop::Describe(engine::TypeBuilder<Shop>& type) {
       .Operation("OpenShopInterface", &Shop::OpenShopInterface)
       .Operation("UpdateShopData", &Shop::UpdateShopData)
       .Operation("ClearCartData", &Shop::ClearCartData)
-      .Operation("ResetWork", &Shop::ResetWork);
+      .Operation("ResetWork", &Shop::ResetWork)
+      .Operation("OnSallarySystemChange", &Shop::OnSallarySystemChange);
 }
 
 void Shop::OnCreate() {

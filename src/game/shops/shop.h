@@ -153,6 +153,8 @@ class Shop : public engine::Component {
   std::string GetSallaryString() const;
   void PayAndCalculateSallary();
   void IncreaseLevelBySallary(double val);
+  // For editing tools: which rate field the system uses. Nothing reads the flags in play.
+  void OnSallarySystemChange();
 
   // Customers.
   AIDestination* GetAIDestination(int idx, AIDestination::DestinationType destinationType) const;
@@ -192,6 +194,11 @@ class Shop : public engine::Component {
   engine::Ref<Currency> currency;
   engine::Ref<GameManager> manager;
   bool isSpawnerRunning = false;
+  // Editing aids, set by OnSallarySystemChange: systems 0 to 3 show sallaryPerItem, 4 to 6
+  // sallary, 7 sallaryPerMeter.
+  bool isPaidPerItem = false;
+  bool isPaidFromTotalItem = false;
+  bool isPaidPerMeter = false;
   int dayCountForWeek = 0;
   int dayCountForMonth = 0;
   bool loaded_ = false;            // Load ran: only then may Save write

@@ -1,6 +1,7 @@
 // The shop's customers: its stand points, the order at the counter and its pay. Taxi rides
 // share the passenger fields; only their end is handled here.
 
+#include "engine/base/log.h"
 #include "game/core/game_manager.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
@@ -40,12 +41,21 @@ AIDestination* Shop::GetEmptyDestination(AIDestination::DestinationType destinat
 void Shop::PedOrdering(AIBehaviour* behaviour) {
   if (!behaviour) return;
   if (!isWorkHere || (jobType == ShopManager::JobType::Taxi && aIPassenger)) return behaviour->RunActivityTimeOut();
-  if (m_AllItems.empty()) return behaviour->RunActivityTimeOut();  // a content fault: nothing to order
+  // Content faults: the customer leaves unserved, rather than stand there for good.
+  if (m_AllItems.empty()) {
+    engine::log::Error("Shop \"{}\" ({}): a customer came to order but the shop sells nothing", m_ShopName,
+                       object().Path());
+    return behaviour->RunActivityTimeOut();
+  }
+  if (!behaviour->aIInterface) {
+    engine::log::Error("Shop \"{}\": the customer {} has no AIInterface to order with", m_ShopName,
+                       behaviour->object().Path());
+    return behaviour->RunActivityTimeOut();
+  }
   const int k = world().random().Range(0, static_cast<int>(m_AllItems.size()));
   InventoryItem* item = m_AllItems[static_cast<std::size_t>(k)].get();
   engine::SceneObject* ordered = SpawnOrderItem(item);
-  if (behaviour->aIInterface)
-    behaviour->aIInterface->ShowOrderInterface(behaviour->aIDestination.get(), item, this, ordered, buyerTimeOut);
+  behaviour->aIInterface->ShowOrderInterface(behaviour->aIDestination.get(), item, this, ordered, buyerTimeOut);
 }
 
 void Shop::PayBuyedItem() { PayAndCalculateSallary(); }

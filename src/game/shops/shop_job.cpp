@@ -74,6 +74,13 @@ void Shop::IncreaseLevelBySallary(double val) {
   for (const DataSelector& stat : levelIncrement) data.IncreaseValue(stat.data.id, gain);
 }
 
+void Shop::OnSallarySystemChange() {
+  const int system = static_cast<int>(sallarySytem);
+  isPaidPerItem = system >= 0 && system <= 3;
+  isPaidFromTotalItem = system >= 4 && system <= 6;
+  isPaidPerMeter = system == 7;
+}
+
 void Shop::ResetWork() {
   isWorkHere = false;
   weekWork = monthWork = dayWork = 0;

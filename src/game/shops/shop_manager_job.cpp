@@ -1,5 +1,6 @@
 // The shop manager's job side: the job-vacancy panel, applying, the broker and resigning.
 
+#include "engine/base/log.h"
 #include "engine/scene/builder.h"
 #include "game/core/game_manager.h"
 #include "game/economy/player_data.h"
@@ -91,8 +92,14 @@ void ShopManager::TakeThisJob() {
   if (m_CurrentShop) {
     const PlayerData& data = PlayerData::Instance();
     for (const SkillRequirement& need : m_CurrentShop->skillRequirement) {
-      const auto id = static_cast<std::size_t>(need.skill.data.id);
-      if (data.listData.at(id).currentLevel < need.requirement)
+      const int id = need.skill.data.id;
+      if (id < 0 || static_cast<std::size_t>(id) >= data.listData.size()) {
+        // A content fault: a level nobody has is a level not reached.
+        engine::log::Error("Shop \"{}\": a skill requirement names stat {}, which the player data does not list",
+                           m_CurrentShop->m_ShopName, id);
+        return Notify(Type::Danger, notifLevelTidakCukup, notifTidakDiTerima);
+      }
+      if (data.listData[static_cast<std::size_t>(id)].currentLevel < need.requirement)
         return Notify(Type::Danger, notifLevelTidakCukup, notifTidakDiTerima);
     }
   }

@@ -1,5 +1,7 @@
 #include "kits/scripting/hotspot.h"
 
+#include <cstdint>
+
 #include "engine/base/log.h"
 #include "engine/graphics/components.h"
 #include "engine/scene/world.h"
@@ -65,25 +67,21 @@ void Hotspot::OnUpdate() {
   Each([this](Spot& s) { s.OnUpdate(*this); });
 }
 
-namespace {
-// The search walks every component of the world, and every spot that turns to the camera asks
-// for it each frame: the answer is kept for the frame, unless its camera goes meanwhile.
-struct MainCameraOfTheFrame {
-  std::uint64_t frame = ~std::uint64_t{0};
-  engine::Ref<engine::graphics::Camera> camera;
-  bool none = false;  // the search found no camera
-};
-}  // namespace
-
 engine::graphics::Camera* MainCamera(engine::World& world) {
-  auto& kept = world.Statics<MainCameraOfTheFrame>();
-  if (kept.frame == world.frameCount() && (kept.none || kept.camera)) return kept.camera.get();
+  // Every tooltip and facing spot asks each frame, and finding it walks all the world's
+  // components, so a camera found is kept for the rest of its frame. Only a found one: the
+  // world at this address in this frame may be another world later, and a kept camera that
+  // has gone tests false.
+  static const engine::World* keptWorld = nullptr;
+  static std::uint64_t keptFrame = 0;
+  static engine::Ref<engine::graphics::Camera> kept;
+  if (keptWorld == &world && keptFrame == world.frameCount() && kept && kept->enabled()) return kept.get();
   engine::graphics::Camera* best = nullptr;
   for (engine::graphics::Camera* c : world.FindComponents<engine::graphics::Camera>())
     if (c->enabled() && (!best || c->depth < best->depth)) best = c;
-  kept.frame = world.frameCount();
-  kept.camera = best;
-  kept.none = best == nullptr;
+  keptWorld = &world;
+  keptFrame = world.frameCount();
+  kept = best;
   return best;
 }
 

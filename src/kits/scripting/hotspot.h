@@ -79,8 +79,7 @@ class Hotspot : public engine::Component {
 };
 
 // The camera that the world is seen through: the enabled camera on an active object with the
-// lowest depth; none when there is no camera. Found once a frame: a camera switched on or off
-// during a frame counts from the next.
+// lowest depth; none when there is no camera.
 engine::graphics::Camera* MainCamera(engine::World& world);
 
 }  // namespace scripting

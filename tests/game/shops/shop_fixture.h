@@ -1,6 +1,6 @@
 #pragma once
 // A small town for the shops: the managers (translation, wallet, stats, shop manager), a game
-// manager with its notice templates, a sky whose clock stands still so tests raise its hours
+// manager with its notice templates and a player, a sky whose clock stands still so tests raise its hours
 // and days themselves, and three items whose goods fall under physics. A Scene is one run of
 // the game; a second Scene on the same save folder is the next run.
 
@@ -99,8 +99,8 @@ struct Scene {
     sky->progress = sky::ClockProgress::None;
     auto& managers = world.CreateObject("Managers");
     managers.SetActive(false);
-    table.localeData = {{"Notifications", "Notifications", "Pemberitahuan", "Pemberitahuan", "Уведомления",
-                         "إشعارات", "通知", "Notificações"}};
+    table.localeData = {{"Notifications", "Notifications", "Pemberitahuan", "Pemberitahuan", "Уведомления", "إشعارات",
+                         "通知", "Notificações"}};
     translation = &managers.AddComponent<Translation>();
     translation->translationData = &table;
     translation->language = Translation::Language::Indonesia;
@@ -125,6 +125,9 @@ struct Scene {
     manager->uILowongan = &world.CreateObject("Lowongan", &hud.transform());
     manager->uIMerchant->SetActive(false);
     manager->uILowongan->SetActive(false);
+    // The stats take the player's traits at start; without a player they fail and never load.
+    manager->player = &world.CreateObject("Player", &hud.transform());
+    manager->player->SetActive(false);
     shops = &managers.AddComponent<ShopManager>();
     if (beforeStart) beforeStart(*this);
     managers.SetActive(true);

@@ -1,6 +1,8 @@
-// The shop nodes' money decisions, the broker's threshold, and the two shop conditions.
+// The shop nodes: money decisions, the broker's threshold, the panel toggles, and the two shop
+// conditions.
 
 #include "game/nodes/gameplay/shop_nodes.h"
+
 #include "game/nodes/general/conditions.h"
 #include "shop_fixture.h"
 
@@ -101,6 +103,50 @@ TEST_F(Shops, TheBrokerWantsMoreThanItsPriceAndKeepsTheMoney) {
   IsWorkHere elsewhere;
   elsewhere.m_Shop = scripting::ObjectField::Pick(s.displayed);  // no shop there: a scene fault
   EXPECT_THROW(elsewhere.Check(args), engine::MissingReferenceError);
+}
+
+// The panel nodes toggle: a shop opens its panel while it is closed, any other run closes it.
+TEST_F(Shops, ThePanelNodesOpenForAShopAndOtherwiseClose) {
+  Stall s(goods);
+  Shop& other = s.scene.AddShop("Toko");  // offers no job
+  ShopOpenInterface open;
+  open.shop = scripting::ObjectField::Pick(&s.shop->object());
+  ShopOpenInterface openOther;
+  openOther.shop = scripting::ObjectField::Pick(&other.object());
+  ShopOpenInterface openNoShop;
+  openNoShop.shop = scripting::ObjectField::Pick(s.displayed);
+  ShopCloseInterface close;
+  ShopManager& m = *s.scene.shops;
+
+  s.Run(open);
+  EXPECT_TRUE(m.isShopActive());
+  EXPECT_EQ(m.m_CurrentShop.get(), s.shop);
+  s.Run(openOther);  // closes instead of switching shops
+  EXPECT_FALSE(m.isShopActive());
+  EXPECT_EQ(m.m_CurrentShop.get(), nullptr);
+  s.Run(openNoShop);  // an object without a shop gives none: the panel stays closed
+  EXPECT_FALSE(m.isShopActive());
+  EXPECT_TRUE(s.scene.manager->uIGameplay->activeSelf());
+  s.Run(open);
+  s.Run(close);
+  EXPECT_FALSE(m.isShopActive());
+  EXPECT_FALSE(s.scene.manager->uIMerchant->activeSelf());
+
+  ShopOpenJobInterface job;
+  job.shop = scripting::ObjectField::Pick(&other.object());
+  s.Run(job);  // no job there: nothing opens
+  EXPECT_FALSE(m.isJobInterfaceActive());
+  job.shop = scripting::ObjectField::Pick(&s.shop->object());
+  s.Run(job);
+  EXPECT_TRUE(m.isJobInterfaceActive());
+  EXPECT_TRUE(s.scene.manager->uILowongan->activeSelf());
+  s.Run(job);  // open: any run closes
+  EXPECT_FALSE(m.isJobInterfaceActive());
+  s.Run(job);
+  ShopCloseJobInterface closeJob;
+  s.Run(closeJob);
+  EXPECT_FALSE(m.isJobInterfaceActive());
+  EXPECT_FALSE(s.scene.manager->uILowongan->activeSelf());
 }
 
 }  // namespace

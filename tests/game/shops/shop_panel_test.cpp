@@ -11,44 +11,56 @@ namespace {
 
 using namespace shoptest;
 
+// A pair of numbers, as content writes a 2D size or position.
+engine::DataNode Pair(float x, float y) { return List({std::to_string(x), std::to_string(y)}); }
+
 engine::DataNode Child(const char* name, const char* component) {
   return Map({{"name", name}, {"components", List({Map({{"Element", Map({})}}), Map({{component, Map({})}})})}});
 }
 
 // A tile or row: a 120-unit square button with the tile's parts inside.
 engine::DataNode TileDescription() {
-  return Map(
-      {{"name", "Tile"},
-       {"components",
-        List({Map({{"Element", Map({{"size", "[120, 120]"}})}}), Map({{"Image", Map({})}}), Map({{"Button", Map({})}}),
-              Map({{"ShopItemInterface",
-                    Map({{"icon", "./Icon"}, {"frame", "./Frame"}, {"background", "."}, {"textName", "./Name"},
-                         {"textGold", "./Gold/Text"}, {"textDiamond", "./Diamond/Text"},
-                         {"textTotal", "./Count/Text"}, {"valGold", "./Gold"}, {"valDiamond", "./Diamond"},
-                         {"valTotal", "./Count"}, {"btnRemove", "./Remove"}})}})})},
-       {"children",
-        List({Child("Icon", "Image"), Child("Frame", "Image"), Child("Name", "Label"),
-              Map({{"name", "Gold"}, {"children", List({Child("Text", "Label")})}}),
-              Map({{"name", "Diamond"}, {"children", List({Child("Text", "Label")})}}),
-              Map({{"name", "Count"}, {"children", List({Child("Text", "Label")})}}), Child("Remove", "Image")})}});
+  return Map({{"name", "Tile"},
+              {"components", List({Map({{"Element", Map({{"size", Pair(120, 120)}})}}), Map({{"Image", Map({})}}),
+                                   Map({{"Button", Map({})}}),
+                                   Map({{"ShopItemInterface", Map({{"icon", "./Icon"},
+                                                                   {"frame", "./Frame"},
+                                                                   {"background", "."},
+                                                                   {"textName", "./Name"},
+                                                                   {"textGold", "./Gold/Text"},
+                                                                   {"textDiamond", "./Diamond/Text"},
+                                                                   {"textTotal", "./Count/Text"},
+                                                                   {"valGold", "./Gold"},
+                                                                   {"valDiamond", "./Diamond"},
+                                                                   {"valTotal", "./Count"},
+                                                                   {"btnRemove", "./Remove"}})}})})},
+              {"children", List({Child("Icon", "Image"), Child("Frame", "Image"), Child("Name", "Label"),
+                                 Map({{"name", "Gold"}, {"children", List({Child("Text", "Label")})}}),
+                                 Map({{"name", "Diamond"}, {"children", List({Child("Text", "Label")})}}),
+                                 Map({{"name", "Count"}, {"children", List({Child("Text", "Label")})}}),
+                                 Child("Remove", "Image")})}});
 }
 
 engine::DataNode CategoryDescription() {
   return Map({{"name", "Category"},
-              {"components", List({Map({{"Element", Map({{"size", "[100, 100]"}})}}), Map({{"Image", Map({})}}),
+              {"components", List({Map({{"Element", Map({{"size", Pair(100, 100)}})}}), Map({{"Image", Map({})}}),
                                    Map({{"ShopCategoryButton", Map({})}}),
-                                   Map({{"Toggle", Map({{"group", "/Panel/Categories"}}) }})})},
+                                   Map({{"Toggle", Map({{"group", "/Panel/Categories"}})}})})},
               {"children", List({Child("Icon", "Image")})}});
 }
 
-engine::DataNode Strip(const char* name, float y, const char* layout, engine::DataNode extra = Map({})) {
-  return Map({{"name", name},
-              {"components", List({Map({{"Element", Map({{"anchorMin", "[0, 0]"},
-                                                         {"anchorMax", "[1, 0]"},
-                                                         {"pivot", "[0, 0]"},
-                                                         {"position", "[0, " + std::to_string(y) + "]"},
-                                                         {"size", "[0, 140]"}})}}),
-                                   Map({{layout, Map({{"spacing", "10"}})}}), extra})}});
+// A row across the canvas at height y whose children take their own sizes, laid out by
+// `layout`, with an optional further component.
+engine::DataNode Strip(const char* name, float y, const char* layout, const char* extra = nullptr) {
+  engine::DataNode components =
+      List({Map({{"Element", Map({{"anchorMin", Pair(0, 0)},
+                                  {"anchorMax", Pair(1, 0)},
+                                  {"pivot", Pair(0, 0)},
+                                  {"position", Pair(0, y)},
+                                  {"size", Pair(0, 140)}})}}),
+            Map({{layout, Map({{"spacing", "10"}, {"fitChildWidth", "true"}, {"fitChildHeight", "true"}})}})});
+  if (extra) components.Append(Map({{extra, Map({})}}));
+  return Map({{"name", name}, {"components", components}});
 }
 
 struct Panel {
@@ -58,8 +70,9 @@ struct Panel {
           engine::ObjectBuilder builder(s.world, d);
           panel = builder.Build(Map(
               {{"name", "Panel"},
-               {"components", List({Map({{"Canvas", Map({{"designSize", "[1920, 1080]"}})}})})},
-               {"children", List({Strip("Categories", 20, "HorizontalLayout", Map({{"ToggleGroup", Map({})}})),
+               {"components",
+                List({Map({{"Element", Map({})}}), Map({{"Canvas", Map({{"designSize", Pair(1920, 1080)}})}})})},
+               {"children", List({Strip("Categories", 20, "HorizontalLayout", "ToggleGroup"),
                                   Strip("Items", 300, "HorizontalLayout"), Strip("Cart", 600, "HorizontalLayout")})}}));
           builder.ResolveReferences();
           EXPECT_FALSE(d.HasErrors()) << d.Text();
@@ -76,6 +89,16 @@ struct Panel {
           s.shops->m_ParentShopItem = panel->transform().Find("Items");
           s.shops->m_ParentShopCart = panel->transform().Find("Cart");
           s.shops->m_ButtonCheckout = &s.world.CreateObject("Checkout").AddComponent<engine::ui::Button>();
+          // The totals: a piece count, and a gold and a diamond group each with its label.
+          const auto label = [&](const char* name, engine::SceneObject* parent = nullptr) {
+            return &s.world.CreateObject(name, parent ? &parent->transform() : nullptr)
+                        .AddComponent<engine::text::Label>();
+          };
+          s.shops->m_TextCart = label("Pieces");
+          s.shops->m_TotalGold = &s.world.CreateObject("Total Gold");
+          s.shops->m_TextGold = label("Text", s.shops->m_TotalGold.get());
+          s.shops->m_TotalDiamond = &s.world.CreateObject("Total Diamond");
+          s.shops->m_TextDiamond = label("Text", s.shops->m_TotalDiamond.get());
         }) {
     shop = &scene.AddShop("Warung", [&](Shop& s) {
       s.m_ShopData = {{"Minuman", nullptr, {&goods.tea, &goods.both}}, {"Permata", nullptr, {&goods.gem}}};
@@ -127,9 +150,17 @@ TEST_F(Shops, OpeningShowsCategoryZeroAndTappingTilesFillsTheCart) {
   EXPECT_TRUE(tiles[1]->transform().Find("Gold")->object().activeSelf());  // priced in both: gold only
   EXPECT_FALSE(tiles[1]->transform().Find("Diamond")->object().activeSelf());
   EXPECT_FALSE(p.scene.shops->m_ButtonCheckout->interactable);
+  const ShopManager& m = *p.scene.shops;
+  EXPECT_EQ(m.m_TextCart->text, "0");
+  EXPECT_FALSE(m.m_TotalGold->activeSelf());
+  EXPECT_FALSE(m.m_TotalDiamond->activeSelf());
 
   p.Tap(*tiles[0]);
   p.Tap(*tiles[0]);
+  EXPECT_EQ(m.m_TextCart->text, "2");
+  EXPECT_TRUE(m.m_TotalGold->activeSelf());
+  EXPECT_EQ(m.m_TextGold->text, "200");
+  EXPECT_FALSE(m.m_TotalDiamond->activeSelf());
   ASSERT_EQ(p.shop->m_CartItem.size(), 1u);
   EXPECT_EQ(p.shop->m_CartItem[0].totalItem, 2);
   EXPECT_EQ(p.shop->TotalGold(), 200);
@@ -161,6 +192,10 @@ TEST_F(Shops, OpeningShowsCategoryZeroAndTappingTilesFillsTheCart) {
   p.scene.Frames(1);
   EXPECT_EQ(p.Live("Cart").size(), 1u);
   EXPECT_EQ(p.shop->TotalDiamond(), 3);
+  EXPECT_TRUE(m.m_TotalDiamond->activeSelf());  // a diamond-only cart shows no gold
+  EXPECT_EQ(m.m_TextDiamond->text, "3");
+  EXPECT_FALSE(m.m_TotalGold->activeSelf());
+  EXPECT_EQ(m.m_TextCart->text, "1");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ engine::Task<> ShopBuyItemWithCash::Run(scripting::Args args) {
 }
 
 void ShopBuyItemWithCash::Describe(engine::TypeBuilder<ShopBuyItemWithCash>& type) {
-  Entry(type.Catalogue(), "Buy item", "Korvani/Shop/Buy item", "bookmark solid", "yellow");
+  Entry(type.Catalogue(), "Buy item", "Korvani/Shop/Buy item", "solid bookmark", "yellow");
 }
 
 engine::Task<> ShopAddItemToCart::Run(scripting::Args args) {
