@@ -74,7 +74,7 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   TriggerProbe(const Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return other && other != &self && s.Meets(self, *other) && (self.moving() || other->moving());
+    return other && other != &self && (self.movingNow || other->movingNow) && s.Meets(self, *other);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
@@ -139,6 +139,7 @@ void Physics::State::Report(World&) {
     Phase phase;
   };
   std::vector<TriggerEvent> triggerEvents;
+  for (auto& r : records) r->movingNow = r->moving();
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
     TriggerProbe probe(*this, *r);

@@ -37,6 +37,9 @@ struct PhysicsRecord {
   Quat rotationBefore{1, 0, 0, 0}, poseRotation{1, 0, 0, 0};
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
   bool inWorld = false;
+  // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
+  // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
+  bool movingNow = false;
 
   bool trigger() const { return !body && colliders.size() == 1 && colliders[0]->isTrigger; }
   btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
