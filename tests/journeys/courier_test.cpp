@@ -50,10 +50,18 @@ class Courier : public Journey {
     auto& manager = Korvani::GameManager::Instance();
     for (int leg = 0; leg < 40; ++leg) {
       const Vec3 there = someone.transform().position();
-      if (glm::distance(Feet(), there) < 2.5f) {
+      if (glm::distance(Feet(), there) < 8) {
+        // In sight: straight at them, steering as they move.
         ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(there)));
         Key("W", true);
-        for (int i = 0; i < 90 && manager.interactedObject.get() != offer(); ++i) Frames();
+        for (int i = 0; i < 240 && manager.interactedObject.get() != offer(); ++i) {
+          if (i % 30 == 29) {
+            Key("W", false);
+            ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(someone.transform().position())));
+            Key("W", true);
+          }
+          Frames();
+        }
         Key("W", false);
         Seconds(0.4f);
         if (offer() && manager.interactedObject.get() == offer()) return;
@@ -61,12 +69,16 @@ class Courier : public Journey {
       }
       std::vector<Vec3> path = nav->CalculatePath(Feet(), there);
       ASSERT_GE(path.size(), 2u) << "no way to " << there.x << ", " << there.z;
-      path.erase(path.begin());
+      // The corners still ahead: the path starts where the feet are, and may turn there.
+      std::erase_if(path, [&](Vec3 corner) { return glm::distance(Feet(), corner) < 2; });
+      if (path.empty()) path.push_back(there);
       if (path.size() > 3) path.resize(3);
       if (glm::distance(path.back(), there) < 1) path.back() = there;
       ASSERT_NO_FATAL_FAILURE(WalkTo(path, 1.5f, true));
     }
-    FAIL() << "never caught up";
+    Picture("courier_lost");
+    FAIL() << "never caught up from " << Feet().x << ", " << Feet().z << ": " << glm::distance(Feet(), someone.transform().position()) << " m apart, at "
+           << someone.transform().position().x << ", " << someone.transform().position().z;
   }
 };
 

@@ -1,6 +1,7 @@
 // Contact and trigger reports after each step: enter, stay and exit, to the components of
 // both objects (and of the body's object when the collider sits on a child).
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -66,15 +67,44 @@ PairKey Key(const Collider* a, const Collider* b) {
   return a->serial() < b->serial() ? PairKey{a->serial(), b->serial()} : PairKey{b->serial(), a->serial()};
 }
 
+// Whether a trigger that is one box holds the whole of another object's bounds. Zones are
+// mostly large boxes with walkers deep inside them, where finding a contact point is the
+// dearest case of all and tells nothing more.
+bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
+  const btCollisionShape* shape = zone.getCollisionShape();
+  btTransform frame = zone.getWorldTransform();
+  if (const auto* compound = dynamic_cast<const btCompoundShape*>(shape)) {
+    if (compound->getNumChildShapes() != 1) return false;
+    shape = compound->getChildShape(0);
+    frame = frame * compound->getChildTransform(0);
+  }
+  const auto* box = dynamic_cast<const btBoxShape*>(shape);
+  if (!box) return false;
+  const btVector3 half = box->getHalfExtentsWithMargin();
+  btVector3 lo, hi;
+  other.getCollisionShape()->getAabb(other.getWorldTransform(), lo, hi);
+  for (int corner = 0; corner < 8; ++corner) {
+    const btVector3 at(corner & 1 ? hi.x() : lo.x(), corner & 2 ? hi.y() : lo.y(), corner & 4 ? hi.z() : lo.z());
+    const btVector3 local = frame.invXform(at);
+    if (std::abs(local.x()) > half.x() || std::abs(local.y()) > half.y() || std::abs(local.z()) > half.z())
+      return false;
+  }
+  return true;
+}
+
 // Finds what each trigger overlaps now.
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   const Physics::State& s;
   const PhysicsRecord& self;
-  std::vector<Collider*> found;
+  mutable std::vector<Collider*> found;
   TriggerProbe(const Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return other && other != &self && (self.movingNow || other->movingNow) && s.Meets(self, *other);
+    if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
+    if (!BoxHolds(*self.object, *other->object)) return true;
+    for (Collider* c : other->colliders)
+      if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return false;
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
