@@ -77,7 +77,8 @@ class Courier : public Journey {
       ASSERT_NO_FATAL_FAILURE(WalkTo(path, 1.5f, true));
     }
     Picture("courier_lost");
-    FAIL() << "never caught up from " << Feet().x << ", " << Feet().z << ": " << glm::distance(Feet(), someone.transform().position()) << " m apart, at "
+    FAIL() << "never caught up from " << Feet().x << ", " << Feet().z << ": "
+           << glm::distance(Feet(), someone.transform().position()) << " m apart, at "
            << someone.transform().position().x << ", " << someone.transform().position().z;
   }
 };
