@@ -17,10 +17,11 @@ target_compile_options(korvani_options INTERFACE -ffile-prefix-map=${PROJECT_SOU
 target_compile_definitions(korvani_options INTERFACE GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL)
 if(KORVANI_SANITIZE)
   # Optimised a little: the town's journeys play minutes of game, which unoptimised code under
-  # the sanitizers takes twenty times as long to run as the release build. The compiler's guess
-  # at uninitialised values goes wrong under the sanitizers' instrumentation; the release build
-  # still makes it.
-  target_compile_options(korvani_options INTERFACE -O1 -Wno-maybe-uninitialized -fsanitize=address,undefined
+  # the sanitizers takes twenty times as long to run as the release build. Optimised, the
+  # sanitizers' instrumentation misleads the compiler's flow warnings (uninitialised values,
+  # buffer bounds) into false alarms, so here warnings are shown but do not stop the build; the
+  # release build still treats every warning as an error.
+  target_compile_options(korvani_options INTERFACE -O1 -Wno-error -fsanitize=address,undefined
                                                    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(korvani_options INTERFACE -fsanitize=address,undefined)
 endif()
