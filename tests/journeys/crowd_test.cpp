@@ -185,12 +185,6 @@ TEST_P(Crowd, EveryCounterIsBusyAndNobodyIsStuck) {
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-// Under the sanitizers, which play the town some five times slower, two seeds: they look for
-// faults of memory and arithmetic, which the first half hour shows as well as the tenth.
-#ifdef KORVANI_SANITIZED
-INSTANTIATE_TEST_SUITE_P(TenSeeds, Crowd, testing::Range(1, 3));
-#else
 INSTANTIATE_TEST_SUITE_P(TenSeeds, Crowd, testing::Range(1, 11));
-#endif
 
 }  // namespace
