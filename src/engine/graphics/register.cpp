@@ -1,6 +1,7 @@
 #include "engine/graphics/register.h"
 
 #include "engine/graphics/components.h"
+#include "engine/graphics/effects.h"
 
 namespace engine::graphics {
 
@@ -11,6 +12,9 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
   registry.Add<MeshRenderer>();
   registry.Add<Light>();
   registry.Add<Environment>();
+  registry.Add<ParticleSystem>();
+  registry.Add<TrailRenderer>();
+  registry.Add<LineRenderer>();
 }
 
 }  // namespace engine::graphics

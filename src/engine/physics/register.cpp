@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.Add<CapsuleCollider>();
   registry.Add<MeshCollider>();
   registry.Add<Rigidbody>();
+  registry.Add<WheelCollider>();
 }
 
 }  // namespace engine
