@@ -34,6 +34,10 @@
 #include "game/placement/pivot_helper.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
+#include "game/vehicles/bike_controller.h"
+#include "game/vehicles/car_controller.h"
+#include "game/vehicles/skid_manager.h"
+#include "game/vehicles/trigger_to_collider.h"
 #include "kits/save/links.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -129,4 +133,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();
   registry.Add<BuildSystem::ObjectPlacer>();
+  registry.Add<VantorCarController>();
+  registry.Add<VantorTouchInput>();
+  registry.Add<Tarsel::BikeController>();
+  registry.Add<Tarsel::Input_Manager>();
+  registry.Add<Tarsel::NitrousManager>();
+  registry.Add<Tarsel::RagdollManager>();
+  registry.Add<Tarsel::SkidManager>();
+  registry.Add<Tarsel::TriggerToCollider>();
 }
