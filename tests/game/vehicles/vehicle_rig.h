@@ -30,7 +30,7 @@ class VehicleWorld : public ::testing::Test {
     world.MakeCurrent();
     auto& floor = world.CreateObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<engine::BoxCollider>().size = {600, 1, 600};
+    floor.AddComponent<engine::BoxCollider>().size = {2000, 1, 2000};
   }
 
   SceneObject& Child(SceneObject& parent, std::string name, Vec3 at) {
