@@ -30,7 +30,7 @@ class VehicleWorld : public ::testing::Test {
     world.MakeCurrent();
     auto& floor = world.CreateObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<engine::BoxCollider>().size = {2000, 1, 2000};
+    floor.AddComponent<engine::BoxCollider>().size = {600, 1, 600};
   }
 
   SceneObject& Child(SceneObject& parent, std::string name, Vec3 at) {
@@ -83,7 +83,8 @@ class VehicleWorld : public ::testing::Test {
     root.AddComponent<audio::AudioSource>().loop = true;
     root.AddComponent<Tarsel::Input_Manager>();
     auto& bike = root.AddComponent<Tarsel::BikeController>();
-    bike.cog = &Child(root, "Centre", {0, 0.35f, 0}).transform();
+    bike.cog = &Child(root, "Centre", {0, 0.35f, -0.2f}).transform();  // the rider sits back
+    bike.dotForAutoLevel = 0.05f;                                      // self-levelling down to 3 degrees of lean
     bike.forkPivot = &Child(root, "Fork", {0, 0.6f, 0.55f});
     const Vec3 places[2] = {{0, 0.2f, -0.65f}, {0, 0.2f, 0.65f}};
     for (int i = 0; i < 2; ++i) {
@@ -92,6 +93,9 @@ class VehicleWorld : public ::testing::Test {
       wheel.mass = 10;
       wheel.suspensionDistance = 0.15f;
       wheel.suspensionSpring = {20000, 2500, 0.5f};
+      // A soft rear tyre that still pulls when spun up: a bike dropped on its wheels with the
+      // throttle open lands spinning, and 500 N m must not leave it in a burnout.
+      if (i == 0) wheel.forwardFriction = {0.4f, 1, 0.8f, 0.8f, 1.5f};
       bike.wheelColliders.emplace_back(&wheel);
       bike.wheels.emplace_back(&Child(root, i == 0 ? "Rear Mesh" : "Front Mesh", places[i]));
     }
