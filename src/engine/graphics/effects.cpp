@@ -48,7 +48,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Emit(int count) {
   const Vec3 at = transform().position();
-  count = std::min(count, std::max(maxParticles, 0));
+  count = std::min(count, Capacity());
   for (int i = 0; i < count; ++i) Spawn(at, 0);
 }
 
@@ -76,7 +76,7 @@ void ParticleSystem::Age(float dt) {
     p.position += p.velocity * dt;
   }
   std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
-  const auto most = static_cast<std::size_t>(std::max(maxParticles, 0));
+  const auto most = static_cast<std::size_t>(Capacity());
   if (particles_.size() > most) particles_.erase(particles_.begin(), particles_.end() - static_cast<long>(most));
 }
 
@@ -93,7 +93,7 @@ void ParticleSystem::OnLateUpdate() {
   // 19.9999, which must still give 20.
   const float whole = std::floor(owed_ + 1e-3f);
   owed_ -= whole;
-  const int count = static_cast<int>(std::min(whole, static_cast<float>(std::max(maxParticles, 0))));
+  const int count = static_cast<int>(std::min(whole, static_cast<float>(Capacity())));
   // Spread over the frame along the emitter's path, the last one made just now, so that a
   // moving emitter leaves an even stream rather than a puff a frame.
   for (int i = 0; i < count; ++i) {
@@ -103,7 +103,8 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Spawn(Vec3 p, float age) {
-  if (maxParticles <= 0) return;
+  const int capacity = Capacity();
+  if (capacity == 0) return;
   if (!seeded_) {
     random_.Seed(world().Statics<ParticleSeeds>().next++);
     seeded_ = true;
@@ -112,8 +113,8 @@ void ParticleSystem::Spawn(Vec3 p, float age) {
   axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3(0, 1, 0);
   const float speed = Finite(startSpeed) ? startSpeed : 0.0f;
   const Vec3 velocity = InCone(random_, axis, Finite(spread) ? spread : 0.0f) * speed;
-  if (static_cast<int>(particles_.size()) >= maxParticles)
-    particles_.erase(particles_.begin(), particles_.begin() + (static_cast<int>(particles_.size()) - maxParticles + 1));
+  if (static_cast<int>(particles_.size()) >= capacity)
+    particles_.erase(particles_.begin(), particles_.begin() + (static_cast<int>(particles_.size()) - capacity + 1));
   particles_.push_back({p + velocity * age, velocity, age});
 }
 

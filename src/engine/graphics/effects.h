@@ -4,6 +4,7 @@
 // simulate in OnLateUpdate from game time, with or without drawing, so tests read them
 // headless; the render folder draws what they hold as camera-facing quads and ribbons.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -39,6 +40,9 @@ class ParticleSystem : public Component {
     float age = 0;  // seconds
   };
 
+  // However many content asks for, no system holds more than this.
+  static constexpr int kMostParticles = 1 << 16;
+
   void Play();
   void Stop();  // stops emitting; particles already out live their lifetime
   void Emit(int count);
@@ -58,6 +62,7 @@ class ParticleSystem : public Component {
   // One particle at p, already age seconds old (those made during a frame are spread over it).
   void Spawn(Vec3 p, float age);
   void Age(float dt);
+  int Capacity() const { return std::clamp(maxParticles, 0, kMostParticles); }
   bool playing_ = false;
   float owed_ = 0;                   // fraction of a particle carried to the next frame
   std::vector<Particle> particles_;  // oldest first

@@ -53,8 +53,8 @@ Vec3 Across(Vec3 normal, Vec3 along) {
 // A strip through the points, mitred at the bends (up to twice the width at a hairpin).
 void AppendRibbon(std::span<const RibbonPoint> points, float width, EffectBatch& out) {
   const std::size_t n = points.size();
-  if (n < 2) return;
-  const float half = std::max(width, 0.0f) * 0.5f;
+  if (n < 2 || !(width > 0) || !std::isfinite(width)) return;
+  const float half = width * 0.5f;
   const auto base = static_cast<std::uint32_t>(out.vertices.size());
   Vec3 lastSide(0);
   for (std::size_t i = 0; i < n; ++i) {
@@ -223,7 +223,7 @@ void Renderer::Impl::DrawParticles(const View& v, const FrameLook& look) {
     for (const ParticleSystem::Particle& p : s->particles()) {
       const float size = s->SizeAt(p);
       const float depth = glm::dot(p.position - eye, forward);
-      if (size <= 0 || !Finite(p.position) || depth < -size) continue;
+      if (!(size > 0) || !std::isfinite(size) || !Finite(p.position) || depth < -size) continue;
       const Vec3 r(size);
       if (!frustum.MayContain({p.position - r, p.position + r}) || depth - size > v.reach) continue;
       puffs.push_back({depth, p.position, size, Lit(Times(s->ColorAt(p), tint), light)});

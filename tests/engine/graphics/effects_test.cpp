@@ -111,6 +111,9 @@ TEST_F(Effects, MaxParticlesDropsTheOldestFirst) {
   for (const auto& p : smoke.particles()) EXPECT_LT(p.age, 0.2f);  // the first five are gone
   smoke.Emit(1000);
   EXPECT_EQ(smoke.particles().size(), 8u);
+  smoke.maxParticles = 2000000000;  // held to what one system may hold
+  smoke.Emit(2000000000);
+  EXPECT_EQ(static_cast<int>(smoke.particles().size()), ParticleSystem::kMostParticles);
   smoke.maxParticles = 3;  // lowered: the oldest beyond it go at once
   Run(0.02f, 60);
   EXPECT_EQ(smoke.particles().size(), 3u);
