@@ -84,7 +84,10 @@ void ParticleSystem::OnLateUpdate() {
   const float dt = world().deltaTime();
   Age(dt);
   const Vec3 here = transform().position();
-  const Vec3 from = hasLast_ ? lastPosition_ : here;
+  // Further than this in one frame is a jump (a car put back on the road), not a path.
+  constexpr float kMostStreamMetres = 5;
+  const bool along = hasLast_ && glm::distance(lastPosition_, here) <= kMostStreamMetres;
+  const Vec3 from = along ? lastPosition_ : here;
   lastPosition_ = here, hasLast_ = true;
   if (!playing_ || dt <= 0) return;
   const float rate = Finite(emissionRate) ? std::max(emissionRate, 0.0f) : 0.0f;

@@ -44,8 +44,8 @@ class ParticleSystem : public Component {
   static constexpr int kMostParticles = 1 << 16;
 
   void Play();
-  void Stop();  // stops emitting; particles already out live their lifetime
-  void Emit(int count);
+  void Stop();           // stops emitting; particles already out live their lifetime
+  void Emit(int count);  // count more at once, at the object's position, playing or not
   void Clear();
   bool isPlaying() const { return playing_; }
   const std::vector<Particle>& particles() const { return particles_; }

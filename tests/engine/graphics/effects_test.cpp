@@ -100,6 +100,26 @@ TEST_F(Effects, ParticlesLeaveInAConeAlongUpAndStayInTheWorld) {
   EXPECT_NEAR(glm::distance(exhaust.particles()[0].position, before), 1, 1e-3f);  // 2 m/s for half a second
 }
 
+// A car at 30 m/s and 30 fps moves a metre a frame: its smoke is an even stream along the
+// way, not a puff at each frame's end; a jump across the map leaves no stream along the jump.
+TEST_F(Effects, AMovingEmitterLeavesAnEvenStream) {
+  ParticleSystem& smoke = Add<ParticleSystem>("Smoke");
+  smoke.emissionRate = 90, smoke.startSpeed = 0, smoke.gravity = 0, smoke.lifetime = 10;
+  smoke.Play();
+  for (int frame = 0; frame <= 4; ++frame) {
+    smoke.transform().SetPosition({static_cast<float>(frame), 0, 0});
+    world_.Step(1 / 30.0f);
+  }
+  ASSERT_EQ(smoke.particles().size(), 15u);
+  const auto& all = smoke.particles();
+  for (std::size_t i = 4; i < all.size(); ++i)
+    EXPECT_NEAR(all[i].position.x - all[i - 1].position.x, 1 / 3.0f, 1e-4f) << i;
+  EXPECT_FLOAT_EQ(all.back().position.x, 4);
+  smoke.transform().SetPosition({500, 0, 0});
+  world_.Step(1 / 30.0f);
+  for (std::size_t i = 15; i < all.size(); ++i) EXPECT_FLOAT_EQ(all[i].position.x, 500);
+}
+
 TEST_F(Effects, MaxParticlesDropsTheOldestFirst) {
   ParticleSystem& smoke = Add<ParticleSystem>("Smoke");
   smoke.maxParticles = 8, smoke.lifetime = 10, smoke.emissionRate = 60;
