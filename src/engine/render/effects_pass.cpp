@@ -50,8 +50,9 @@ Vec3 Across(Vec3 normal, Vec3 along) {
   return length > 1e-6f ? side / length : Vec3(0);
 }
 
-// A strip through the points, mitred at the bends (up to twice the width at a hairpin).
-void AppendRibbon(std::span<const RibbonPoint> points, float width, EffectBatch& out) {
+// A strip through the points, mitred at the bends (up to twice the width at a hairpin), lifted
+// towards the eye: a mark whose object's up axis points into the road still lies on it.
+void AppendRibbon(std::span<const RibbonPoint> points, float width, Vec3 eye, EffectBatch& out) {
   const std::size_t n = points.size();
   if (n < 2 || !(width > 0) || !std::isfinite(width)) return;
   const float half = width * 0.5f;
@@ -66,7 +67,8 @@ void AppendRibbon(std::span<const RibbonPoint> points, float width, EffectBatch&
     if (glm::length(one) == 0) side = lastSide;  // no length on either side: as before
     const float reach = glm::length(one) > 0 ? half / std::max(glm::dot(side, one), 0.5f) : half;
     lastSide = side;
-    const Vec3 at = p.position + p.normal * kRibbonLift;
+    const float towards = glm::dot(eye - p.position, p.normal) < 0 ? -1.0f : 1.0f;
+    const Vec3 at = p.position + p.normal * (kRibbonLift * towards);
     out.vertices.push_back({at - side * reach, Vec2(0), p.color});
     out.vertices.push_back({at + side * reach, Vec2(0), p.color});
     if (i == 0) continue;
@@ -170,13 +172,15 @@ void Renderer::Impl::DrawRibbons(const View& v, const FrameLook& look) {
         const TrailRenderer::Point& p = all[i];
         if (!Finite(p.position)) continue;
         const Vec3 normal = UnitOr(p.normal, Vec3(0, 1, 0));
-        const Vec3 light = ambient * (0.75f + 0.25f * normal.y) + sunColor * std::max(glm::dot(normal, toSun), 0.0f);
+        // Lit on the face that is seen.
+        const Vec3 face = glm::dot(eye - p.position, normal) < 0 ? -normal : normal;
+        const Vec3 light = ambient * (0.75f + 0.25f * face.y) + sunColor * std::max(glm::dot(face, toSun), 0.0f);
         Color c = Lit(color, light);
         c.a *= t->time > 0 ? std::clamp(1 - p.age / t->time, 0.0f, 1.0f) : 0.0f;
         points.push_back({p.position, normal, c});
       }
       if (points.size() < 2 || !RibbonSeen(points, t->width, frustum, eye, v.reach)) continue;
-      AppendRibbon(points, t->width, ribbonBatch);
+      AppendRibbon(points, t->width, eye, ribbonBatch);
       ++stats.ribbons;
     }
   }
@@ -189,7 +193,7 @@ void Renderer::Impl::DrawRibbons(const View& v, const FrameLook& look) {
     for (int i = 0; i < l->positionCount(); ++i)
       if (const Vec3 p = l->WorldPosition(i); Finite(p)) points.push_back({p, normal, color});
     if (points.size() < 2 || !RibbonSeen(points, l->width, frustum, eye, v.reach)) continue;
-    AppendRibbon(points, l->width, ribbonBatch);
+    AppendRibbon(points, l->width, eye, ribbonBatch);
     ++stats.ribbons;
   }
   if (ribbonBatch.indices.empty()) return;

@@ -123,31 +123,35 @@ TEST_F(EffectsDraw, ALocalLineFollowsItsObject) {
 }
 
 // A skid mark: laid while emitting, kept after, fading with age; its ribbons do not join
-// across a break.
+// across a break. It lies on the road whichever way its object's up axis points.
 TEST_F(EffectsDraw, TrailsFadeWithAgeAndBreaksLeaveGaps) {
   DrawAndRead();
   const int ground = At(Column(-4), Row(2)).Sum();
-  TrailRenderer& skid = world_.CreateObject("Skid").AddComponent<TrailRenderer>();
-  skid.time = 6, skid.width = 1, skid.minVertexDistance = 0.5f;
-  skid.color = {0, 0, 0, 1};
-  for (int i = 0; i <= 20; ++i) {
-    const float x = -5 + 0.5f * static_cast<float>(i);
-    if (x == 0) skid.Break();  // from -0.5 to 0 no mark
-    skid.transform().SetPosition({x, 0, 2});
-    world_.Step(0.25f);
+  for (const float roll : {0.0f, 180.0f}) {
+    SCOPED_TRACE(testing::Message() << "roll " << roll);
+    TrailRenderer& skid = world_.CreateObject("Skid").AddComponent<TrailRenderer>();
+    skid.time = 6, skid.width = 1, skid.minVertexDistance = 0.5f;
+    skid.color = {0, 0, 0, 1};
+    skid.transform().SetEulerAngles({0, 0, roll});
+    for (int i = 0; i <= 20; ++i) {
+      const float x = -5 + 0.5f * static_cast<float>(i);
+      if (x == 0) skid.Break();  // from -0.5 to 0 no mark
+      skid.transform().SetPosition({x, 0, 2});
+      world_.Step(0.25f);
+    }
+    skid.emitting = false;
+    DrawAndRead();
+    EXPECT_EQ(renderer_->stats().ribbons, 2);
+    const int old = At(Column(-4), Row(2)).Sum(), fresh = At(Column(4), Row(2)).Sum();
+    EXPECT_LT(fresh, 80);                                      // dark and nearly whole
+    EXPECT_LT(old, ground - 60);                               // still there
+    EXPECT_GT(old, fresh + 100);                               // but faded
+    EXPECT_GT(At(Column(-0.25f), Row(2)).Sum(), ground - 60);  // the gap
+    for (int i = 0; i < 30; ++i) world_.Step(0.25f);           // all older than its time
+    DrawAndRead();
+    EXPECT_EQ(renderer_->stats().ribbons, 0);
+    EXPECT_NEAR(At(Column(4), Row(2)).Sum(), ground, 6);
   }
-  skid.emitting = false;
-  DrawAndRead();
-  EXPECT_EQ(renderer_->stats().ribbons, 2);
-  const int old = At(Column(-4), Row(2)).Sum(), fresh = At(Column(4), Row(2)).Sum();
-  EXPECT_LT(fresh, 80);                                      // dark and nearly whole
-  EXPECT_LT(old, ground - 60);                               // still there
-  EXPECT_GT(old, fresh + 100);                               // but faded
-  EXPECT_GT(At(Column(-0.25f), Row(2)).Sum(), ground - 60);  // the gap
-  for (int i = 0; i < 30; ++i) world_.Step(0.25f);           // all older than its time
-  DrawAndRead();
-  EXPECT_EQ(renderer_->stats().ribbons, 0);
-  EXPECT_NEAR(At(Column(4), Row(2)).Sum(), ground, 6);
 }
 
 }  // namespace
