@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_service.h"
 #include "engine/base/rounding.h"
 #include "vehicle_rig.h"
 
@@ -237,6 +239,49 @@ TEST_F(CarRules, TheSpeedLimitComparesTheSpeedRoundedHalfToEven) {
     car.carSpeed = c.speed;
     car.GoReverse();
     EXPECT_EQ(TotalMotorTorque(car) > 0, c.drives) << c.speed << " km/h";
+  }
+}
+
+TEST_F(CarRules, GettingBackInWhileTheEngineDiesAwayKeepsItSounding) {
+  world.AddService(audio::AudioService::OpenLoopback(48000));
+  audio::SoundData hum;
+  hum.sampleRate = 48000;
+  hum.samples.assign(4800, 1000);
+  const auto clip = audio::AudioClip::FromSound(std::move(hum), "hum");
+  VantorCarController& car = Car();
+  car.carEngineSound->clip = clip.get();
+  Play(1);
+  car.Drive();
+  Play(0.5f);
+  EXPECT_NEAR(car.carEngineSound->volume, 0.5f, 0.05f) << "fades in over a second";
+  Play(0.6f);
+  EXPECT_EQ(car.carEngineSound->volume, 1);
+  car.UnDrive();
+  Play(0.5f);
+  EXPECT_NEAR(car.carEngineSound->volume, 0.5f, 0.05f);
+  car.Drive();  // the fade in takes over; the fade out never gets to stop the source
+  Play(1.2f);
+  EXPECT_EQ(car.carEngineSound->volume, 1);
+  EXPECT_TRUE(car.carEngineSound->isPlaying());
+  car.UnDrive();
+  Play(1.1f);
+  EXPECT_EQ(car.carEngineSound->volume, 0);
+  EXPECT_FALSE(car.carEngineSound->isPlaying());
+}
+
+TEST_F(CarRules, ADrivingButtonShrinksWhileHeldOnlyWhenAskedTo) {
+  for (bool shrink : {true, false}) {
+    auto& button = world.CreateObject("Pedal");
+    button.transform().SetLocalScale({2, 2, 1});
+    auto& input = button.AddComponent<VantorTouchInput>();
+    input.changeScaleOnPressed = shrink;
+    world.Step(1.0f / fps);
+    input.ButtonDown();
+    EXPECT_TRUE(input.buttonPressed);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, shrink ? 1.7f : 2) << shrink;
+    input.ButtonUp();
+    EXPECT_FALSE(input.buttonPressed);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, 2);
   }
 }
 
