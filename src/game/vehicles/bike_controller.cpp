@@ -54,6 +54,9 @@ void BikeController::OnStart() {
   maxLeanRight = 360 - maxLeanAngle;
   maxLeanLeft = maxLeanAngle;
 
+  if (fuel && !(fuelDecreaseSpeed > 0))
+    engine::log::Error("{}: fuel is on but fuelDecreaseSpeed is {}; the tank will not burn",
+                       engine::DescribeComponent(this), fuelDecreaseSpeed);
   if (numGears < 1 && !isAutomatic) {
     engine::log::Error("{}: numGears is {}; a bike has at least one gear, it rides with one",
                        engine::DescribeComponent(this), numGears);

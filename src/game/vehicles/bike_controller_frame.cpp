@@ -214,8 +214,12 @@ void BikeController::TurnPedals() {
 
 void BikeController::BurnFuel() {
   if (!fuel) return;
-  if (fuelCurrent > 0) fuelCurrent -= std::fabs(currentSpeed) * world().deltaTime() / fuelDecreaseSpeed;
-  else StopEngine();
+  if (fuelCurrent > 0) {
+    // A divisor of 0 was reported at start; it burns nothing rather than an infinite amount.
+    if (fuelDecreaseSpeed > 0) fuelCurrent -= std::fabs(currentSpeed) * world().deltaTime() / fuelDecreaseSpeed;
+  } else {
+    StopEngine();
+  }
 }
 
 void BikeController::EngineAndGears() {
