@@ -103,6 +103,7 @@ class WheelCollider : public Component {
   static void SolveTyres(WheelCollider* const* wheels, std::size_t count, float step);
   void FinishStep(float step);
   float Inertia() const;  // kg m²
+  float SideImpulse(float slip, float inverseMass) const;
 
   float motorTorque_ = 0, brakeTorque_ = 0, steerAngle_ = 0;
   float compression_ = 0;  // metres the suspension is pushed in
@@ -110,7 +111,9 @@ class WheelCollider : public Component {
   float angularVelocity_ = 0;                  // rad/s about the axle
   float spinAngle_ = 0, spinAngleBefore_ = 0;  // radians
   bool grounded_ = false;
-  bool stepped_ = false;  // the last PhysicsUpdate ran on a body (and left work for the solve)
+  bool stepped_ = false;
+  bool sideHold_ = false;  // nearly at rest: the tyre holds sideways with its full grip  // the last PhysicsUpdate ran
+                           // on a body (and left work for the solve)
   WheelHit hit_;
   // Within a step: where the tyre acts, and the impulses found so far (N s).
   Vec3 forcePoint_{0};

@@ -27,6 +27,10 @@ constexpr int kPasses = 8;
 constexpr float kSlipSpeedFloor = 1.0f;
 // A suspension pressed past its travel is pushed out at this fraction of the overshoot a step.
 constexpr float kBumpStopRecovery = 0.2f;
+// Below these the tyre holds sideways outright, so a parked car on a camber does not creep:
+// ground speed along the wheel and sideways slip, m/s.
+constexpr float kHoldSpeed = 1.0f;
+constexpr float kHoldSlip = 0.1f;
 
 // The nearest solid, not of the wheel's own body, on the layers the body meets.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
@@ -161,7 +165,26 @@ void WheelCollider::PhysicsUpdate(float step) {
   const float forwardSlip = (angularVelocity_ * r - along) / std::max(std::fabs(along), kSlipSpeedFloor);
   const float sideSlip = glm::dot(v, hit_.sidewaysDir);
   forwardLimit_ = load_ * Grip(forwardFriction, forwardSlip);
-  sideLimit_ = load_ * Grip(sidewaysFriction, sideSlip);
+  sideLimit_ = load_ * std::max(sidewaysFriction.extremumValue * sidewaysFriction.stiffness, 0.0f);
+  sideHold_ = std::fabs(along) < kHoldSpeed && std::fabs(sideSlip) < kHoldSlip;
+}
+
+// Sideways the tyre is elastic: its grip grows with the slip up to the extremum and falls
+// beyond it, so a larger extremum slip is a looser tyre. Nearly at rest it holds outright.
+float WheelCollider::SideImpulse(float slip, float inverseMass) const {
+  const float before = sideImpulse_;
+  if (sideHold_) return std::clamp(before - slip / inverseMass, -sideLimit_, sideLimit_);
+  const WheelFrictionCurve& c = sidewaysFriction;
+  const float knee = std::max(c.extremumSlip, 1e-3f);
+  const float stiffness = sideLimit_ / knee;  // N s of impulse per m/s of slip
+  // The impulse that leaves a slip it is in proportion to, found in one go (stable for any
+  // stiffness).
+  const float elastic = before - (stiffness * slip + before) / (1 + stiffness * inverseMass);
+  if (std::fabs(elastic) <= sideLimit_) return elastic;
+  // Past the extremum: the curve's grip at the slip that the peak would leave.
+  const float rest = slip + inverseMass * (-std::copysign(sideLimit_, slip) - before);
+  const float grip = load_ * std::max(c.Evaluate(std::max(std::fabs(rest), knee)), 0.0f);
+  return -std::copysign(grip, slip);
 }
 
 void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, float step) {
@@ -230,7 +253,7 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
       // Sideways: the patch does not slide.
       const float sideSlip = glm::dot(velocityAt(p) - k.groundVelocity, side);
       const float sideBefore = wc.sideImpulse_;
-      float sideways = k.kSide > 0 ? std::clamp(sideBefore - sideSlip / k.kSide, -wc.sideLimit_, wc.sideLimit_) : 0;
+      float sideways = k.kSide > 0 ? wc.SideImpulse(sideSlip, k.kSide) : 0;
       // Together within the friction ellipse.
       if (wc.forwardLimit_ > 0 && wc.sideLimit_ > 0) {
         const float a = forward / wc.forwardLimit_, b = sideways / wc.sideLimit_;

@@ -94,6 +94,10 @@ TEST(PhysicsWheels, AParkedCarStandsStillWithoutCreepOrTremble) {
     WheelHit hit;
     ASSERT_TRUE(car.wheels[2]->GetGroundHit(hit));
     EXPECT_NEAR(hit.force, 1100 * 9.81f / 4, 1100 * 9.81f / 4 * 0.25f) << fps << " fps: each wheel carries a share";
+    // Long parked, the body may sleep; torque on a wheel wakes it.
+    car.Motor(100);
+    Play(world, 1, fps);
+    EXPECT_GT(car.forwardSpeed(), 0.5f) << fps;
   }
 }
 
@@ -168,13 +172,11 @@ TEST(PhysicsWheels, SteeringTurnsTheCar) {
     Vec3 p;
     Quat q;
     car.wheels[0]->GetWorldPose(p, q);
-    const Vec3 wheelFwd = q * engine::kForward;
     // The drawn wheel points where it steers (its spin turns about the axle only).
     const Vec3 axle = q * engine::kRight;
     const Vec3 bodyAxle =
         car.root->transform().rotation() * glm::angleAxis(glm::radians(steer), engine::kUp) * engine::kRight;
     EXPECT_GT(glm::dot(axle, bodyAxle), 0.999f) << steer;
-    (void)wheelFwd;
   }
 }
 
@@ -195,3 +197,47 @@ TEST(PhysicsWheels, ASidewaysSlideShowsSidewaysSlip) {
 }
 
 }  // namespace
+
+TEST(PhysicsWheels, ASidewaysCurveSetAtSpeedActsFromTheNextStep) {
+  // A steady turn at 15 m/s. A larger extremum slip is a looser tyre: the same turn is taken
+  // with more sideways slip. Less grip makes the car break away and slide.
+  struct Case {
+    const char* name;
+    float extremumSlip, extremumValue, asymptoteValue;
+    float rearSlipBelow, rearSlipAbove;  // m/s, the rear wheels' sideways slip in the turn
+    bool slides;                         // the body goes sideways faster than 2.5 m/s
+  } cases[] = {
+      {"stiff", 0.05f, 1, 0.75f, 0.04f, 0.0f, false},
+      {"as built", 0.2f, 1, 0.75f, 0.15f, 0.05f, false},
+      {"loosened five times", 1.0f, 1, 0.75f, 0.8f, 0.3f, false},
+      {"little grip", 0.2f, 0.2f, 0.15f, 100, 0.4f, true},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Floor(world);
+    Car car(world, {0, 0.45f, 0});
+    Play(world, 0.5f, 60);
+    car.body->SetVelocity({0, 0, 15});
+    Play(world, 0.1f, 60);
+    car.Steer(3);  // about half a g
+    Play(world, 1, 60);
+    for (auto* w : car.wheels) {
+      engine::WheelFrictionCurve curve = w->sidewaysFriction;
+      curve.extremumSlip = c.extremumSlip, curve.extremumValue = c.extremumValue;
+      curve.asymptoteValue = c.asymptoteValue;
+      w->sidewaysFriction = curve;
+    }
+    float rearSlip = 0, side = 0;
+    for (int i = 0; i < 90; ++i) {
+      car.Motor(car.forwardSpeed() < 15 ? 150 : 0);
+      world.Step(1.0f / 60);
+      WheelHit hit;
+      ASSERT_TRUE(car.wheels[2]->GetGroundHit(hit)) << c.name;
+      if (i >= 45) rearSlip += std::fabs(hit.sidewaysSlip) / 45;  // settled in the turn
+      side = std::max(side, std::fabs(car.sideSpeed()));
+    }
+    EXPECT_LT(rearSlip, c.rearSlipBelow) << c.name;
+    EXPECT_GT(rearSlip, c.rearSlipAbove) << c.name;
+    EXPECT_EQ(side > 2.5f, c.slides) << c.name << ": " << side;
+  }
+}
