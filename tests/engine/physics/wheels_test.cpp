@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/physics/wheel_collider.h"
@@ -239,5 +241,160 @@ TEST(PhysicsWheels, ASidewaysCurveSetAtSpeedActsFromTheNextStep) {
     EXPECT_LT(rearSlip, c.rearSlipBelow) << c.name;
     EXPECT_GT(rearSlip, c.rearSlipAbove) << c.name;
     EXPECT_EQ(side > 2.5f, c.slides) << c.name << ": " << side;
+  }
+}
+
+TEST(PhysicsWheels, FastBodiesDoNotPassThroughAThinWall) {
+  struct Case {
+    const char* name;
+    Vec3 size;  // of the moving box
+    bool car;   // the wheeled car rig instead
+  } cases[] = {{"car", {}, true}, {"crate", {0.5f, 0.5f, 0.5f}, false}, {"plank", {1.5f, 0.2f, 0.2f}, false}};
+  for (const Case& c : cases) {
+    for (int fps : kFrameRates) {
+      World world;
+      Floor(world);
+      Box(world, "Wall", {0, 1.5f, 20}, {20, 3, 0.3f});  // near face at z = 19.85
+      Rigidbody* body;
+      SceneObject* mover;
+      std::unique_ptr<Car> car;
+      if (c.car) {
+        car = std::make_unique<Car>(world, Vec3{0, 0.45f, 0});
+        body = car->body, mover = car->root;
+      } else {
+        mover = &Box(world, c.name, {0, c.size.y / 2 + 0.01f, 0}, c.size, true);
+        body = mover->GetComponent<Rigidbody>();
+        body->mass = 50, body->ApplySettings();
+      }
+      Play(world, 0.3f, fps);
+      body->SetVelocity({0, 0, 30});
+      float furthest = -1e9f;
+      for (int i = 0; i < 2 * fps; ++i) {
+        world.Step(1.0f / fps);
+        furthest = std::max(furthest, mover->transform().position().z);
+      }
+      // The front (car: 2.1 m ahead of its centre) stops at the wall's near face.
+      const float front = c.car ? 2.1f : c.size.z / 2;
+      EXPECT_LT(furthest + front, 19.85f + 0.15f) << c.name << " at " << fps << " fps";
+      EXPECT_LT(mover->transform().position().z, 19.85f) << c.name << " at " << fps << " fps";
+    }
+  }
+}
+
+TEST(PhysicsWheels, DrivesOverAKerbAtWalkingPace) {
+  for (int fps : kFrameRates) {
+    World world;
+    Floor(world);
+    Box(world, "Kerb", {0, 0.075f, 20}, {20, 0.15f, 20});  // from z = 10 on, 0.15 m high
+    Car car(world, {0, 0.45f, 6});
+    Play(world, 0.5f, fps);
+    float highest = 0;
+    for (int i = 0; i < 14 * fps; ++i) {
+      car.Motor(car.forwardSpeed() < 1.4f ? 250 : 0);  // about 5 km/h
+      world.Step(1.0f / fps);
+      highest = std::max(highest, car.position().y);
+    }
+    EXPECT_GT(car.position().z, 14) << fps << " fps: all four wheels are up";
+    EXPECT_NEAR(car.position().y, 0.4f + 0.15f, 0.1f) << fps << " fps: riding on the kerb's top";
+    EXPECT_LT(highest, 0.8f) << fps << " fps: no jump";
+    for (auto* w : car.wheels) EXPECT_TRUE(w->isGrounded()) << fps;
+    const Vec3 up = car.root->transform().rotation() * engine::kUp;
+    EXPECT_GT(up.y, 0.99f) << fps;
+  }
+}
+
+TEST(PhysicsWheels, TheRayMeetsOnlyWhatTheBodyCollidesWith) {
+  World world;
+  auto& physics = engine::Physics::Of(world);
+  Floor(world);
+  // A trigger zone and a platform on a layer the car does not meet, both under the wheels.
+  Box(world, "Zone", {0, 0.3f, 0}, {6, 0.6f, 6}).GetComponent<engine::BoxCollider>()->isTrigger = true;
+  Box(world, "Ghost", {0, 0.25f, 0}, {6, 0.1f, 6}).SetLayer(9);
+  physics.IgnoreLayerCollision(8, 9);
+  Car car(world, {0, 0.9f, 0});
+  car.root->SetLayer(8);
+  Play(world, 2, 60);
+  EXPECT_NEAR(car.position().y, 0.4f, 0.1f) << "stands on the floor, not on the zone or the ghost";
+  WheelHit hit;
+  ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit));
+  EXPECT_EQ(hit.collider->object().name(), "Floor");
+  EXPECT_NEAR(hit.point.y, 0, 0.01f);
+}
+
+TEST(PhysicsWheels, TheDrawnWheelMovesSmoothlyBetweenSteps) {
+  World world;
+  Floor(world);
+  Car car(world, {0, 0.45f, 0});
+  Play(world, 0.5f, 60);
+  car.body->SetVelocity({0, 0, 12});
+  Play(world, 0.2f, 60);
+  Vec3 before;
+  Quat q;
+  car.wheels[1]->GetWorldPose(before, q);
+  float least = 1e9f, most = 0;
+  for (int i = 0; i < 60; ++i) {  // 0.5 s at 120 frames a second, physics every 0.02 s
+    world.Step(1.0f / 120);
+    Vec3 p;
+    car.wheels[1]->GetWorldPose(p, q);
+    least = std::min(least, p.z - before.z), most = std::max(most, p.z - before.z);
+    before = p;
+  }
+  // 12 m/s is 0.1 m a frame; a pose that jumps with the steps would show 0 and 0.24.
+  EXPECT_GT(least, 0.07f);
+  EXPECT_LT(most, 0.13f);
+}
+
+TEST(PhysicsWheels, NonFiniteTorquesAndAnglesAreTakenAsZero) {
+  World world;
+  Floor(world);
+  Car car(world, {0, 0.45f, 0});
+  Play(world, 0.5f, 60);
+  const float bad[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                       std::numeric_limits<float>::quiet_NaN()};
+  for (float b : bad) {
+    car.Motor(b), car.Brake(b), car.Steer(b);
+    EXPECT_EQ(car.wheels[0]->motorTorque(), 0);
+    EXPECT_EQ(car.wheels[0]->brakeTorque(), 0);
+    EXPECT_EQ(car.wheels[0]->steerAngle(), 0);
+    Play(world, 0.2f, 60);
+  }
+  EXPECT_TRUE(std::isfinite(car.position().x + car.position().y + car.position().z));
+  EXPECT_NEAR(car.position().z, 0, 0.01f);
+}
+
+TEST(PhysicsWheels, ATwoWheeledBodyWithFrozenRollStandsOnItsWheels) {
+  for (int fps : kFrameRates) {
+    World world;
+    Floor(world);
+    auto& bike = world.CreateObject("Bike");
+    bike.transform().SetPosition({0, 0.5f, 0});
+    auto& body = bike.AddComponent<Rigidbody>();
+    body.mass = 250, body.angularDrag = 3;
+    body.centerOfMass = {0, 0.3f, 0};
+    body.constraints = {engine::RigidbodyConstraint::FreezeRotationZ};
+    body.ApplySettings();
+    auto& frame = world.CreateObject("Frame");
+    frame.transform().SetParent(&bike.transform(), false);
+    frame.transform().SetLocalPosition({0, 0.5f, 0});
+    frame.AddComponent<engine::BoxCollider>().size = {0.3f, 0.5f, 1.6f};
+    WheelCollider* wheels[2];
+    for (int i = 0; i < 2; ++i) {
+      auto& o = world.CreateObject(i ? "Rear" : "Front");
+      o.transform().SetParent(&bike.transform(), false);
+      o.transform().SetLocalPosition({0, 0, i ? -0.7f : 0.7f});
+      wheels[i] = &o.AddComponent<WheelCollider>();
+      wheels[i]->radius = 0.3f;
+      wheels[i]->suspensionSpring.spring = 20000;
+      wheels[i]->suspensionSpring.damper = 2500;
+    }
+    Play(world, 5, fps);
+    const Vec3 up = bike.transform().rotation() * engine::kUp;
+    EXPECT_GT(up.y, 0.999f) << fps << " fps: upright";
+    EXPECT_TRUE(wheels[0]->isGrounded() && wheels[1]->isGrounded()) << fps;
+    EXPECT_GT(bike.transform().position().y, 0.2f) << fps << " fps: on its wheels, not its frame";
+    wheels[1]->SetMotorTorque(150);
+    Play(world, 4, fps);
+    EXPECT_GT(body.velocity().z, 2) << fps << " fps: the rear wheel drives it";
+    EXPECT_GT((bike.transform().rotation() * engine::kUp).y, 0.99f) << fps << " fps: still upright";
   }
 }
