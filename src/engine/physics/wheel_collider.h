@@ -51,8 +51,10 @@ struct WheelHit {
   Vec3 forwardDir{0, 0, 1};   // along the ground, the way the wheel rolls
   Vec3 sidewaysDir{1, 0, 0};  // along the ground, to the wheel's right
   float force = 0;            // suspension force, N
+  // Rim speed less ground speed, over the ground speed (at least 1 m/s): positive spinning,
+  // -1 locked while moving forward. Near 0 while the tyre rolls.
   float forwardSlip = 0;
-  float sidewaysSlip = 0;
+  float sidewaysSlip = 0;  // m/s the contact patch slides to the right (negative: left)
   Collider* collider = nullptr;
 };
 

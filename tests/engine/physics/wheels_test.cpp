@@ -134,6 +134,29 @@ TEST(PhysicsWheels, MotorTorqueDrivesAndTheWheelRollsWithTheGround) {
   EXPECT_NEAR(speeds[1], speeds[2], 0.01f * speeds[2]) << "frame rate changes nothing";
 }
 
+TEST(PhysicsWheels, TimeTo90KmhFollowsTheTorque) {
+  // 1000 kg on four driven wheels of 0.35 m: a = 4 T / (0.35 m x 1000 kg), less what spins the
+  // wheels and what their bearings take (0.25 N m s: 18 N m a wheel at 90 km/h). On a road
+  // 800 m long and 20 m wide: a long thin box.
+  struct Case {
+    float torque, least, most;  // N m a wheel; seconds to 25 m/s
+  } cases[] = {{100, 22, 27}, {300, 7, 9}};
+  for (const Case& c : cases) {
+    World world;
+    Box(world, "Road", {0, -0.5f, 300}, {20, 1, 800});
+    Car car(world, {0, 0.45f, 0}, 1000);
+    Play(world, 1, 60);
+    car.Motor(c.torque);
+    float t = 0;
+    while (car.forwardSpeed() < 25 && t < 60) world.Step(1.0f / 60), t += 1.0f / 60;
+    EXPECT_GT(t, c.least) << c.torque;
+    EXPECT_LT(t, c.most) << c.torque;
+    WheelHit hit;
+    ASSERT_TRUE(car.wheels[3]->GetGroundHit(hit));
+    EXPECT_LT(std::fabs(hit.forwardSlip), 0.05f) << c.torque << ": the tyres grip all the way";
+  }
+}
+
 TEST(PhysicsWheels, BrakesStopTheCarAndReverseTorqueBacksIt) {
   for (int fps : kFrameRates) {
     World world;
