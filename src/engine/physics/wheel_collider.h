@@ -114,8 +114,10 @@ class WheelCollider : public Component {
   float spinAngle_ = 0, spinAngleBefore_ = 0;  // radians
   bool grounded_ = false;
   bool stepped_ = false;
-  bool sideHold_ = false;  // nearly at rest: the tyre holds sideways with its full grip  // the last PhysicsUpdate ran
-                           // on a body (and left work for the solve)
+  bool sideHold_ = false;
+  bool skidding_ =
+      false;  // the tyre gave all the forward grip it had in the last step  // nearly at rest: the tyre holds sideways
+              // with its full grip  // the last PhysicsUpdate ran on a body (and left work for the solve)
   WheelHit hit_;
   // Within a step: where the tyre acts, and the impulses found so far (N s).
   Vec3 forcePoint_{0};

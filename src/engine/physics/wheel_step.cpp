@@ -294,20 +294,34 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
     k.groundVelocity = wc.groundVelocity_;
   }
 
+  // The brake holds the wheel still, with at most its torque. While the tyre grips the wheel
+  // carries the body's share of mass, and the brake first works against both; the passes then
+  // take back what a skidding tyre leaves the brake too much of, so a locked wheel ends still.
+  for (std::size_t i = 0; i < count; ++i) {
+    WheelCollider& wc = *wheels[i];
+    const Work& k = work[i];
+    const bool gripping = wc.grounded_ && !wc.skidding_ && k.kForward > 0;
+    const float braking = gripping ? k.inertia + k.r * k.r / k.kForward : k.inertia;
+    const float limit = wc.brakeTorque_ * step;
+    wc.brakeImpulse_ = std::clamp(-wc.angularVelocity_ * braking, -limit, limit);
+    wc.angularVelocity_ += wc.brakeImpulse_ / k.inertia;
+  }
+  auto brake = [&](WheelCollider& wc, const Work& k) {
+    const float limit = wc.brakeTorque_ * step;
+    const float before = wc.brakeImpulse_;
+    wc.brakeImpulse_ = std::clamp(before - wc.angularVelocity_ * k.inertia, -limit, limit);
+    wc.angularVelocity_ += (wc.brakeImpulse_ - before) / k.inertia;
+  };
+
   for (int pass = 0; pass < kPasses; ++pass) {
     for (std::size_t i = 0; i < count; ++i) {
       WheelCollider& wc = *wheels[i];
       const Work& k = work[i];
       float& spin = wc.angularVelocity_;
-      // The brake holds the wheel still, with at most its torque. While the tyre grips, the
-      // wheel carries the body's mass, and the brake works against both.
-      const bool gripping = wc.grounded_ && std::fabs(wc.forwardImpulse_) < wc.forwardLimit_ && k.kForward > 0;
-      const float braking = gripping ? k.inertia + k.r * k.r / k.kForward : k.inertia;
-      const float brakeLimit = wc.brakeTorque_ * step;
-      const float brakeBefore = wc.brakeImpulse_;
-      wc.brakeImpulse_ = std::clamp(brakeBefore - spin * braking, -brakeLimit, brakeLimit);
-      spin += (wc.brakeImpulse_ - brakeBefore) / k.inertia;
-      if (!wc.grounded_) continue;
+      if (!wc.grounded_) {
+        brake(wc, k);
+        continue;
+      }
 
       const Vec3 p = wc.forcePoint_;
       const Vec3 fwd = wc.hit_.forwardDir, side = wc.hit_.sidewaysDir;
@@ -333,8 +347,12 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
       spin -= (forward - forwardBefore) * k.r / k.inertia;
       wc.forwardImpulse_ = forward;
       wc.sideImpulse_ = sideways;
+      brake(wc, k);
     }
   }
+  for (std::size_t i = 0; i < count; ++i)
+    wheels[i]->skidding_ =
+        wheels[i]->grounded_ && std::fabs(wheels[i]->forwardImpulse_) >= 0.999f * wheels[i]->forwardLimit_;
 
   for (std::size_t i = 0; i < count; ++i) {
     WheelCollider& wc = *wheels[i];

@@ -90,6 +90,7 @@ TEST(PhysicsWheels, AParkedCarStandsStillWithoutCreepOrTremble) {
       car.wheels[2]->GetWorldPose(p, q);
       wobble = std::max(wobble, glm::length(p - pose0));
     }
+    EXPECT_NEAR(pose0.y, car.wheels[2]->radius, 0.01f) << fps << " fps: the drawn wheel touches the floor";
     EXPECT_LT(glm::length(car.position() - settled), 0.001f) << fps << " fps";
     EXPECT_LT(wobble, 0.001f) << fps << " fps: the wheel's drawn pose does not tremble";
     EXPECT_NEAR(car.wheels[2]->rpm(), 0, 0.5f) << fps;
@@ -223,6 +224,38 @@ TEST(PhysicsWheels, ASidewaysSlideShowsSidewaysSlip) {
 
 }  // namespace
 
+TEST(PhysicsWheels, SpinningAndLockedWheelsShowForwardSlip) {
+  struct Case {
+    const char* name;
+    float speed, motor, brake;  // m/s at the start; N m on every wheel
+    float slipAbove, slipBelow;
+  } cases[] = {
+      {"spinning from rest", 0, 3000, 0, 0.4f, 1e9f},
+      {"locked at speed", 15, 0, 5000, -1.01f, -0.4f},
+      {"rolling at speed", 15, 0, 0, -0.05f, 0.05f},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Floor(world);
+    Car car(world, {0, 0.45f, 0});
+    Play(world, 1, 60);
+    car.body->SetVelocity({0, 0, c.speed});
+    for (auto* w : car.wheels) w->SetMotorTorque(0);
+    Play(world, 0.2f, 60);
+    car.Motor(c.motor), car.Brake(c.brake);
+    Play(world, 0.3f, 60);
+    for (auto* w : car.wheels) {
+      WheelHit hit;
+      ASSERT_TRUE(w->GetGroundHit(hit)) << c.name;
+      EXPECT_GT(hit.forwardSlip, c.slipAbove) << c.name;
+      EXPECT_LT(hit.forwardSlip, c.slipBelow) << c.name;
+    }
+    if (c.brake > 0) {
+      EXPECT_NEAR(car.wheels[0]->rpm(), 0, 0.01f) << c.name;
+    }
+  }
+}
+
 TEST(PhysicsWheels, ASidewaysCurveSetAtSpeedActsFromTheNextStep) {
   // A steady turn at 15 m/s. A larger extremum slip is a looser tyre: the same turn is taken
   // with more sideways slip. Less grip makes the car break away and slide.
@@ -308,7 +341,9 @@ TEST(PhysicsWheels, DrivesOverAKerbAtWalkingPace) {
   for (int fps : kFrameRates) {
     World world;
     Floor(world);
-    Box(world, "Kerb", {0, 0.075f, 20}, {20, 0.15f, 20});  // from z = 10 on, 0.15 m high
+    // As in town: a kerb stone and a pavement behind it, long thin boxes, 0.15 m high from z = 10.
+    Box(world, "Kerb", {0, 0.075f, 10.11f}, {170, 0.15f, 0.22f});
+    Box(world, "Pavement", {0, 0.075f, 25.22f}, {170, 0.15f, 30});
     Car car(world, {0, 0.45f, 6});
     Play(world, 0.5f, fps);
     float highest = 0;
@@ -390,7 +425,8 @@ TEST(PhysicsWheels, ATwoWheeledBodyWithFrozenRollStandsOnItsWheels) {
     World world;
     Floor(world);
     auto& bike = world.CreateObject("Bike");
-    bike.transform().SetPosition({0, 0.5f, 0});
+    // A hair off upright: free to roll, it would fall over.
+    bike.transform().SetPositionAndRotation({0, 0.5f, 0}, glm::angleAxis(0.02f, engine::kForward));
     auto& body = bike.AddComponent<Rigidbody>();
     body.mass = 250, body.angularDrag = 3;
     body.centerOfMass = {0, 0.3f, 0};
