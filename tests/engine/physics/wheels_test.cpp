@@ -457,3 +457,35 @@ TEST(PhysicsWheels, ATwoWheeledBodyWithFrozenRollStandsOnItsWheels) {
     EXPECT_GT((bike.transform().rotation() * engine::kUp).y, 0.99f) << fps << " fps: still upright";
   }
 }
+
+TEST(PhysicsWheels, OnAGentleSlopeBrakesAndTyresHoldAndFreeWheelsRoll) {
+  // A mesh slope rising 5 % towards +z. Facing up it, the car rolls back unless braked; across
+  // it, the tyres hold it sideways.
+  struct Case {
+    const char* name;
+    float yaw;    // degrees: 0 faces up the slope, 90 across it
+    float brake;  // N m on every wheel
+    bool rolls;
+  } cases[] = {{"up, braked", 0, 1000, false}, {"up, free", 0, 0, true}, {"across, free", 90, 0, false}};
+  for (const Case& c : cases) {
+    World world;
+    auto& slope = world.CreateObject("Slope");
+    auto& mesh = slope.AddComponent<engine::MeshCollider>();
+    mesh.vertices = {{-50, -2.5f, -50}, {50, -2.5f, -50}, {50, 2.5f, 50}, {-50, 2.5f, 50}};
+    mesh.triangles = {0, 2, 1, 0, 3, 2};
+    Car car(world, {0, 0.5f, 0});
+    car.root->transform().SetRotation(glm::angleAxis(glm::radians(c.yaw), engine::kUp));
+    car.Brake(c.brake);
+    Play(world, 2, 60);
+    ASSERT_TRUE(car.wheels[0]->isGrounded()) << c.name << ": the ray meets a mesh";
+    const Vec3 settled = car.position();
+    Play(world, 10, 60);
+    const float moved = glm::length(car.position() - settled);
+    if (c.rolls) {
+      EXPECT_GT(moved, 5) << c.name;
+      EXPECT_LT(car.position().z, settled.z) << c.name << ": downhill";
+    } else {
+      EXPECT_LT(moved, 0.01f) << c.name;
+    }
+  }
+}
