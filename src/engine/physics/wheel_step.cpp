@@ -1,12 +1,15 @@
 // The wheel's step, before the bodies are integrated: a ray down the suspension, the spring and
 // damper, the wheel's spin under motor and brake, and the tyre impulses of all of one body's
-// wheels solved together.
+// wheels solved together over a few passes.
 //
-// The tyre is a velocity constraint: it takes out the slip of the contact patch, forward
-// (ground speed against rim speed) and sideways, with an impulse no larger than the load times
-// the friction curve. While the slip stays within the curve's extremum the tyre holds with the
-// extremum's grip; beyond it, it slides with the curve's falling grip. So a parked car stands
-// dead still, and a tyre pushed past its peak breaks away and slides.
+// Forward the tyre is a velocity constraint: it makes the contact patch roll with the rim, with
+// an impulse no larger than the load times the extremum's grip while the slip stays within the
+// curve's extremum, and times the curve's falling grip beyond it (a spinning or locked wheel).
+// Sideways it is elastic (see SideImpulse), and near rest it holds outright, so a parked car
+// stands dead still. Gravity joins the velocity the tyres work on, so a body held on a slope
+// does not slip a step's pull downhill each step.
+//
+// The ground takes no reaction: a wheel on another body pushes only its own.
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -260,8 +263,6 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
   const Vec3 linearFactor = FromBt(rb->getLinearFactor());
   const btMatrix3x3& invInertia = rb->getInvInertiaTensorWorld();
   const Vec3 com = FromBt(rb->getCenterOfMassPosition());
-  // Gravity joins the velocity the tyres work on, so they hold a body on a slope rather than
-  // let each step's pull slip away downhill.
   const Vec3 gravity = FromBt(rb->getGravity()) * linearFactor * step;
   Vec3 v = FromBt(rb->getLinearVelocity()) + gravity;
   Vec3 w = FromBt(rb->getAngularVelocity());
