@@ -184,25 +184,31 @@ TEST(PhysicsWheels, BrakesStopTheCarAndReverseTorqueBacksIt) {
 
 TEST(PhysicsWheels, SteeringTurnsTheCar) {
   for (float steer : {15.0f, -15.0f}) {
-    World world;
-    Floor(world);
-    Car car(world, {0, 0.45f, 0});
-    Play(world, 0.5f, 60);
-    car.Motor(80);
-    car.Steer(steer);
-    Play(world, 3, 60);
-    const Vec3 fwd = car.root->transform().rotation() * engine::kForward;
-    const float heading = glm::degrees(std::atan2(fwd.x, fwd.z));
-    EXPECT_GT(heading * (steer > 0 ? 1 : -1), 10) << steer << ": positive steers right";
-    EXPECT_GT(car.position().x * (steer > 0 ? 1 : -1), 0.5f) << steer;
-    Vec3 p;
-    Quat q;
-    car.wheels[0]->GetWorldPose(p, q);
-    // The drawn wheel points where it steers (its spin turns about the axle only).
-    const Vec3 axle = q * engine::kRight;
-    const Vec3 bodyAxle =
-        car.root->transform().rotation() * glm::angleAxis(glm::radians(steer), engine::kUp) * engine::kRight;
-    EXPECT_GT(glm::dot(axle, bodyAxle), 0.999f) << steer;
+    float headings[3];
+    for (int k = 0; k < 3; ++k) {
+      const int fps = kFrameRates[k];
+      World world;
+      Floor(world);
+      Car car(world, {0, 0.45f, 0});
+      Play(world, 0.5f, fps);
+      car.Motor(80);
+      car.Steer(steer);
+      Play(world, 3, fps);
+      const Vec3 fwd = car.root->transform().rotation() * engine::kForward;
+      headings[k] = glm::degrees(std::atan2(fwd.x, fwd.z));
+      EXPECT_GT(headings[k] * (steer > 0 ? 1 : -1), 10) << steer << ": positive steers right";
+      EXPECT_GT(car.position().x * (steer > 0 ? 1 : -1), 0.5f) << steer;
+      Vec3 p;
+      Quat q;
+      car.wheels[0]->GetWorldPose(p, q);
+      // The drawn wheel points where it steers (its spin turns about the axle only).
+      const Vec3 axle = q * engine::kRight;
+      const Vec3 bodyAxle =
+          car.root->transform().rotation() * glm::angleAxis(glm::radians(steer), engine::kUp) * engine::kRight;
+      EXPECT_GT(glm::dot(axle, bodyAxle), 0.999f) << steer;
+    }
+    EXPECT_NEAR(headings[0], headings[1], 0.2f) << "frame rate changes nothing";
+    EXPECT_NEAR(headings[2], headings[1], 0.2f) << "frame rate changes nothing";
   }
 }
 
