@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +38,11 @@ struct PhysicsRecord {
   Quat rotationBefore{1, 0, 0, 0}, poseRotation{1, 0, 0, 0};
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
   bool inWorld = false;
+  // A fast body's sweep: a sphere inside its shape, at sweepCentre in the centre-of-mass frame,
+  // and the body's pose before the step. A radius of 0 sweeps nothing.
+  float sweepRadius = 0;
+  btVector3 sweepCentre{0, 0, 0};
+  btTransform sweepFrom = btTransform::getIdentity();
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
@@ -52,6 +58,14 @@ struct PhysicsRecord {
     if (colliders.empty()) return nullptr;
     return child >= 0 && child < static_cast<int>(colliders.size()) ? colliders[child] : colliders[0];
   }
+};
+
+// Where a ray crosses one collider of a record: at fraction of the ray, with the surface normal.
+struct ShapeHit {
+  const PhysicsRecord* record = nullptr;
+  int child = 0;  // the collider's index in the record
+  float fraction = 1;
+  btVector3 normal{0, 1, 0};
 };
 
 // Two colliders by their serials, the lower first; maps of these iterate the same every run.
@@ -98,7 +112,13 @@ struct Physics::State : btOverlapFilterCallback {
 
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   void BeforeStep(float step);
+  // Every crossing of the segment with the colliders of the records accepted, nearest first.
+  std::vector<ShapeHit> RayHits(const btVector3& from, const btVector3& to,
+                                const std::function<bool(const PhysicsRecord&)>& accept) const;
   void StepWheels(float step);  // before the bodies are integrated
+  void SetSweep(PhysicsRecord& r, bool on);
+  void MarkSweeps();       // before the step
+  void SweepFastBodies();  // after it: a body that went through something is set back
   void AfterStep();
   void Report(World& world);
 };
