@@ -42,6 +42,10 @@
 #include "game/vehicles/vehicle_actions.h"
 #include "game/vehicles/vehicle_camera.h"
 #include "game/vehicles/vehicle_fuel_refill.h"
+#include "game/vehicles/bike_controller.h"
+#include "game/vehicles/car_controller.h"
+#include "game/vehicles/skid_manager.h"
+#include "game/vehicles/trigger_to_collider.h"
 #include "kits/save/links.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -160,4 +164,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<PathDrawerSetDestination>();
   registry.Add<InstructionCharacterMount>();
   registry.Add<InstructionCharacterUnmount>();
+  registry.Add<VantorCarController>();
+  registry.Add<VantorTouchInput>();
+  registry.Add<Tarsel::BikeController>();
+  registry.Add<Tarsel::Input_Manager>();
+  registry.Add<Tarsel::NitrousManager>();
+  registry.Add<Tarsel::RagdollManager>();
+  registry.Add<Tarsel::SkidManager>();
+  registry.Add<Tarsel::TriggerToCollider>();
 }

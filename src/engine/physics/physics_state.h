@@ -70,6 +70,7 @@ struct Physics::State : btOverlapFilterCallback {
   std::vector<std::unique_ptr<PhysicsRecord>> records;  // in the order they were added
   std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
   std::map<PairKey, PairState> contacts, triggers;      // touching at the last step
+  std::vector<WheelCollider*> wheels;                   // enabled, in the order they were enabled
   World* owner = nullptr;
   std::uint64_t nextSerial = 1;
 
@@ -97,6 +98,7 @@ struct Physics::State : btOverlapFilterCallback {
 
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   void BeforeStep(float step);
+  void StepWheels(float step);  // before the bodies are integrated
   void AfterStep();
   void Report(World& world);
 };
