@@ -1,9 +1,11 @@
 // Walking and driving: getting in and out, the crash exit, the gauges and the route line's start.
 
 #include "../vehicles/vehicle_rig.h"
+#include "engine/graphics/components.h"
 #include "engine/graphics/effects.h"
 #include "game/inventory/interacted_object.h"
 #include "game/vehicles/navmesh_path_draw.h"
+#include "kits/character/orbit_camera.h"
 
 namespace {
 
@@ -93,6 +95,20 @@ TEST_F(Driving, GaugesShowTheDrivenTankAndSpeedAndStayPutForAVehicleWithoutFuel)
   Frames(3);
   EXPECT_FLOAT_EQ(manager->fuelIndicator->fillAmount, 0.5f);
   EXPECT_EQ(manager->speedIndicator->text, "as it was");
+}
+
+TEST_F(Driving, TheMainCameraKeepsOffWallsByAMetreWhileDriving) {
+  auto& view = world.CreateObject("MainCamera");
+  view.AddComponent<engine::graphics::Camera>();
+  auto& orbit = view.AddComponent<character::OrbitCamera>();
+  Frames(1);
+  manager->UseVehicle(car.car, nullptr);
+  EXPECT_FLOAT_EQ(orbit.minDistance, 1);
+  manager->UseVehicle(nullptr, nullptr);
+  EXPECT_FLOAT_EQ(orbit.minDistance, 0);
+  manager->UseVehicle(nullptr, bike.bike);
+  manager->VehicleCrash();
+  EXPECT_FLOAT_EQ(orbit.minDistance, 0);
 }
 
 class DrivingRoute : public Driving {
