@@ -111,6 +111,24 @@ TEST_F(Pump, LeavingBeforeTheDelayChargesNothingAndAVehicleWithoutFuelIsLeftAlon
   EXPECT_EQ(LastNotice(), "");
 }
 
+// Against the scene rule of one tagged collider a vehicle: each fills the one remembered car.
+TEST_F(Pump, TwoTaggedCollidersFillTwiceAsFastAndOnlyTheFirstChargeCounts) {
+  auto& bumper = vehicletest::Child(world, *car.root, "Bumper", {0, 0.5f, 2.2f});
+  bumper.SetTag("Vehicle");
+  bumper.AddComponent<engine::BoxCollider>().size = {1.8f, 0.3f, 0.2f};
+  wallet->SetData(Gold::Gold, 1000);
+  Frames(1);
+  Arrive();
+  Seconds(1.1f + 6);
+  EXPECT_NEAR(car.car->fuelCurrent, 12, 0.05f);  // 2 units in 6 s: twice 5/30 a second
+  Leave();
+  Seconds(0.1f);
+  const double charge = engine::RoundHalfEven(pump->totalRefillFuel * 10);
+  Seconds(1.5f);
+  EXPECT_EQ(Balance(), 1000 - charge);
+  EXPECT_NEAR(charge, 20, 1);
+}
+
 TEST_F(Pump, TheChargeRoundsHalfToEven) {
   wallet->SetData(Gold::Gold, 1000);
   pump->totalRefillFuel = 7.25f;  // 72.5 gold
