@@ -193,6 +193,28 @@ TEST_F(Actions, OnlyTheDrivenVehicleEndsTheDrive) {
   EXPECT_FALSE(manager->isDriving);
 }
 
+TEST_F(Actions, TheMotorbikesCrashTagEndsItsArmedDrive) {
+  auto& cone = vehicletest::StaticBox(world, "Cone", {40, 1, 40}, {1, 2, 1});
+  cone.SetTag("Obstacle");
+  cone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  bike.bike->crashTag = {"Obstacle"};
+  bike.actions->crashFunction = true;  // which also gates the bike's own tests
+  Add(bike.actions->onCrashActions, "bike crash");
+  Frames(1);
+  manager->UseVehicle(nullptr, bike.bike);
+  Seconds(0.5f);
+  cone.transform().SetPosition(bike.root->transform().position());  // too early: not armed
+  Seconds(0.1f);
+  cone.transform().SetPosition({40, 1, 40});
+  EXPECT_TRUE(manager->isDriving);
+  EXPECT_FALSE(Heard("bike crash"));
+  Seconds(1);
+  cone.transform().SetPosition(bike.root->transform().position());
+  Seconds(0.1f);
+  EXPECT_TRUE(Heard("bike crash"));
+  EXPECT_FALSE(manager->isDriving);
+}
+
 TEST_F(Actions, TheChaseCameraIsOnWhileDrivenAndOffAfterAnExitOrACrash) {
   auto& cameraObject = world.CreateObject("ChaseCamera");
   auto& camera = cameraObject.AddComponent<Korvani::VehicleCamera>();
