@@ -186,6 +186,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
     if (b.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rb->setCollisionFlags(flags);
     rb->setActivationState(b.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    SetSweep(r, mass > 0 && !r.shapes.empty());
     rb->updateInertiaTensor();
   } else {
     if (!r.object) r.object = std::make_unique<btCollisionObject>();
@@ -322,7 +323,10 @@ void Physics::PhysicsStep(World& world, float step) {
   s_->owner = &world;
   s_->Refresh(*this);
   s_->BeforeStep(step);
+  s_->StepWheels(step);
+  s_->MarkSweeps();
   s_->world.stepSimulation(step, 0);
+  s_->SweepFastBodies();
   s_->AfterStep();
   s_->Report(world);
 }

@@ -18,6 +18,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class WheelCollider;
 struct PhysicsRecord;
 
 class Physics : public WorldService {
@@ -67,12 +68,15 @@ class Physics : public WorldService {
   void AddBody(Rigidbody& b);
   void RemoveBody(Rigidbody& b);
   void ApplySettings(Rigidbody& b);
+  void AddWheel(WheelCollider& w);
+  void RemoveWheel(WheelCollider& w);
   // Moves colliders whose transforms changed since the last step.
   void SyncTransforms() const;
 
   struct State;
 
  private:
+  friend class WheelCollider;
   std::unique_ptr<State> s_;
 };
 

@@ -63,6 +63,7 @@ class Rigidbody : public Component {
 
  private:
   friend class Physics;
+  friend class WheelCollider;
   std::array<float, 12> Settings() const;
   PhysicsRecord* record_ = nullptr;
   std::array<float, 12> built_{};

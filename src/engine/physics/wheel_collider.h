@@ -88,7 +88,9 @@ class WheelCollider : public Component {
   void GetWorldPose(Vec3& position, Quat& rotation) const;
   Rigidbody* attachedRigidbody() const;
 
-  // The physics service calls this before each step; game code does not.
+  // The physics service calls this before each step; game code does not. It casts the ray,
+  // pushes the body with the suspension and turns the wheel by its motor; the tyres of all the
+  // body's wheels are then solved together.
   void PhysicsUpdate(float step);
 
  protected:
@@ -97,13 +99,28 @@ class WheelCollider : public Component {
 
  private:
   friend class Physics;
+  // The tyre impulses of one body's wheels, solved together over a few passes.
+  static void SolveTyres(WheelCollider* const* wheels, std::size_t count, float step);
+  void FinishStep(float step);
+  float Inertia() const;  // kg m²
+  float SideImpulse(float slip, float inverseMass) const;
+
   float motorTorque_ = 0, brakeTorque_ = 0, steerAngle_ = 0;
   float compression_ = 0;  // metres the suspension is pushed in
   float compressionBefore_ = 0;
   float angularVelocity_ = 0;                  // rad/s about the axle
   float spinAngle_ = 0, spinAngleBefore_ = 0;  // radians
   bool grounded_ = false;
+  bool stepped_ = false;
+  bool sideHold_ = false;  // nearly at rest: the tyre holds sideways with its full grip  // the last PhysicsUpdate ran
+                           // on a body (and left work for the solve)
   WheelHit hit_;
+  // Within a step: where the tyre acts, and the impulses found so far (N s).
+  Vec3 forcePoint_{0};
+  Vec3 groundVelocity_{0};                  // of the body under the wheel, m/s
+  float load_ = 0;                          // N s of suspension impulse this step
+  float forwardLimit_ = 0, sideLimit_ = 0;  // N s the tyre can give
+  float forwardImpulse_ = 0, sideImpulse_ = 0, brakeImpulse_ = 0;
 };
 
 }  // namespace engine
