@@ -122,7 +122,9 @@ Buffer EngineTurn(double firing, double resonance, bool starting, std::uint32_t 
       strokeGain = noise.Uniform(0.75f, 1.0f);
     }
     const float pulse = strokeGain * static_cast<float>(std::exp(-phase * 9));
-    const float level = starting ? static_cast<float>(t < 0.45 ? 0.45 : 1.0) : static_cast<float>(1 - u);
+    // Starting ends by handing over to the loop, so it dies away over its last 0.45 s.
+    const float level = starting ? static_cast<float>(t < 0.45 ? 0.45 : std::min(1.0, (seconds - t) / 0.45))
+                                 : static_cast<float>(1 - u);
     const float whine = starting && t < 0.5 ? 0.25f * crank(noise.Next()) : 0.0f;
     b[i] = soften2(soften(level * 1.4f * body(pulse * (0.6f + 0.4f * noise.Next())) + whine));
   }
