@@ -111,7 +111,7 @@ void EffectBatch::Draw() {
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::UseEffectProgram(const View& v, const FrameLook& look) {
+void Renderer::Impl::UseEffectProgram(const View& v, const FrameLook& look, bool particles) {
   if (!effectProgram) effectProgram = BuildProgram(shaders::kEffectVertex, shaders::kEffectFragment);
   const Program& p = effectProgram;
   glUseProgram(p.get());
@@ -125,14 +125,17 @@ void Renderer::Impl::UseEffectProgram(const View& v, const FrameLook& look) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer.get());
   glViewport(0, 0, v.width, v.height);
-  // Tested against what is drawn, never hiding one another: both faces, no depth written,
-  // and the picture's alpha stays whole.
+  // Tested against what is drawn, never hiding one another: both faces, no depth written.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  // The picture's alpha stays whole, but where particles cover the sky that the full-screen
+  // pass will paint: there it keeps the share of the clear colour still showing. Without that
+  // pass the picture is copied as it is, alpha and all, so it must stay whole.
+  const bool marks = particles && PaintsSky(look.environment);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marks ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
 }
 
 namespace {
@@ -197,7 +200,7 @@ void Renderer::Impl::DrawRibbons(const View& v, const FrameLook& look) {
     ++stats.ribbons;
   }
   if (ribbonBatch.indices.empty()) return;
-  UseEffectProgram(v, look);
+  UseEffectProgram(v, look, false);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -2);
   ribbonBatch.Draw();
@@ -246,7 +249,7 @@ void Renderer::Impl::DrawParticles(const View& v, const FrameLook& look) {
     particleBatch.indices.insert(particleBatch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   stats.particles += static_cast<int>(puffs.size());
-  UseEffectProgram(v, look);
+  UseEffectProgram(v, look, true);
   particleBatch.Draw();
   EndEffects();
 }

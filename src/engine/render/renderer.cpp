@@ -204,7 +204,8 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     ++r.stats.cameras;
     last = v;
   }
-  r.PostProcess(last, look.environment, r.settings.postEffects, world.time());
+  const Color zenith = cameras.empty() ? Color{0, 0, 0, 1} : cameras[0]->clearColor;
+  r.PostProcess(last, look.environment, r.settings.postEffects, world.time(), zenith);
   if (ui) r.DrawUi(*ui);
   r.Present(windowWidth, windowHeight);
 }

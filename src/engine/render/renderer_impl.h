@@ -122,6 +122,9 @@ struct FrameLook {
   const graphics::Environment* environment = nullptr;
 };
 
+// Whether the frame's full-screen pass paints the sky: where the haze has a reach.
+inline bool PaintsSky(const graphics::Environment* env) { return env && env->fogEnd > env->fogStart; }
+
 inline bool IsSeeThrough(const graphics::MeshRenderer& m) { return m.material && m.material->transparent; }
 
 struct Renderer::Impl {
@@ -176,11 +179,14 @@ struct Renderer::Impl {
   // after everything else of the view, back to front. Both blend and write no depth.
   void DrawRibbons(const View& view, const FrameLook& look);
   void DrawParticles(const View& view, const FrameLook& look);
-  void UseEffectProgram(const View& view, const FrameLook& look);
+  // particles: their alpha takes from the picture's what they cover, for the sky (see the post
+  // pass); elsewhere the picture's alpha stays whole.
+  void UseEffectProgram(const View& view, const FrameLook& look, bool particles);
   // screen_pass.cpp
   // The sky's fade into the haze and the rain always; occlusion and grading only where effects
   // are allowed. time: the world's, in seconds, for what moves.
-  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time);
+  // zenith: the clear colour the sky was cleared to.
+  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time, Color zenith);
   void DrawUi(const graphics::UiDrawList& list);
   // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
   // meshes.

@@ -165,6 +165,7 @@ uniform float u_radius;
 uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
 uniform vec3 u_horizon;         // the haze's colour
+uniform vec3 u_zenith;          // the first camera's clear colour
 uniform float u_rain;           // 0 to 1
 uniform float u_time;           // seconds, for the rain's fall
 uniform float u_aspect;         // width / height
@@ -218,7 +219,12 @@ void main() {
   float depth = texture(u_depth, v_uv).r;
   float open = step(1.0, depth);  // 1 where nothing was drawn: the sky
 #if SKY
-  c = mix(c, Sky(c), open);
+  // Smoke blended over the open sky leaves in the picture's alpha how much of the clear colour
+  // still shows through it (1 where nothing was): only that share turns into the sky, so that
+  // smoke against the horizon is not washed into its haze. Without smoke it is as before.
+  float through = texture(u_color, v_uv).a;
+  vec3 behindSmoke = c + (Sky(u_zenith) - u_zenith) * through;
+  c = mix(c, mix(behindSmoke, Sky(c), step(0.999, through)), open);
 #endif
 #if OCCLUSION
   // The sky has no creases; its pairs would read the far plane.

@@ -11,7 +11,7 @@ class EffectsDraw : public Draw {
  protected:
   void SetUp() override {
     Draw::SetUp();
-    AddCamera({0, 12, 0}, {90, 0, 0});
+    camera_ = &AddCamera({0, 12, 0}, {90, 0, 0});
     sun_ = &AddSun({45, 0, 0}, 1);  // shining towards +z and down
     AddMesh(ground_, {0, 0, 0}).castShadows = false;
   }
@@ -34,6 +34,8 @@ class EffectsDraw : public Draw {
   // Pixel of a ground point, near enough for the middle of a band 4 pixels wide or more.
   static int Column(float x) { return 48 + static_cast<int>(std::lround(x / 0.2165f)); }
   static int Row(float z) { return 32 - static_cast<int>(std::lround(z / 0.2165f)); }
+  int AlphaAt(int x, int y) const { return picture_.rgba[(static_cast<std::size_t>(y) * picture_.width + x) * 4 + 3]; }
+  Camera* camera_ = nullptr;
   Light* sun_ = nullptr;
 };
 
@@ -55,10 +57,33 @@ TEST_F(EffectsDraw, ParticlesAreSoftDiscsLitBySunAndAmbientWithoutShadow) {
   EXPECT_GT(between.g, 20);
   EXPECT_LT(between.g, ground.g - 20);
   EXPECT_NEAR(At(48, Row(1.6f)).Sum(), groundBehind.Sum(), 6);  // no shadow
+  EXPECT_EQ(AlphaAt(50, 32), 255);                              // the picture stays opaque under a puff
   sun_->intensity = 0;                                          // night: the ambient light alone
   DrawAndRead();
   EXPECT_LT(At(48, 32).r, centre.r - 60);
   EXPECT_GT(At(48, 32).r, 40);
+}
+
+// The sky is painted after the meshes, fading into the haze at the horizon; a puff in front of
+// it keeps its own colour there, and the sky around it is painted as ever.
+TEST_F(EffectsDraw, ParticlesAgainstTheSkyAtTheHorizonKeepTheirColour) {
+  camera_->transform().SetPosition({0, 1.5f, -10});
+  camera_->transform().SetEulerAngles({0, 0, 0});  // level, the horizon across the middle
+  Environment& env = world_.CreateObject("Look").AddComponent<Environment>();
+  env.fogColor = {1, 1, 1, 1}, env.fogStart = 50, env.fogEnd = 300;
+  env.ambientOcclusion = false, env.colorGrading = false;
+  DrawAndRead();
+  const Rgb horizon = At(70, 31), above = At(48, 2);
+  EXPECT_GT(horizon.r, 200);  // the haze's white, not the clear blue
+  AddPuff({0, 1.5f, 0}, {1, 0, 0, 1});
+  DrawAndRead();
+  const Rgb puff = At(48, 31);
+  EXPECT_GT(puff.r, 200);
+  EXPECT_LT(puff.g, 40);
+  EXPECT_LT(puff.b, 40);
+  EXPECT_NEAR(At(70, 31).Sum(), horizon.Sum(), 3);
+  EXPECT_NEAR(At(48, 2).Sum(), above.Sum(), 3);
+  EXPECT_EQ(AlphaAt(48, 31), 255);
 }
 
 // Puffs are drawn furthest first: the nearer one covers the further one, in whichever order
