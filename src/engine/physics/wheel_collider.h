@@ -51,8 +51,10 @@ struct WheelHit {
   Vec3 forwardDir{0, 0, 1};   // along the ground, the way the wheel rolls
   Vec3 sidewaysDir{1, 0, 0};  // along the ground, to the wheel's right
   float force = 0;            // suspension force, N
+  // Rim speed less ground speed, over the ground speed (at least 1 m/s): positive spinning,
+  // -1 locked while moving forward. Near 0 while the tyre rolls.
   float forwardSlip = 0;
-  float sidewaysSlip = 0;
+  float sidewaysSlip = 0;  // m/s the contact patch slides to the right (negative: left)
   Collider* collider = nullptr;
 };
 
@@ -112,8 +114,10 @@ class WheelCollider : public Component {
   float spinAngle_ = 0, spinAngleBefore_ = 0;  // radians
   bool grounded_ = false;
   bool stepped_ = false;
-  bool sideHold_ = false;  // nearly at rest: the tyre holds sideways with its full grip  // the last PhysicsUpdate ran
-                           // on a body (and left work for the solve)
+  bool sideHold_ = false;
+  bool skidding_ =
+      false;  // the tyre gave all the forward grip it had in the last step  // nearly at rest: the tyre holds sideways
+              // with its full grip  // the last PhysicsUpdate ran on a body (and left work for the solve)
   WheelHit hit_;
   // Within a step: where the tyre acts, and the impulses found so far (N s).
   Vec3 forcePoint_{0};

@@ -90,6 +90,7 @@ TEST(PhysicsWheels, AParkedCarStandsStillWithoutCreepOrTremble) {
       car.wheels[2]->GetWorldPose(p, q);
       wobble = std::max(wobble, glm::length(p - pose0));
     }
+    EXPECT_NEAR(pose0.y, car.wheels[2]->radius, 0.01f) << fps << " fps: the drawn wheel touches the floor";
     EXPECT_LT(glm::length(car.position() - settled), 0.001f) << fps << " fps";
     EXPECT_LT(wobble, 0.001f) << fps << " fps: the wheel's drawn pose does not tremble";
     EXPECT_NEAR(car.wheels[2]->rpm(), 0, 0.5f) << fps;
@@ -134,6 +135,29 @@ TEST(PhysicsWheels, MotorTorqueDrivesAndTheWheelRollsWithTheGround) {
   EXPECT_NEAR(speeds[1], speeds[2], 0.01f * speeds[2]) << "frame rate changes nothing";
 }
 
+TEST(PhysicsWheels, TimeTo90KmhFollowsTheTorque) {
+  // 1000 kg on four driven wheels of 0.35 m: a = 4 T / (0.35 m x 1000 kg), less what spins the
+  // wheels and what their bearings take (0.25 N m s: 18 N m a wheel at 90 km/h). On a road
+  // 800 m long and 20 m wide: a long thin box.
+  struct Case {
+    float torque, least, most;  // N m a wheel; seconds to 25 m/s
+  } cases[] = {{100, 22, 27}, {300, 7, 9}};
+  for (const Case& c : cases) {
+    World world;
+    Box(world, "Road", {0, -0.5f, 300}, {20, 1, 800});
+    Car car(world, {0, 0.45f, 0}, 1000);
+    Play(world, 1, 60);
+    car.Motor(c.torque);
+    float t = 0;
+    while (car.forwardSpeed() < 25 && t < 60) world.Step(1.0f / 60), t += 1.0f / 60;
+    EXPECT_GT(t, c.least) << c.torque;
+    EXPECT_LT(t, c.most) << c.torque;
+    WheelHit hit;
+    ASSERT_TRUE(car.wheels[3]->GetGroundHit(hit));
+    EXPECT_LT(std::fabs(hit.forwardSlip), 0.05f) << c.torque << ": the tyres grip all the way";
+  }
+}
+
 TEST(PhysicsWheels, BrakesStopTheCarAndReverseTorqueBacksIt) {
   for (int fps : kFrameRates) {
     World world;
@@ -160,25 +184,31 @@ TEST(PhysicsWheels, BrakesStopTheCarAndReverseTorqueBacksIt) {
 
 TEST(PhysicsWheels, SteeringTurnsTheCar) {
   for (float steer : {15.0f, -15.0f}) {
-    World world;
-    Floor(world);
-    Car car(world, {0, 0.45f, 0});
-    Play(world, 0.5f, 60);
-    car.Motor(80);
-    car.Steer(steer);
-    Play(world, 3, 60);
-    const Vec3 fwd = car.root->transform().rotation() * engine::kForward;
-    const float heading = glm::degrees(std::atan2(fwd.x, fwd.z));
-    EXPECT_GT(heading * (steer > 0 ? 1 : -1), 10) << steer << ": positive steers right";
-    EXPECT_GT(car.position().x * (steer > 0 ? 1 : -1), 0.5f) << steer;
-    Vec3 p;
-    Quat q;
-    car.wheels[0]->GetWorldPose(p, q);
-    // The drawn wheel points where it steers (its spin turns about the axle only).
-    const Vec3 axle = q * engine::kRight;
-    const Vec3 bodyAxle =
-        car.root->transform().rotation() * glm::angleAxis(glm::radians(steer), engine::kUp) * engine::kRight;
-    EXPECT_GT(glm::dot(axle, bodyAxle), 0.999f) << steer;
+    float headings[3];
+    for (int k = 0; k < 3; ++k) {
+      const int fps = kFrameRates[k];
+      World world;
+      Floor(world);
+      Car car(world, {0, 0.45f, 0});
+      Play(world, 0.5f, fps);
+      car.Motor(80);
+      car.Steer(steer);
+      Play(world, 3, fps);
+      const Vec3 fwd = car.root->transform().rotation() * engine::kForward;
+      headings[k] = glm::degrees(std::atan2(fwd.x, fwd.z));
+      EXPECT_GT(headings[k] * (steer > 0 ? 1 : -1), 10) << steer << ": positive steers right";
+      EXPECT_GT(car.position().x * (steer > 0 ? 1 : -1), 0.5f) << steer;
+      Vec3 p;
+      Quat q;
+      car.wheels[0]->GetWorldPose(p, q);
+      // The drawn wheel points where it steers (its spin turns about the axle only).
+      const Vec3 axle = q * engine::kRight;
+      const Vec3 bodyAxle =
+          car.root->transform().rotation() * glm::angleAxis(glm::radians(steer), engine::kUp) * engine::kRight;
+      EXPECT_GT(glm::dot(axle, bodyAxle), 0.999f) << steer;
+    }
+    EXPECT_NEAR(headings[0], headings[1], 0.2f) << "frame rate changes nothing";
+    EXPECT_NEAR(headings[2], headings[1], 0.2f) << "frame rate changes nothing";
   }
 }
 
@@ -199,6 +229,38 @@ TEST(PhysicsWheels, ASidewaysSlideShowsSidewaysSlip) {
 }
 
 }  // namespace
+
+TEST(PhysicsWheels, SpinningAndLockedWheelsShowForwardSlip) {
+  struct Case {
+    const char* name;
+    float speed, motor, brake;  // m/s at the start; N m on every wheel
+    float slipAbove, slipBelow;
+  } cases[] = {
+      {"spinning from rest", 0, 3000, 0, 0.4f, 1e9f},
+      {"locked at speed", 15, 0, 5000, -1.01f, -0.4f},
+      {"rolling at speed", 15, 0, 0, -0.05f, 0.05f},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Floor(world);
+    Car car(world, {0, 0.45f, 0});
+    Play(world, 1, 60);
+    car.body->SetVelocity({0, 0, c.speed});
+    for (auto* w : car.wheels) w->SetMotorTorque(0);
+    Play(world, 0.2f, 60);
+    car.Motor(c.motor), car.Brake(c.brake);
+    Play(world, 0.3f, 60);
+    for (auto* w : car.wheels) {
+      WheelHit hit;
+      ASSERT_TRUE(w->GetGroundHit(hit)) << c.name;
+      EXPECT_GT(hit.forwardSlip, c.slipAbove) << c.name;
+      EXPECT_LT(hit.forwardSlip, c.slipBelow) << c.name;
+    }
+    if (c.brake > 0) {
+      EXPECT_NEAR(car.wheels[0]->rpm(), 0, 0.01f) << c.name;
+    }
+  }
+}
 
 TEST(PhysicsWheels, ASidewaysCurveSetAtSpeedActsFromTheNextStep) {
   // A steady turn at 15 m/s. A larger extremum slip is a looser tyre: the same turn is taken
@@ -285,7 +347,9 @@ TEST(PhysicsWheels, DrivesOverAKerbAtWalkingPace) {
   for (int fps : kFrameRates) {
     World world;
     Floor(world);
-    Box(world, "Kerb", {0, 0.075f, 20}, {20, 0.15f, 20});  // from z = 10 on, 0.15 m high
+    // As in town: a kerb stone and a pavement behind it, long thin boxes, 0.15 m high from z = 10.
+    Box(world, "Kerb", {0, 0.075f, 10.11f}, {170, 0.15f, 0.22f});
+    Box(world, "Pavement", {0, 0.075f, 25.22f}, {170, 0.15f, 30});
     Car car(world, {0, 0.45f, 6});
     Play(world, 0.5f, fps);
     float highest = 0;
@@ -367,7 +431,8 @@ TEST(PhysicsWheels, ATwoWheeledBodyWithFrozenRollStandsOnItsWheels) {
     World world;
     Floor(world);
     auto& bike = world.CreateObject("Bike");
-    bike.transform().SetPosition({0, 0.5f, 0});
+    // A hair off upright: free to roll, it would fall over.
+    bike.transform().SetPositionAndRotation({0, 0.5f, 0}, glm::angleAxis(0.02f, engine::kForward));
     auto& body = bike.AddComponent<Rigidbody>();
     body.mass = 250, body.angularDrag = 3;
     body.centerOfMass = {0, 0.3f, 0};
@@ -396,5 +461,37 @@ TEST(PhysicsWheels, ATwoWheeledBodyWithFrozenRollStandsOnItsWheels) {
     Play(world, 4, fps);
     EXPECT_GT(body.velocity().z, 2) << fps << " fps: the rear wheel drives it";
     EXPECT_GT((bike.transform().rotation() * engine::kUp).y, 0.99f) << fps << " fps: still upright";
+  }
+}
+
+TEST(PhysicsWheels, OnAGentleSlopeBrakesAndTyresHoldAndFreeWheelsRoll) {
+  // A mesh slope rising 5 % towards +z. Facing up it, the car rolls back unless braked; across
+  // it, the tyres hold it sideways.
+  struct Case {
+    const char* name;
+    float yaw;    // degrees: 0 faces up the slope, 90 across it
+    float brake;  // N m on every wheel
+    bool rolls;
+  } cases[] = {{"up, braked", 0, 1000, false}, {"up, free", 0, 0, true}, {"across, free", 90, 0, false}};
+  for (const Case& c : cases) {
+    World world;
+    auto& slope = world.CreateObject("Slope");
+    auto& mesh = slope.AddComponent<engine::MeshCollider>();
+    mesh.vertices = {{-50, -2.5f, -50}, {50, -2.5f, -50}, {50, 2.5f, 50}, {-50, 2.5f, 50}};
+    mesh.triangles = {0, 2, 1, 0, 3, 2};
+    Car car(world, {0, 0.5f, 0});
+    car.root->transform().SetRotation(glm::angleAxis(glm::radians(c.yaw), engine::kUp));
+    car.Brake(c.brake);
+    Play(world, 2, 60);
+    ASSERT_TRUE(car.wheels[0]->isGrounded()) << c.name << ": the ray meets a mesh";
+    const Vec3 settled = car.position();
+    Play(world, 10, 60);
+    const float moved = glm::length(car.position() - settled);
+    if (c.rolls) {
+      EXPECT_GT(moved, 5) << c.name;
+      EXPECT_LT(car.position().z, settled.z) << c.name << ": downhill";
+    } else {
+      EXPECT_LT(moved, 0.01f) << c.name;
+    }
   }
 }
