@@ -13,13 +13,17 @@
 #include "game/inventory/inventory_slot.h"
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
+#include "game/nodes/gameplay/interface_nodes.h"
 #include "game/nodes/gameplay/inventory_nodes.h"
 #include "game/nodes/gameplay/lock_interaction.h"
 #include "game/nodes/gameplay/notification_nodes.h"
 #include "game/nodes/gameplay/pedestrian_nodes.h"
 #include "game/nodes/gameplay/player_data_nodes.h"
 #include "game/nodes/gameplay/shop_nodes.h"
+#include "game/nodes/gameplay/vehicle_nodes.h"
+#include "game/nodes/general/character_mount.h"
 #include "game/nodes/general/conditions.h"
+#include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
 #include "game/nodes/general/transform_move.h"
 #include "game/nodes/general/spot_set_active.h"
@@ -35,6 +39,14 @@
 #include "game/placement/pivot_helper.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
+#include "game/vehicles/bike_controller.h"
+#include "game/vehicles/car_controller.h"
+#include "game/vehicles/skid_manager.h"
+#include "game/vehicles/trigger_to_collider.h"
+#include "game/vehicles/navmesh_path_draw.h"
+#include "game/vehicles/vehicle_actions.h"
+#include "game/vehicles/vehicle_camera.h"
+#include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/links.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -131,4 +143,35 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();
   registry.Add<BuildSystem::ObjectPlacer>();
+  registry.Add<VantorCarController>();
+  registry.Add<VantorTouchInput>();
+  registry.Add<Tarsel::BikeController>();
+  registry.Add<Tarsel::Input_Manager>();
+  registry.Add<Tarsel::NitrousManager>();
+  registry.Add<Tarsel::RagdollManager>();
+  registry.Add<Tarsel::SkidManager>();
+  registry.Add<Tarsel::TriggerToCollider>();
+  registry.Add<Korvani::VehicleActions>();
+  registry.Add<Korvani::VehicleCamera>();
+  registry.Add<CameraFollow>();
+  registry.Add<Korvani::VehicleFuelRefill>();
+  registry.Add<NavmeshPathDraw>();
+  registry.Add<moveObstacle>();
+  registry.Add<DrawAndStopInputs>();
+  registry.Add<ManagerFadingSystem>();
+  registry.Add<ManagerUIFadingSystem>();
+  registry.Add<ManagerOpenSettings>();
+  registry.Add<ManagerOpenCoinShop>();
+  registry.Add<ManagerOpenJournal>();
+  registry.Add<ManagerSetActiveUI>();
+  registry.Add<ManagerPlaySFX>();
+  registry.Add<ManagerSetMouseState>();
+  registry.Add<ManagerShowNotification>();
+  registry.Add<VehicleEnter>();
+  registry.Add<VehicleExit>();
+  registry.Add<VehicleExitOnImpact>();
+  registry.Add<VehicleRefillFuel>();
+  registry.Add<PathDrawerSetDestination>();
+  registry.Add<InstructionCharacterMount>();
+  registry.Add<InstructionCharacterUnmount>();
 }

@@ -37,6 +37,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
       .Operation("InitAds", &GameManager::InitAds)
       .Operation("InitPlayer", &GameManager::InitPlayer)
       .Operation("ClearNotification", &GameManager::ClearNotification)
+      .Operation("VehicleCrash", &GameManager::VehicleCrash)
       .Operation("NotifInGameTestNetral", &GameManager::NotifInGameTestNetral)
       .Operation("NotifInGameTestGood", &GameManager::NotifInGameTestGood)
       .Operation("NotifInGameTestDanger", &GameManager::NotifInGameTestDanger)
@@ -68,7 +69,7 @@ void GameManager::SetControlPanels() {
 
 void GameManager::OnUpdate() {
   UpdateClockLabels();
-  // The vehicle gauges come here.
+  UpdateVehicleGauges();
   UpdateInteraction();
 }
 

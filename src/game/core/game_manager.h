@@ -6,9 +6,10 @@
 // Every frame it then answers the interact key and button for the current interactable: a short
 // press taps it, a press held for its hold time holds it (game_manager_interaction.cpp).
 //
-// Seam for later work: the vehicle gauges (walking and driving) run between the clock labels
-// and the interaction in OnUpdate; their controller types do not exist yet, so neither do the
-// fields that hold them (currentVehicle, currentBike, pathDraw, bipedIK) nor their operations.
+// Between the two, while driving, it refreshes the fuel gauge and the speed read-out
+// (game_manager_driving.cpp, with getting in and out, the crash exit, refuelling from the
+// hotbar and the route line's start). The speed shows as the vehicle measures it: km/h for the
+// car, m/s for the motorbike, so the read-out carries no unit.
 
 #include <string>
 #include <vector>
@@ -20,11 +21,19 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/singleton.h"
+#include "game/vehicles/navmesh_path_draw.h"
 #include "kits/sky/sky_manager.h"
 
 namespace audio {
 class AudioSource;
 }
+namespace scripting {
+class Actions;
+}
+namespace Tarsel {
+class BikeController;
+}
+class VantorCarController;
 
 namespace Korvani {
 
@@ -75,7 +84,9 @@ class GameManager : public Singleton<GameManager> {
   std::string timePrefix;                                         // after the time and a space
   engine::Ref<sky::SkyManager> skylineSkyMgr;                     // the game clock; set at start
   bool isDriving = false;
-  engine::Ref<engine::SceneObject> vehicleController;
+  engine::Ref<VantorCarController> currentVehicle;     // the car being driven; set by code only
+  engine::Ref<Tarsel::BikeController> currentBike;     // the motorbike being driven; set by code only
+  engine::Ref<engine::SceneObject> vehicleController;  // its VehicleActions run for every vehicle
   engine::Ref<engine::SceneObject> vehiclesIndicator;
   engine::Ref<engine::ui::Image> fuelIndicator;
   engine::Ref<engine::text::Label> speedIndicator;
@@ -89,6 +100,7 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<engine::SceneObject> mainShot;
   engine::Ref<engine::SceneObject> player;  // under the manager until activated
   engine::Ref<engine::SceneObject> playerModel;
+  engine::Ref<NavmeshPathDraw> pathDraw;  // the route line; a scene without one draws none
   std::vector<engine::AssetRef<audio::AudioClip>> audioButton;
   bool showFullDebug = false;
   engine::Ref<engine::text::Label> textDebug;
@@ -112,8 +124,8 @@ class GameManager : public Singleton<GameManager> {
                colorEpic, colorLegendary, hourText, dayText, dayNameText, monthText, yearText, timePrefix,
                skylineSkyMgr, isDriving, vehicleController, vehiclesIndicator, fuelIndicator, speedIndicator, dailyAds,
                maxDaily, textRemaining, textTime, fadeCanvas, fadeGameplay, mainCamera, mainShot, player, playerModel,
-               audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount, interactFillImage,
-               interactionTime, currentInteractTime, interactionHold, lockInteract)
+               pathDraw, audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount,
+               interactFillImage, interactionTime, currentInteractTime, interactionHold, lockInteract)
   static void Describe(engine::TypeBuilder<GameManager>& type);
 
   // Panels.
@@ -152,6 +164,27 @@ class GameManager : public Singleton<GameManager> {
   void ClearInteractionObject();
   void LockInteraction(bool state);
 
+  // Walking and driving (game_manager_driving.cpp). UseVehicle with a car, a motorbike or both
+  // gets in (the controllers' Drive, then each one's use list and that of vehicleController);
+  // with neither it gets out of whatever is driven, with the exit lists. VehicleCrash gets out
+  // without any exit list.
+  void UseVehicle(VantorCarController* newVehicle, Tarsel::BikeController* newBike);
+  void VehicleCrash();
+  // The object of the car being driven, else of the motorbike, else none.
+  engine::SceneObject* GetCurrentVehicle() const;
+  // Fills the given tanks from the first fuel item of the hotbar, up to their maximum, uses up
+  // the item even when they were full, then starts completeAct; without a fuel item only a
+  // notice.
+  void VehicleRefillFuelWithItem(VantorCarController* newVehicle, Tarsel::BikeController* newBike,
+                                 scripting::Actions* completeAct);
+  // The route line to destination from the vehicle while driving, else from the player; none
+  // stops the line.
+  void DrawPath(engine::Transform* destination);
+  // Moves the route line's start; none means the vehicle while driving, else the player.
+  void UpdateDrawPathTarget(engine::Transform* newTarget);
+  // The read-out's text: the absolute speed rounded half to even, as a whole number.
+  static std::string SpeedText(float speed);
+
   // Notices (notifications.cpp). str and title are translation keys; icon may be none.
   void ShowNotification(NotificationType type, NotificationMode mode, const std::string& str, const std::string& title,
                         Sprite* icon, float level);
@@ -176,6 +209,8 @@ class GameManager : public Singleton<GameManager> {
   void SetControlPanels();
   void UpdateClockLabels();
   void UpdateInteraction();
+  void UpdateVehicleGauges();
+  void SetClipAvoidance(float minDistance);
   bool HotbarSlotSelected() const;
   engine::Task<> FramerateRoutine();
   engine::Task<> FadeInRoutine(engine::Ref<engine::ui::CanvasGroup> group, float duration);

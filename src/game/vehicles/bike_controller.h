@@ -19,6 +19,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/component.h"
+#include "engine/scene/task.h"
 
 namespace engine {
 class Rigidbody;
@@ -165,12 +166,38 @@ class BikeController : public engine::Component {
   void ResetBike();
   void LerpEngineVolume(float targetVolume, float duration);
 
+  // Crash calls that reached the vehicle actions (crashFunction on), for the HUD's log and tests.
+  int crashCalls = 0;
+
  protected:
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
   void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  engine::Task<> EngineFade(float targetVolume, float duration);
+  void CutMotorTorque();
+  // InvokeCrash on the bike's vehicle actions, when it has them with crashFunction on.
+  void CallCrash();
+  // Frame steps.
+  void SpinWheelMeshes();
+  void Stoppie();
+  void Steer();
+  void Brake();
+  void MeasureGround();
+  void MeasureLevel();
+  void CrashTests();
+  void TurnPedals();
+  void BurnFuel();
+  void EngineAndGears();
+  // Physics steps.
+  float Roll() const;  // degrees, 0 to 360
+  void LevellingTorques();
+  void DriveTorque();
+  void ApplyForces();
+  engine::RoutineId fade_;
 };
 
 // The nitrous boost: tanks of boost time, burnt while LeftAlt is held, refilled while not.
@@ -200,6 +227,9 @@ class NitrousManager : public engine::Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
+
+ private:
+  void ShowBoost(bool on);
 };
 
 // The rider goes limp on a crash and is put back on reset. On the rider's root, below the bike.

@@ -111,6 +111,17 @@ class VantorCarController : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  engine::Task<> EngineFade(float targetVolume, float duration);
+  void CutMotorTorque();
+  void StopEffects();
+  void UpdateWheelMeshes();
+  void ReadControls();
+  void BurnFuel();
+  // Sets each wheel's sideways extremum slip to its start slip times factor.
+  void ApplyDriftSlip(float factor);
+  engine::RoutineId fade_;
 };
 
 // An on-screen driving button that shrinks while held.

@@ -56,6 +56,7 @@ class VehicleActions : public engine::Component {
   engine::Task<> UseSequence();
   engine::Task<> ExitSequence();
   engine::Task<> CrashSequence();
+  engine::Task<> ArmCrash();
   engine::Task<> AntiSpam();
   engine::Ref<engine::Rigidbody> rb;
   bool antispamCrash = false;

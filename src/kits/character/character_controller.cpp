@@ -95,6 +95,17 @@ unsigned CharacterController::Move(Vec3 motion, float dt) {
   engine::Transform& t = transform();
   const Vec3 start = t.position();
   moveStartY_ = start.y;
+  if (!detectCollisions) {
+    grounded_ = false;
+    flags_ = kNone;
+    const Vec3 at = start + motion;
+    t.SetPosition(at);
+    velocity_ = dt > 0 ? motion / dt : Vec3(0);
+    before_ = moved_ ? after_ : start;
+    after_ = at;
+    moved_ = true;
+    return flags_;
+  }
   // A step is tried when walking on the ground; where it finds no footing (a wall too high
   // to step), the move is made again at ground level.
   const bool walking = grounded_ && glm::length(Vec3(motion.x, 0, motion.z)) > kTiny;

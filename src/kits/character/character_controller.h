@@ -26,6 +26,8 @@ class CharacterController : public engine::CapsuleCollider {
   float slopeLimit = 45;    // degrees: steeper ground is a wall
   float stepOffset = 0.3f;  // metres: the highest kerb stepped up without a jump
   float skinWidth = 0.02f;  // metres kept between the capsule and what it touches
+  // Off: moves go straight through everything and touch nothing (a rider carried by a vehicle).
+  bool detectCollisions = true;
 
   // Moves by motion (metres) within dt seconds, sliding along what is in the way.
   unsigned Move(Vec3 motion, float dt);

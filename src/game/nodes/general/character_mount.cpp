@@ -1,0 +1,78 @@
+#include "game/nodes/general/character_mount.h"
+
+#include "engine/scene/world.h"
+#include "kits/character/character_controller.h"
+#include "kits/character/character_motor.h"
+#include "kits/scripting/caption.h"
+
+namespace {
+constexpr const char* kPlayerTag = "Player";
+
+engine::SceneObject* FindTagged(engine::SceneObject& object) {
+  if (object.CompareTag(kPlayerTag)) return &object;
+  for (engine::Transform* child : object.transform().children())
+    if (engine::SceneObject* found = FindTagged(child->object())) return found;
+  return nullptr;
+}
+
+engine::SceneObject* CharacterOf(const scripting::ObjectField& field, const scripting::Args& args) {
+  const bool unset = field.source() == scripting::ObjectField::Source::Pick && !field.SceneReference();
+  if (!unset) return field.Get(args);
+  for (engine::SceneObject* root : scripting::WorldOf(args).roots())
+    if (engine::SceneObject* player = FindTagged(*root)) return player;
+  return nullptr;
+}
+
+// The motor is what moves a character; without one there is no character to mount.
+void SetMounted(const scripting::ObjectField& field, const scripting::Args& args, bool mounted) {
+  engine::SceneObject* character = CharacterOf(field, args);
+  if (!character) return;
+  auto* motor = character->GetComponent<character::CharacterMotor>();
+  auto* controller = character->GetComponent<character::CharacterController>();
+  if (!motor || !controller) return;
+  controller->detectCollisions = !mounted;
+  controller->SetEnabled(!mounted);
+  motor->SetEnabled(!mounted);
+}
+
+std::string Described(const scripting::ObjectField& field) {
+  const bool unset = field.source() == scripting::ObjectField::Source::Pick && !field.SceneReference();
+  return unset ? std::string("Player") : field.Describe();
+}
+
+void Entry(engine::CatalogueInfo& c, const char* title, const char* category, const char* description,
+           std::vector<std::string> keywords, const char* color) {
+  c.title = title;
+  c.category = category;
+  c.description = description;
+  c.keywords = std::move(keywords);
+  c.icon = "character state";
+  c.iconColor = color;
+}
+}  // namespace
+
+engine::Task<> InstructionCharacterMount::Run(scripting::Args args) {
+  SetMounted(m_Character, args, true);
+  return engine::Completed();
+}
+std::optional<std::string> InstructionCharacterMount::Caption() const {
+  return scripting::Compose("Mount {0}", Described(m_Character));
+}
+void InstructionCharacterMount::Describe(engine::TypeBuilder<InstructionCharacterMount>& type) {
+  Entry(type.Catalogue(), "Mount Character", "Characters/Animation/Mount Character",
+        "Disable collision detection for Character", {"Mount", "Player", "Characters", "Collision"}, "red");
+  type.Catalogue().parameterHelp = {{"Character", "Target character for disable collision detection"}};
+}
+
+engine::Task<> InstructionCharacterUnmount::Run(scripting::Args args) {
+  SetMounted(m_Character, args, false);
+  return engine::Completed();
+}
+std::optional<std::string> InstructionCharacterUnmount::Caption() const {
+  return scripting::Compose("Unmount {0}", Described(m_Character));
+}
+void InstructionCharacterUnmount::Describe(engine::TypeBuilder<InstructionCharacterUnmount>& type) {
+  Entry(type.Catalogue(), "Unmount Character", "Characters/Animation/Unmount Character",
+        "Enable collision detection for Character", {"Unmount", "Mount", "Player", "Characters", "Collision"}, "blue");
+  type.Catalogue().parameterHelp = {{"Character", "Target character for enable collision detection"}};
+}
