@@ -25,6 +25,7 @@
 #include "game/nodes/general/conditions.h"
 #include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
+#include "game/nodes/general/transform_move.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/stand_point_getters.h"
@@ -38,14 +39,14 @@
 #include "game/placement/pivot_helper.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
-#include "game/vehicles/navmesh_path_draw.h"
-#include "game/vehicles/vehicle_actions.h"
-#include "game/vehicles/vehicle_camera.h"
-#include "game/vehicles/vehicle_fuel_refill.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/car_controller.h"
 #include "game/vehicles/skid_manager.h"
 #include "game/vehicles/trigger_to_collider.h"
+#include "game/vehicles/navmesh_path_draw.h"
+#include "game/vehicles/vehicle_actions.h"
+#include "game/vehicles/vehicle_camera.h"
+#include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/links.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -128,6 +129,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<AIActivatePassengerArea>();
   registry.Add<AIGiveBuyedItem>();
   registry.Add<IsAIPassengerAreaEmpty>();
+  registry.Add<TransformMovePosition>();
   registry.Add<GetGameObjectParent>();
   registry.Add<GetGameObjectParentOfParent>();
   registry.Add<GetGameObjectThirdParent>();
@@ -141,6 +143,14 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();
   registry.Add<BuildSystem::ObjectPlacer>();
+  registry.Add<VantorCarController>();
+  registry.Add<VantorTouchInput>();
+  registry.Add<Tarsel::BikeController>();
+  registry.Add<Tarsel::Input_Manager>();
+  registry.Add<Tarsel::NitrousManager>();
+  registry.Add<Tarsel::RagdollManager>();
+  registry.Add<Tarsel::SkidManager>();
+  registry.Add<Tarsel::TriggerToCollider>();
   registry.Add<Korvani::VehicleActions>();
   registry.Add<Korvani::VehicleCamera>();
   registry.Add<CameraFollow>();
@@ -164,12 +174,4 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<PathDrawerSetDestination>();
   registry.Add<InstructionCharacterMount>();
   registry.Add<InstructionCharacterUnmount>();
-  registry.Add<VantorCarController>();
-  registry.Add<VantorTouchInput>();
-  registry.Add<Tarsel::BikeController>();
-  registry.Add<Tarsel::Input_Manager>();
-  registry.Add<Tarsel::NitrousManager>();
-  registry.Add<Tarsel::RagdollManager>();
-  registry.Add<Tarsel::SkidManager>();
-  registry.Add<Tarsel::TriggerToCollider>();
 }

@@ -4,9 +4,11 @@
 // simulate in OnLateUpdate from game time, with or without drawing, so tests read them
 // headless; the render folder draws what they hold as camera-facing quads and ribbons.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/maths.h"
+#include "engine/base/random.h"
 #include "engine/graphics/material.h"
 #include "engine/scene/component.h"
 
@@ -28,8 +30,8 @@ class ParticleSystem : public Component {
   float endSize = 1.2f;
   Color startColor{0.9f, 0.9f, 0.9f, 0.6f};
   Color endColor{0.9f, 0.9f, 0.9f, 0};
-  float gravity = -0.2f;  // m/s² along world up; negative rises, as warm smoke does
-  float spread = 25;      // degrees of the emission cone
+  float gravity = -0.2f;  // m/s² pulling down along world up; negative rises, as warm smoke does
+  float spread = 25;      // degrees from the up axis at most: the emission cone's half angle
   AssetRef<Material> material;
 
   struct Particle {
@@ -38,13 +40,17 @@ class ParticleSystem : public Component {
     float age = 0;  // seconds
   };
 
+  // However many content asks for, no system holds more than this.
+  static constexpr int kMostParticles = 1 << 16;
+
   void Play();
-  void Stop();  // stops emitting; particles already out live their lifetime
-  void Emit(int count);
+  void Stop();           // stops emitting; particles already out live their lifetime
+  void Emit(int count);  // count more at once, at the object's position, playing or not
   void Clear();
   bool isPlaying() const { return playing_; }
   const std::vector<Particle>& particles() const { return particles_; }
-  // Colour and size of a particle at its age, for drawing.
+  // Colour and size of a particle at its age, for drawing: from the start values to the end
+  // ones over the lifetime, linearly.
   Color ColorAt(const Particle& p) const;
   float SizeAt(const Particle& p) const;
 
@@ -53,10 +59,19 @@ class ParticleSystem : public Component {
   void OnLateUpdate() override;
 
  private:
-  void Spawn();
+  // One particle at p, already age seconds old (those made during a frame are spread over it).
+  void Spawn(Vec3 p, float age);
+  void Age(float dt);
+  int Capacity() const { return std::clamp(maxParticles, 0, kMostParticles); }
   bool playing_ = false;
-  float owed_ = 0;  // fraction of a particle carried to the next frame
-  std::vector<Particle> particles_;
+  float owed_ = 0;                   // fraction of a particle carried to the next frame
+  std::vector<Particle> particles_;  // oldest first
+  // Each system draws from its own generator, so that smoke never shifts the world's
+  // sequence; seeded from a per-world count when first needed, for repeatable runs.
+  Random random_;
+  bool seeded_ = false;
+  Vec3 lastPosition_{0};  // the emitter's at the last frame, when hasLast_
+  bool hasLast_ = false;
 };
 
 // A ribbon along the path its object travelled, lying flat on the ground when the object's up
@@ -79,23 +94,28 @@ class TrailRenderer : public Component {
     float age = 0;
   };
 
+  // Beyond this many points the oldest go first, whatever time says.
+  static constexpr int kMaxPoints = 1 << 16;
+
   void Clear();
   // A break: the next point starts a new ribbon instead of joining the last one.
   void Break();
   const std::vector<Point>& points() const { return points_; }
-  const std::vector<int>& breaks() const { return breaks_; }  // indices that start a ribbon
+  // Indices that start a ribbon, ascending; the first is 0 while there are points.
+  const std::vector<int>& breaks() const { return breaks_; }
 
  protected:
   void OnLateUpdate() override;
 
  private:
+  void DropOldest(int count);
   std::vector<Point> points_;
   std::vector<int> breaks_;
   bool broken_ = true;
 };
 
 // A strip through positions, in world space or the object's frame, facing up (lying on the
-// ground); for routes and markers.
+// ground): world up in world space, the object's up axis in its frame; for routes and markers.
 class LineRenderer : public Component {
   KORVANI_TYPE(LineRenderer, Component, useWorldSpace, positions, width, color, materials)
 

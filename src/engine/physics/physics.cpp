@@ -128,28 +128,6 @@ void Physics::State::WritePoseTo(PhysicsRecord& r) {
   r.poseRotation = t.rotation();
 }
 
-namespace {
-// A body that moves more than the sphere inside it in one step is swept, so it cannot pass
-// through a thin wall. The sphere sits at the centre of mass and must stay within the shape.
-void SetContinuousCollision(btRigidBody& rb, btCompoundShape* shape, bool on) {
-  float radius = 0;
-  if (on) {
-    btVector3 lo, hi;
-    shape->getAabb(btTransform::getIdentity(), lo, hi);
-    const btVector3 half = (hi - lo) * 0.5f, mid = (hi + lo) * 0.5f;
-    // Inside the shape where the centre of mass allows, else half the thinnest half-size (a low
-    // centre of mass puts the sphere near the bottom; it only sweeps at speed).
-    const float inside =
-        std::min({half.x() - std::fabs(mid.x()), half.y() - std::fabs(mid.y()), half.z() - std::fabs(mid.z())});
-    radius = std::max(inside * 0.9f, 0.5f * std::min({half.x(), half.y(), half.z()}));
-  }
-  // Too small a sphere would sweep every step of a tiny body for nothing.
-  if (radius < 0.005f) radius = 0;
-  rb.setCcdSweptSphereRadius(radius);
-  rb.setCcdMotionThreshold(radius);
-}
-}  // namespace
-
 // Builds the shape from the colliders and, for a body, its mass, inertia and settings.
 void Physics::State::Rebuild(PhysicsRecord& r) {
   const bool was = r.inWorld;
@@ -208,7 +186,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
     if (b.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rb->setCollisionFlags(flags);
     rb->setActivationState(b.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    SetContinuousCollision(*rb, r.compound.get(), mass > 0 && !r.shapes.empty());
+    SetSweep(r, mass > 0 && !r.shapes.empty());
     rb->updateInertiaTensor();
   } else {
     if (!r.object) r.object = std::make_unique<btCollisionObject>();
@@ -346,7 +324,9 @@ void Physics::PhysicsStep(World& world, float step) {
   s_->Refresh(*this);
   s_->BeforeStep(step);
   s_->StepWheels(step);
+  s_->MarkSweeps();
   s_->world.stepSimulation(step, 0);
+  s_->SweepFastBodies();
   s_->AfterStep();
   s_->Report(world);
 }

@@ -37,6 +37,11 @@ struct PhysicsRecord {
   Quat rotationBefore{1, 0, 0, 0}, poseRotation{1, 0, 0, 0};
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
   bool inWorld = false;
+  // A fast body's sweep: a sphere inside its shape, at sweepCentre in the centre-of-mass frame,
+  // and the body's pose before the step. A radius of 0 sweeps nothing.
+  float sweepRadius = 0;
+  btVector3 sweepCentre{0, 0, 0};
+  btTransform sweepFrom = btTransform::getIdentity();
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
@@ -99,6 +104,9 @@ struct Physics::State : btOverlapFilterCallback {
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   void BeforeStep(float step);
   void StepWheels(float step);  // before the bodies are integrated
+  void SetSweep(PhysicsRecord& r, bool on);
+  void MarkSweeps();       // before the step
+  void SweepFastBodies();  // after it: a body that went through something is set back
   void AfterStep();
   void Report(World& world);
 };

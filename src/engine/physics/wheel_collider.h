@@ -51,8 +51,10 @@ struct WheelHit {
   Vec3 forwardDir{0, 0, 1};   // along the ground, the way the wheel rolls
   Vec3 sidewaysDir{1, 0, 0};  // along the ground, to the wheel's right
   float force = 0;            // suspension force, N
+  // Rim speed less ground speed, over the ground speed (at least 1 m/s): positive spinning,
+  // -1 locked while moving forward. Near 0 while the tyre rolls.
   float forwardSlip = 0;
-  float sidewaysSlip = 0;
+  float sidewaysSlip = 0;  // m/s the contact patch slides to the right (negative: left)
   Collider* collider = nullptr;
 };
 
@@ -103,6 +105,7 @@ class WheelCollider : public Component {
   static void SolveTyres(WheelCollider* const* wheels, std::size_t count, float step);
   void FinishStep(float step);
   float Inertia() const;  // kg m²
+  float SideImpulse(float slip, float inverseMass) const;
 
   float motorTorque_ = 0, brakeTorque_ = 0, steerAngle_ = 0;
   float compression_ = 0;  // metres the suspension is pushed in
@@ -110,7 +113,11 @@ class WheelCollider : public Component {
   float angularVelocity_ = 0;                  // rad/s about the axle
   float spinAngle_ = 0, spinAngleBefore_ = 0;  // radians
   bool grounded_ = false;
-  bool stepped_ = false;  // the last PhysicsUpdate ran on a body (and left work for the solve)
+  bool stepped_ = false;
+  bool sideHold_ = false;
+  bool skidding_ =
+      false;  // the tyre gave all the forward grip it had in the last step  // nearly at rest: the tyre holds sideways
+              // with its full grip  // the last PhysicsUpdate ran on a body (and left work for the solve)
   WheelHit hit_;
   // Within a step: where the tyre acts, and the impulses found so far (N s).
   Vec3 forcePoint_{0};

@@ -1,12 +1,15 @@
 // The wheel's step, before the bodies are integrated: a ray down the suspension, the spring and
 // damper, the wheel's spin under motor and brake, and the tyre impulses of all of one body's
-// wheels solved together.
+// wheels solved together over a few passes.
 //
-// The tyre is a velocity constraint: it takes out the slip of the contact patch, forward
-// (ground speed against rim speed) and sideways, with an impulse no larger than the load times
-// the friction curve. While the slip stays within the curve's extremum the tyre holds with the
-// extremum's grip; beyond it, it slides with the curve's falling grip. So a parked car stands
-// dead still, and a tyre pushed past its peak breaks away and slides.
+// Forward the tyre is a velocity constraint: it makes the contact patch roll with the rim, with
+// an impulse no larger than the load times the extremum's grip while the slip stays within the
+// curve's extremum, and times the curve's falling grip beyond it (a spinning or locked wheel).
+// Sideways it is elastic (see SideImpulse), and near rest it holds outright, so a parked car
+// stands dead still. Gravity joins the velocity the tyres work on, so a body held on a slope
+// does not slip a step's pull downhill each step.
+//
+// The ground takes no reaction: a wheel on another body pushes only its own.
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -27,20 +30,90 @@ constexpr int kPasses = 8;
 constexpr float kSlipSpeedFloor = 1.0f;
 // A suspension pressed past its travel is pushed out at this fraction of the overshoot a step.
 constexpr float kBumpStopRecovery = 0.2f;
+// Below these the tyre holds sideways outright, so a parked car on a camber does not creep:
+// ground speed along the wheel and sideways slip, m/s.
+constexpr float kHoldSpeed = 1.0f;
+constexpr float kHoldSlip = 0.1f;
 
-// The nearest solid, not of the wheel's own body, on the layers the body meets.
-struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
-  const PhysicsRecord* own;
-  LayerMask mask;
-  WheelRay(const btVector3& from, const btVector3& to, const PhysicsRecord* self, LayerMask m)
-      : ClosestRayResultCallback(from, to), own(self), mask(m) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* r = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return r && r != own && !r->trigger() && (mask & LayerBit(r->owner->layer() & 31));
+// The nearest solid under the wheel. Boxes are met exactly: the library's general ray test
+// goes astray on long thin boxes (a kerb 170 m long), which the town is full of.
+struct GroundHit {
+  const btCollisionObject* object = nullptr;
+  int child = 0;  // which of the ground's colliders
+  float fraction = 1;
+  btVector3 normal{0, 1, 0};
+};
+
+struct Candidates : btBroadphaseRayCallback {
+  std::vector<const btCollisionObject*> found;
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
   }
 };
+
+// Where the ray from + t (to - from), t in [0, 1], enters the box about the origin; false when
+// it misses or starts inside.
+bool RayBox(const btVector3& from, const btVector3& path, const btVector3& half, float& t, btVector3& normal) {
+  float enter = 0, leave = 1;
+  int axis = -1;
+  float side = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(path[i]) < 1e-9f) {
+      if (from[i] < -half[i] || from[i] > half[i]) return false;
+      continue;
+    }
+    float a = (-half[i] - from[i]) / path[i], b = (half[i] - from[i]) / path[i];
+    float s = -1;  // going up the axis, it enters by the low face
+    if (a > b) std::swap(a, b), s = 1;
+    if (a > enter) enter = a, axis = i, side = s;
+    leave = std::min(leave, b);
+    if (enter > leave) return false;
+  }
+  if (axis < 0) return false;
+  t = enter;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = side;
+  return true;
+}
+
+GroundHit CastWheelRay(Physics::State& s, const btVector3& from, const btVector3& to, const PhysicsRecord* own,
+                       LayerMask mask) {
+  Candidates candidates;
+  btVector3 dir = (to - from).normalized();
+  for (int i = 0; i < 3; ++i) candidates.m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+  for (int i = 0; i < 3; ++i) candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0;
+  candidates.m_lambda_max = dir.dot(to - from);
+  s.broadphase.rayTest(from, to, candidates);
+  GroundHit best;
+  for (const btCollisionObject* o : candidates.found) {
+    const auto* r = Physics::State::RecordOf(o);
+    if (!r || r == own || r->trigger() || !(mask & LayerBit(r->owner->layer() & 31)) || !r->compound) continue;
+    const btCompoundShape& compound = *r->compound;
+    for (int c = 0; c < compound.getNumChildShapes(); ++c) {
+      const btCollisionShape* shape = compound.getChildShape(c);
+      const btTransform pose = o->getWorldTransform() * compound.getChildTransform(c);
+      float t = 1;
+      btVector3 n;
+      if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btTransform inv = pose.inverse();
+        const btVector3 a = inv * from, b = inv * to;
+        if (!RayBox(a, b - a, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n)) continue;
+        n = pose.getBasis() * n;
+      } else {
+        btCollisionWorld::ClosestRayResultCallback one(from, to);
+        one.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(o),
+                                        shape, pose, one);
+        if (!one.hasHit()) continue;
+        t = one.m_closestHitFraction, n = one.m_hitNormalWorld;
+      }
+      if (t < best.fraction) best = {o, r->colliders.size() > 1 ? c : 0, t, n};
+    }
+  }
+  return best;
+}
 
 // Grip as a fraction of the load: the extremum's while the slip is within it.
 float Grip(const WheelFrictionCurve& c, float slip) {
@@ -102,31 +175,31 @@ void WheelCollider::PhysicsUpdate(float step) {
   const Vec3 bottom = top - up * (travel + r);
 
   Physics& physics = Physics::Of(world());
-  WheelRay ray(ToBt(top), ToBt(bottom), record, physics.CollisionMaskOf(body->object().layer()));
-  physics.s_->world.rayTest(ToBt(top), ToBt(bottom), ray);
-  grounded_ = ray.hasHit();
+  const GroundHit ray =
+      CastWheelRay(*physics.s_, ToBt(top), ToBt(bottom), record, physics.CollisionMaskOf(body->object().layer()));
+  grounded_ = ray.object != nullptr;
   if (!grounded_) {
     compression_ = 0;
     hit_ = WheelHit{};
     return;
   }
 
-  const float distance = ray.m_closestHitFraction * (travel + r);
+  const float distance = ray.fraction * (travel + r);
   compression_ = std::clamp(travel + r - distance, 0.0f, travel);
   const float overshoot = std::max(r - distance, 0.0f);  // pressed past the end of travel
-  Vec3 n = FromBt(ray.m_hitNormalWorld);
+  Vec3 n = FromBt(ray.normal);
   n = glm::length(n) > 1e-6f ? glm::normalize(n) : up;
   if (glm::dot(n, up) < 0) n = -n;
   const Quat steered = rot * glm::angleAxis(glm::radians(steerAngle_), kUp);
   Vec3 fwd = steered * kForward;
   fwd -= n * glm::dot(fwd, n);
   fwd = glm::length(fwd) > 1e-6f ? glm::normalize(fwd) : glm::normalize(glm::cross(steered * kRight, n));
-  hit_.point = FromBt(ray.m_hitPointWorld);
+  hit_.point = top - up * distance;
   hit_.normal = n;
   hit_.forwardDir = fwd;
   hit_.sidewaysDir = glm::cross(n, fwd);
-  const auto* ground = Physics::State::RecordOf(ray.m_collisionObject);
-  hit_.collider = ground ? ground->ColliderAt(0) : nullptr;
+  const auto* ground = Physics::State::RecordOf(ray.object);
+  hit_.collider = ground ? ground->ColliderAt(ray.child) : nullptr;
   forcePoint_ = hit_.point + n * forceAppPointDistance;
 
   // Spring and damper along the ground's normal, never pulling.
@@ -161,7 +234,26 @@ void WheelCollider::PhysicsUpdate(float step) {
   const float forwardSlip = (angularVelocity_ * r - along) / std::max(std::fabs(along), kSlipSpeedFloor);
   const float sideSlip = glm::dot(v, hit_.sidewaysDir);
   forwardLimit_ = load_ * Grip(forwardFriction, forwardSlip);
-  sideLimit_ = load_ * Grip(sidewaysFriction, sideSlip);
+  sideLimit_ = load_ * std::max(sidewaysFriction.extremumValue * sidewaysFriction.stiffness, 0.0f);
+  sideHold_ = std::fabs(along) < kHoldSpeed && std::fabs(sideSlip) < kHoldSlip;
+}
+
+// Sideways the tyre is elastic: its grip grows with the slip up to the extremum and falls
+// beyond it, so a larger extremum slip is a looser tyre. Nearly at rest it holds outright.
+float WheelCollider::SideImpulse(float slip, float inverseMass) const {
+  const float before = sideImpulse_;
+  if (sideHold_) return std::clamp(before - slip / inverseMass, -sideLimit_, sideLimit_);
+  const WheelFrictionCurve& c = sidewaysFriction;
+  const float knee = std::max(c.extremumSlip, 1e-3f);
+  const float stiffness = sideLimit_ / knee;  // N s of impulse per m/s of slip
+  // The impulse that leaves a slip it is in proportion to, found in one go (stable for any
+  // stiffness).
+  const float elastic = before - (stiffness * slip + before) / (1 + stiffness * inverseMass);
+  if (std::fabs(elastic) <= sideLimit_) return elastic;
+  // Past the extremum: the curve's grip at the slip that the peak would leave.
+  const float rest = slip + inverseMass * (-std::copysign(sideLimit_, slip) - before);
+  const float grip = load_ * std::max(c.Evaluate(std::max(std::fabs(rest), knee)), 0.0f);
+  return -std::copysign(grip, slip);
 }
 
 void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, float step) {
@@ -171,8 +263,6 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
   const Vec3 linearFactor = FromBt(rb->getLinearFactor());
   const btMatrix3x3& invInertia = rb->getInvInertiaTensorWorld();
   const Vec3 com = FromBt(rb->getCenterOfMassPosition());
-  // Gravity joins the velocity the tyres work on, so they hold a body on a slope rather than
-  // let each step's pull slip away downhill.
   const Vec3 gravity = FromBt(rb->getGravity()) * linearFactor * step;
   Vec3 v = FromBt(rb->getLinearVelocity()) + gravity;
   Vec3 w = FromBt(rb->getAngularVelocity());
@@ -205,20 +295,34 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
     k.groundVelocity = wc.groundVelocity_;
   }
 
+  // The brake holds the wheel still, with at most its torque. While the tyre grips the wheel
+  // carries the body's share of mass, and the brake first works against both; the passes then
+  // take back what a skidding tyre leaves the brake too much of, so a locked wheel ends still.
+  for (std::size_t i = 0; i < count; ++i) {
+    WheelCollider& wc = *wheels[i];
+    const Work& k = work[i];
+    const bool gripping = wc.grounded_ && !wc.skidding_ && k.kForward > 0;
+    const float braking = gripping ? k.inertia + k.r * k.r / k.kForward : k.inertia;
+    const float limit = wc.brakeTorque_ * step;
+    wc.brakeImpulse_ = std::clamp(-wc.angularVelocity_ * braking, -limit, limit);
+    wc.angularVelocity_ += wc.brakeImpulse_ / k.inertia;
+  }
+  auto brake = [&](WheelCollider& wc, const Work& k) {
+    const float limit = wc.brakeTorque_ * step;
+    const float before = wc.brakeImpulse_;
+    wc.brakeImpulse_ = std::clamp(before - wc.angularVelocity_ * k.inertia, -limit, limit);
+    wc.angularVelocity_ += (wc.brakeImpulse_ - before) / k.inertia;
+  };
+
   for (int pass = 0; pass < kPasses; ++pass) {
     for (std::size_t i = 0; i < count; ++i) {
       WheelCollider& wc = *wheels[i];
       const Work& k = work[i];
       float& spin = wc.angularVelocity_;
-      // The brake holds the wheel still, with at most its torque. While the tyre grips, the
-      // wheel carries the body's mass, and the brake works against both.
-      const bool gripping = wc.grounded_ && std::fabs(wc.forwardImpulse_) < wc.forwardLimit_ && k.kForward > 0;
-      const float braking = gripping ? k.inertia + k.r * k.r / k.kForward : k.inertia;
-      const float brakeLimit = wc.brakeTorque_ * step;
-      const float brakeBefore = wc.brakeImpulse_;
-      wc.brakeImpulse_ = std::clamp(brakeBefore - spin * braking, -brakeLimit, brakeLimit);
-      spin += (wc.brakeImpulse_ - brakeBefore) / k.inertia;
-      if (!wc.grounded_) continue;
+      if (!wc.grounded_) {
+        brake(wc, k);
+        continue;
+      }
 
       const Vec3 p = wc.forcePoint_;
       const Vec3 fwd = wc.hit_.forwardDir, side = wc.hit_.sidewaysDir;
@@ -230,7 +334,7 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
       // Sideways: the patch does not slide.
       const float sideSlip = glm::dot(velocityAt(p) - k.groundVelocity, side);
       const float sideBefore = wc.sideImpulse_;
-      float sideways = k.kSide > 0 ? std::clamp(sideBefore - sideSlip / k.kSide, -wc.sideLimit_, wc.sideLimit_) : 0;
+      float sideways = k.kSide > 0 ? wc.SideImpulse(sideSlip, k.kSide) : 0;
       // Together within the friction ellipse.
       if (wc.forwardLimit_ > 0 && wc.sideLimit_ > 0) {
         const float a = forward / wc.forwardLimit_, b = sideways / wc.sideLimit_;
@@ -244,8 +348,12 @@ void WheelCollider::SolveTyres(WheelCollider* const* wheels, std::size_t count, 
       spin -= (forward - forwardBefore) * k.r / k.inertia;
       wc.forwardImpulse_ = forward;
       wc.sideImpulse_ = sideways;
+      brake(wc, k);
     }
   }
+  for (std::size_t i = 0; i < count; ++i)
+    wheels[i]->skidding_ =
+        wheels[i]->grounded_ && std::fabs(wheels[i]->forwardImpulse_) >= 0.999f * wheels[i]->forwardLimit_;
 
   for (std::size_t i = 0; i < count; ++i) {
     WheelCollider& wc = *wheels[i];

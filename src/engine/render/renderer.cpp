@@ -155,6 +155,13 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   for (MeshRenderer* m : r.renderers)
     if (IsSeeThrough(*m)) r.seeThrough.push_back(m);
   std::erase_if(r.renderers, [](MeshRenderer* m) { return IsSeeThrough(*m); });
+  r.particleSystems.clear(), r.trails.clear(), r.lines.clear();
+  for (const ParticleSystem* p : world.FindComponents<ParticleSystem>())
+    if (p->enabled() && !p->particles().empty()) r.particleSystems.push_back(p);
+  for (const TrailRenderer* t : world.FindComponents<TrailRenderer>())
+    if (t->enabled() && t->points().size() > 1) r.trails.push_back(t);
+  for (const LineRenderer* l : world.FindComponents<LineRenderer>())
+    if (l->enabled() && l->positionCount() > 1) r.lines.push_back(l);
 
   // The picture's size: the first camera's target, else the window's, else a default.
   int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
@@ -190,12 +197,15 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
       shadowMode = look.sun->shadows == LightShadows::Soft && r.settings.softShadows ? 2 : 1;
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
+    r.DrawRibbons(v, look);
     r.DrawWorldUi(v, worldUi);
     r.DrawSeeThrough(v, look, shadowMode);
+    r.DrawParticles(v, look);
     ++r.stats.cameras;
     last = v;
   }
-  r.PostProcess(last, look.environment, r.settings.postEffects, world.time());
+  const Color zenith = cameras.empty() ? Color{0, 0, 0, 1} : cameras[0]->clearColor;
+  r.PostProcess(last, look.environment, r.settings.postEffects, world.time(), zenith);
   if (ui) r.DrawUi(*ui);
   r.Present(windowWidth, windowHeight);
 }

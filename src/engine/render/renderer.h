@@ -29,6 +29,8 @@ struct FrameStats {
   int canvases = 0;       // world canvases drawn by the cameras
   int lamps = 0;          // point lights lighting the last camera's view
   long triangles = 0;     // drawn by the cameras, shadows not counted
+  int particles = 0;      // drawn by the cameras
+  int ribbons = 0;        // trail ribbons and lines drawn by the cameras
 };
 
 class Renderer {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/components.h"
+#include "engine/graphics/effects.h"
 #include "engine/graphics/quality.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -66,6 +67,28 @@ struct WorldUiVertex {
   Color color;
 };
 
+// Particles and ribbons (trails, lines), built on the CPU each frame (effects_pass.cpp). The
+// colour is final but for the haze: lit, tinted, faded.
+struct EffectVertex {
+  Vec3 position;  // world space
+  Vec2 uv;        // -1 to 1 across a particle, for its soft disc; 0 on ribbons
+  Color color;
+};
+
+// One kind of effect's vertices for a frame, uploaded in one go.
+struct EffectBatch {
+  VertexArray vao;
+  Buffer vertexBuffer, indexBuffer;
+  std::vector<EffectVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
+  // Uploads and draws with the bound program; makes its GL names on first use.
+  void Draw();
+};
+
 // This frame's world canvases as one list (world_ui_pass.cpp).
 struct WorldUiList {
   struct Piece {
@@ -99,6 +122,9 @@ struct FrameLook {
   const graphics::Environment* environment = nullptr;
 };
 
+// Whether the frame's full-screen pass paints the sky: where the haze has a reach.
+inline bool PaintsSky(const graphics::Environment* env) { return env && env->fogEnd > env->fogStart; }
+
 inline bool IsSeeThrough(const graphics::MeshRenderer& m) { return m.material && m.material->transparent; }
 
 struct Renderer::Impl {
@@ -118,6 +144,11 @@ struct Renderer::Impl {
   Buffer worldUiVertices, worldUiIndices;
   VertexArray worldUiVao;
   WorldUiList worldUi;
+  Program effectProgram;  // made when first needed
+  EffectBatch particleBatch, ribbonBatch;
+  std::vector<const graphics::ParticleSystem*> particleSystems;  // this frame's
+  std::vector<const graphics::TrailRenderer*> trails;
+  std::vector<const graphics::LineRenderer*> lines;
   Target scene, final;
   // The map the meshes read, and the settled casters' map that it starts from each frame.
   DepthMap shadowMap, settledMap;
@@ -144,10 +175,18 @@ struct Renderer::Impl {
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
   // see_through_pass.cpp: after the meshes and world canvases, with the meshes' shadow mode.
   void DrawSeeThrough(const View& view, const FrameLook& look, int shadowMode);
+  // effects_pass.cpp: ribbons right after the opaque meshes, as they lie on them; particles
+  // after everything else of the view, back to front. Both blend and write no depth.
+  void DrawRibbons(const View& view, const FrameLook& look);
+  void DrawParticles(const View& view, const FrameLook& look);
+  // particles: their alpha takes from the picture's what they cover, for the sky (see the post
+  // pass); elsewhere the picture's alpha stays whole.
+  void UseEffectProgram(const View& view, const FrameLook& look, bool particles);
   // screen_pass.cpp
   // The sky's fade into the haze and the rain always; occlusion and grading only where effects
   // are allowed. time: the world's, in seconds, for what moves.
-  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time);
+  // zenith: the clear colour the sky was cleared to.
+  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time, Color zenith);
   void DrawUi(const graphics::UiDrawList& list);
   // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
   // meshes.

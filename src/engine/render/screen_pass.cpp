@@ -13,10 +13,10 @@ namespace engine::render {
 
 using namespace graphics;
 
-void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time) {
+void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time, Color zenith) {
   const bool grade = effects && env && env->colorGrading;
   const bool occlude = effects && env && env->ambientOcclusion && v.camera;
-  const bool sky = env && env->fogEnd > env->fogStart && v.camera;
+  const bool sky = PaintsSky(env) && v.camera;
   const bool rain = env && env->rain > 0;
   if (!grade && !occlude && !sky && !rain) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
@@ -59,6 +59,7 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
   glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
+  glUniform3f(At(post, "u_zenith"), zenith.r, zenith.g, zenith.b);
   glUniform1f(At(post, "u_rain"), std::clamp(env->rain, 0.0f, 1.0f));
   glUniform1f(At(post, "u_time"), static_cast<float>(std::fmod(time, 3600.0)));
   glUniform1f(At(post, "u_aspect"), static_cast<float>(final.width) / static_cast<float>(std::max(final.height, 1)));

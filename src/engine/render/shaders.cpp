@@ -165,6 +165,7 @@ uniform float u_radius;
 uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
 uniform vec3 u_horizon;         // the haze's colour
+uniform vec3 u_zenith;          // the first camera's clear colour
 uniform float u_rain;           // 0 to 1
 uniform float u_time;           // seconds, for the rain's fall
 uniform float u_aspect;         // width / height
@@ -218,7 +219,12 @@ void main() {
   float depth = texture(u_depth, v_uv).r;
   float open = step(1.0, depth);  // 1 where nothing was drawn: the sky
 #if SKY
-  c = mix(c, Sky(c), open);
+  // Smoke blended over the open sky leaves in the picture's alpha how much of the clear colour
+  // still shows through it (1 where nothing was): only that share turns into the sky, so that
+  // smoke against the horizon is not washed into its haze. Without smoke it is as before.
+  float through = texture(u_color, v_uv).a;
+  vec3 behindSmoke = c + (Sky(u_zenith) - u_zenith) * through;
+  c = mix(c, mix(behindSmoke, Sky(c), step(0.999, through)), open);
 #endif
 #if OCCLUSION
   // The sky has no creases; its pairs would read the far plane.
@@ -279,6 +285,39 @@ in vec4 v_color;
 out vec4 o_color;
 // Vertices with negative coordinates are plain colour, in a batch that has a picture too.
 void main() { o_color = u_textured == 1 && v_uv.x >= 0.0 ? texture(u_image, v_uv) * v_color : v_color; }
+)";
+
+// Particles and ribbons, lit and tinted on the CPU; only the haze is added here, as on the
+// meshes, so that far smoke fades with what stands behind it.
+const char* const kEffectVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform mat4 u_view;
+uniform vec3 u_fogColor;  // as seen
+uniform vec2 u_fog;       // start, 1 / (end - start); 0 in y for none
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  float haze = clamp((length((u_view * vec4(a_position, 1.0)).xyz) - u_fog.x) * u_fog.y, 0.0, 1.0);
+  v_color = vec4(mix(a_color.rgb, u_fogColor, haze * haze * (3.0 - 2.0 * haze)), a_color.a);
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+// A particle's uv runs from -1 to 1 across its quad: opaque at the centre, fading to nothing
+// at the rim and beyond, so the quad's corners never show. Ribbons carry uv 0: solid.
+const char* const kEffectFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  float soft = clamp(1.0 - dot(v_uv, v_uv), 0.0, 1.0);
+  o_color = vec4(v_color.rgb, v_color.a * soft * soft);
+}
 )";
 
 }  // namespace engine::render::shaders

@@ -11,4 +11,6 @@ extern const char* const kPostFragment;
 extern const char* const kUiVertex;
 extern const char* const kWorldUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kEffectVertex;
+extern const char* const kEffectFragment;
 }  // namespace engine::render::shaders

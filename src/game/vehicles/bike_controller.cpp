@@ -40,7 +40,7 @@ void BikeController::OnStart() {
   sound = GetComponent<audio::AudioSource>();
   inputs = GetComponent<Input_Manager>();
   nitrousScript = GetComponent<NitrousManager>();
-  crashActions_ = FindVehicleActions();
+  vehicleActions = GetComponent<Korvani::VehicleActions>();
   if (safeWheelies) {
     rearRayPos->transform().SetPosition(wheels.at(0)->transform().position());
     frontRayPos->transform().SetPosition(wheels.at(1)->transform().position());
@@ -147,18 +147,10 @@ void BikeController::ResetBike() {
   isCrashed = false;
 }
 
-// Found and called through the type's schema, by name, as a scene's event would.
-engine::Component* BikeController::FindVehicleActions() const {
-  for (const auto& c : object().components())
-    for (const engine::TypeInfo* t = &c->Type(); t; t = t->base)
-      if (t->name == "VehicleActions") return c.get();
-  return nullptr;
-}
-
 void BikeController::CallCrash() {
-  if (!crashActions_ || !static_cast<Korvani::VehicleActions*>(crashActions_.get())->crashFunction) return;
+  if (!vehicleActions || !vehicleActions->crashFunction) return;
   ++crashCalls;
-  crashActions_->Type().Call(*crashActions_, "InvokeCrash", {});
+  vehicleActions->InvokeCrash();
 }
 
 void BikeController::OnTriggerEnter(engine::Collider& other) {

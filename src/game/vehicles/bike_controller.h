@@ -181,7 +181,6 @@ class BikeController : public engine::Component {
   void CutMotorTorque();
   // InvokeCrash on the bike's vehicle actions, when it has them with crashFunction on.
   void CallCrash();
-  engine::Component* FindVehicleActions() const;
   // Frame steps.
   void SpinWheelMeshes();
   void Stoppie();
@@ -199,7 +198,6 @@ class BikeController : public engine::Component {
   void DriveTorque();
   void ApplyForces();
   engine::RoutineId fade_;
-  engine::Ref<engine::Component> crashActions_;  // the VehicleActions on the bike's object
 };
 
 // The nitrous boost: tanks of boost time, burnt while LeftAlt is held, refilled while not.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/register.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/register.h"
 #include "physics_fixture.h"
@@ -115,6 +116,41 @@ TEST(PhysicsContent, BodySettingsTakeEffectWithoutACall) {
   const float y = o.transform().position().y;
   RunFor(world, 0.5f);
   EXPECT_EQ(o.transform().position().y, y);
+}
+
+TEST(PhysicsContent, WheelsLoadByFieldNameAndCarryTheirBody) {
+  Built b;
+  engine::Physics::Of(b.world);
+  testphysics::Box(b.world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto wheel = [](const char* name, const char* x, const char* z) {
+    return Map({{"name", name},
+                {"position", List({x, "0", z})},
+                {"components",
+                 List({Map({{"WheelCollider", Map({{"radius", "0.3"},
+                                                   {"suspensionSpring", Map({{"spring", "20000"}, {"damper", "2000"}})},
+                                                   {"sidewaysFriction", Map({{"extremumSlip", "0.3"}})}})}})})}});
+  };
+  engine::SceneObject* cart = b.Load(Map({
+      {"name", "Cart"},
+      {"position", List({"0", "0.6", "0"})},
+      {"components", List({Map({{"Rigidbody", Map({{"mass", "400"}})}})})},
+      {"children",
+       List({Map({{"name", "Shell"},
+                  {"position", List({"0", "0.4", "0"})},
+                  {"components", List({Map({{"BoxCollider", Map({{"size", List({"1.4", "0.4", "2.4"})}})}})})}}),
+             wheel("FL", "-0.6", "0.9"), wheel("FR", "0.6", "0.9"), wheel("RL", "-0.6", "-0.9"),
+             wheel("RR", "0.6", "-0.9")})},
+  }));
+  ASSERT_FALSE(b.diagnostics.HasErrors()) << b.diagnostics.Text();
+  auto* w = b.world.Find("Cart/FL")->GetComponent<engine::WheelCollider>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(w->radius, 0.3f);
+  EXPECT_FLOAT_EQ(w->suspensionSpring.spring, 20000);
+  EXPECT_FLOAT_EQ(w->sidewaysFriction.extremumSlip, 0.3f);
+  EXPECT_FLOAT_EQ(w->sidewaysFriction.asymptoteSlip, 0.5f) << "unset members keep their defaults";
+  RunFor(b.world, 2);
+  EXPECT_TRUE(w->isGrounded());
+  EXPECT_GT(cart->transform().position().y, 0.2f) << "on its wheels, not its shell";
 }
 
 }  // namespace

@@ -141,4 +141,29 @@ TEST(PhysicsReports, ChildCollidersMoveWithTheirParentsBody) {
   EXPECT_EQ(hit->rigidbody, &body);
 }
 
+TEST(PhysicsReports, ABodysZeroSizeRootBoxStillSetsOffATrigger) {
+  // A vehicle's root box shrunk to nothing at start-up, its real shape on a child, or nothing else.
+  for (bool withShell : {false, true}) {
+    World world;
+    auto& zone = Box(world, "Zone", {0, 0, 0}, {2, 2, 2});
+    zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    auto& zoneLog = zone.AddComponent<Listener>();
+    auto& cart = Box(world, "Cart", {-4, 0, 0}, {0, 0, 0});
+    if (withShell) {
+      auto& shell = world.CreateObject("Shell", &cart.transform());
+      shell.transform().SetLocalPosition({0, 3, 0});  // passes above the zone
+      shell.AddComponent<engine::BoxCollider>().size = {1, 1, 1};
+    }
+    auto& body = cart.AddComponent<Rigidbody>();
+    body.useGravity = false, body.ApplySettings();
+    body.SetVelocity({4, 0, 0});
+    RunFor(world, 0.5f);
+    EXPECT_EQ(zoneLog.Count("TriggerEnter"), 0) << withShell;
+    RunFor(world, 1);  // the point reaches the zone at 0.75 s
+    EXPECT_EQ(zoneLog.Count("TriggerEnter"), 1) << withShell;
+    ASSERT_NE(zoneLog.First("TriggerEnter"), nullptr);
+    EXPECT_EQ(zoneLog.First("TriggerEnter")->other, "Cart") << withShell;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Refuelling from the hotbar: the manager's operation and the "Refill Fuel" node that calls it.
 
 #include "../inventory/hotbar_fixture.h"
-#include "../vehicles/vehicle_rig.h"
+#include "../vehicles/driving_rig.h"
 #include "game/nodes/gameplay/vehicle_nodes.h"
 #include "kits/scripting/actions.h"
 
@@ -13,8 +13,8 @@ class Refuel : public hotbartest::Hotbar {
  protected:
   void SetUp() override {
     Start();
-    car = std::make_unique<vehicletest::CarRig>(world, "Car", engine::Vec3{0, 5, 0});
-    bike = std::make_unique<vehicletest::BikeRig>(world, "Bike", engine::Vec3{6, 5, 0});
+    car = std::make_unique<drivingtest::CarRig>(world, "Car", engine::Vec3{0, 5, 0});
+    bike = std::make_unique<drivingtest::BikeRig>(world, "Bike", engine::Vec3{6, 5, 0});
     auto& done = world.CreateObject("Refuelled");
     completed = &done.AddComponent<scripting::Actions>();
     hotbartest::Add<Note>(completed->instructions, "refuelled");
@@ -22,8 +22,8 @@ class Refuel : public hotbartest::Hotbar {
   }
   std::size_t Notices() const { return manager->notifInGameParent->childCount(); }
 
-  std::unique_ptr<vehicletest::CarRig> car;
-  std::unique_ptr<vehicletest::BikeRig> bike;
+  std::unique_ptr<drivingtest::CarRig> car;
+  std::unique_ptr<drivingtest::BikeRig> bike;
   scripting::Actions* completed = nullptr;
 };
 

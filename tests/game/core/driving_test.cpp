@@ -1,6 +1,6 @@
 // Walking and driving: getting in and out, the crash exit, the gauges and the route line's start.
 
-#include "../vehicles/vehicle_rig.h"
+#include "../vehicles/driving_rig.h"
 #include "engine/graphics/components.h"
 #include "engine/graphics/effects.h"
 #include "game/inventory/interacted_object.h"
@@ -10,9 +10,9 @@
 namespace {
 
 using Korvani::GameManager;
-using vehicletest::Add;
-using vehicletest::Driving;
-using vehicletest::Journal;
+using drivingtest::Add;
+using drivingtest::Driving;
+using drivingtest::Journal;
 using Strings = std::vector<std::string>;
 
 TEST(SpeedText, IsTheAbsoluteSpeedRoundedHalfToEven) {

@@ -7,14 +7,14 @@
 #include "game/economy/player_data.h"
 #include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/data_folder.h"
-#include "vehicle_rig.h"
+#include "driving_rig.h"
 
 namespace {
 
 using Gold = Korvani::Currency::CurrencyType;
 using hubtest::Mode;
 
-class Pump : public vehicletest::Driving {
+class Pump : public drivingtest::Driving {
  protected:
   Pump() { std::filesystem::remove_all(save::DataFolder()); }
 
@@ -23,7 +23,7 @@ class Pump : public vehicletest::Driving {
     auto& managers = *world.Find("/Managers");
     wallet = &managers.AddComponent<Korvani::Currency>();
     managers.AddComponent<Korvani::PlayerData>();
-    auto& volume = vehicletest::StaticBox(world, "Pump", kAway, {6, 4, 8});
+    auto& volume = drivingtest::StaticBox(world, "Pump", kAway, {6, 4, 8});
     volume.GetComponent<engine::BoxCollider>()->isTrigger = true;
     pump = &volume.AddComponent<Korvani::VehicleFuelRefill>();
     car.car->fuelMax = 40;
@@ -113,7 +113,7 @@ TEST_F(Pump, LeavingBeforeTheDelayChargesNothingAndAVehicleWithoutFuelIsLeftAlon
 
 // Against the scene rule of one tagged collider a vehicle: each fills the one remembered car.
 TEST_F(Pump, TwoTaggedCollidersFillTwiceAsFastAndOnlyTheFirstChargeCounts) {
-  auto& bumper = vehicletest::Child(world, *car.root, "Bumper", {0, 0.5f, 2.2f});
+  auto& bumper = drivingtest::Child(world, *car.root, "Bumper", {0, 0.5f, 2.2f});
   bumper.SetTag("Vehicle");
   bumper.AddComponent<engine::BoxCollider>().size = {1.8f, 0.3f, 0.2f};
   wallet->SetData(Gold::Gold, 1000);

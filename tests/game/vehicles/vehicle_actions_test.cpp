@@ -9,16 +9,16 @@
 #include "game/pedestrians/ai_interface.h"
 #include "game/shops/shop.h"
 #include "game/vehicles/vehicle_camera.h"
-#include "vehicle_rig.h"
+#include "driving_rig.h"
 
 namespace {
 
 using engine::Vec3;
-using vehicletest::Add;
-using vehicletest::BikeRig;
-using vehicletest::Driving;
-using vehicletest::Journal;
-using vehicletest::ProbeActions;
+using drivingtest::Add;
+using drivingtest::BikeRig;
+using drivingtest::Driving;
+using drivingtest::Journal;
+using drivingtest::ProbeActions;
 using Strings = std::vector<std::string>;
 
 bool Heard(const std::string& tag) { return std::find(Journal().begin(), Journal().end(), tag) != Journal().end(); }
@@ -38,7 +38,7 @@ class Actions : public Driving {
 };
 
 TEST_F(Actions, StartAddsAPointSizedProbeOnTheRootAndFindsTheSeatInTheChildren) {
-  auto& seat = vehicletest::Child(world, *car.root, "Seat");
+  auto& seat = drivingtest::Child(world, *car.root, "Seat");
   auto& point = seat.AddComponent<Korvani::AIDestination>();
   auto& bodiless = world.CreateObject("Cart");
   bodiless.AddComponent<Korvani::VehicleActions>();
@@ -161,7 +161,7 @@ TEST_F(Actions, ContactsRightAfterACrashAndContactsOnFootDoNothing) {
 
 // The body's speed is read after the contact: a crate (unlike a wall) leaves the car most of it.
 TEST_F(Actions, ACarDrivenIntoACrateCrashes) {
-  auto& crate = vehicletest::StaticBox(world, "Crate", {0, 0.5f, 6}, {1, 1, 1});
+  auto& crate = drivingtest::StaticBox(world, "Crate", {0, 0.5f, 6}, {1, 1, 1});
   crate.AddComponent<engine::Rigidbody>().mass = 20;
   car.actions->crashFunction = true;
   car.actions->velocity = 2;
@@ -194,7 +194,7 @@ TEST_F(Actions, OnlyTheDrivenVehicleEndsTheDrive) {
 }
 
 TEST_F(Actions, TheMotorbikesCrashTagEndsItsArmedDrive) {
-  auto& cone = vehicletest::StaticBox(world, "Cone", {40, 1, 40}, {1, 2, 1});
+  auto& cone = drivingtest::StaticBox(world, "Cone", {40, 1, 40}, {1, 2, 1});
   cone.SetTag("Obstacle");
   cone.GetComponent<engine::BoxCollider>()->isTrigger = true;
   bike.bike->crashTag = {"Obstacle"};

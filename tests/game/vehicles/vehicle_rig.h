@@ -1,149 +1,136 @@
 #pragma once
-// The hub with a floor, a car and a motorbike built as a scene would build them (body colliders
-// on children, the controller, the vehicle actions and the wheels), and the HUD parts that
-// driving switches: the two control panels, the hotbar, the gauges and a vehicle-control
-// object whose actions run for every vehicle. Lists write what ran to the journal.
+// Small rigs for the vehicle controllers: a flat floor, a small taxi on four wheels and a
+// scooter on two, built in code and stepped by a fixed clock. The controllers keep their
+// defaults; the rigs' values (mass, torque multiplier, springs, drag) are what give the feel.
+
+#include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
-#include "../inventory/interaction_fixture.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/text/label.h"
-#include "engine/ui/image.h"
+#include "engine/scene/world.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/car_controller.h"
-#include "game/vehicles/vehicle_actions.h"
 
 namespace vehicletest {
 
 using engine::SceneObject;
 using engine::Vec3;
-using engine::World;
-using interactiontest::Add;
-using interactiontest::Journal;
 
-inline SceneObject& Child(World& w, SceneObject& parent, const std::string& name, Vec3 at = Vec3(0)) {
-  auto& o = w.CreateObject(name, &parent.transform());
-  o.transform().SetLocalPosition(at);
-  return o;
-}
-
-inline SceneObject& StaticBox(World& w, const std::string& name, Vec3 at, Vec3 size) {
-  auto& o = w.CreateObject(name);
-  o.transform().SetPosition(at);
-  o.AddComponent<engine::BoxCollider>().size = size;
-  return o;
-}
-
-// The vehicle actions with their contact report open to the tests, which hand it contacts of
-// an exactly known body speed.
-class ProbeActions : public Korvani::VehicleActions {
- public:
-  using VehicleActions::OnCollisionEnter;
-};
-
-// A 1000 kg car on four wheels of 0.35 m, a tank of 10 with 8 left.
-struct CarRig {
-  SceneObject* root = nullptr;
-  engine::Rigidbody* body = nullptr;
-  VantorCarController* car = nullptr;
-  ProbeActions* actions = nullptr;
-
-  CarRig(World& w, const std::string& name, Vec3 at) {
-    root = &w.CreateObject(name);
-    root->SetTag("Vehicle");
-    root->transform().SetPosition(at);
-    body = &root->AddComponent<engine::Rigidbody>();
-    body->mass = 1000;
-    Child(w, *root, "Shell", {0, 0.5f, 0}).AddComponent<engine::BoxCollider>().size = {1.8f, 0.7f, 4.2f};
-    car = &root->AddComponent<VantorCarController>();
-    car->carEngineSound = &Child(w, *root, "Engine").AddComponent<audio::AudioSource>();
-    car->tireScreechSound = &Child(w, *root, "Screech").AddComponent<audio::AudioSource>();
-    const Vec3 places[4] = {{-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
-    engine::Ref<engine::WheelCollider>* colliders[4] = {&car->frontLeftCollider, &car->frontRightCollider,
-                                                        &car->rearLeftCollider, &car->rearRightCollider};
-    engine::Ref<SceneObject>* meshes[4] = {&car->frontLeftMesh, &car->frontRightMesh, &car->rearLeftMesh,
-                                           &car->rearRightMesh};
-    for (int i = 0; i < 4; ++i) {
-      auto& wheel = Child(w, *root, "Wheel" + std::to_string(i), places[i]);
-      *colliders[i] = &wheel.AddComponent<engine::WheelCollider>();
-      *meshes[i] = &Child(w, *root, "WheelMesh" + std::to_string(i), places[i]);
-    }
-    car->fuel = true;
-    car->fuelMax = 10;
-    car->fuelCurrent = 8;
-    car->fuelDecreaseSpeed = 1e6f;  // burns next to nothing while the tests drive
-    actions = &root->AddComponent<ProbeActions>();
-  }
-};
-
-// A 200 kg scooter on two wheels, a tank of 4 with 1 left.
-struct BikeRig {
-  SceneObject* root = nullptr;
-  engine::Rigidbody* body = nullptr;
-  Tarsel::BikeController* bike = nullptr;
-  ProbeActions* actions = nullptr;
-
-  BikeRig(World& w, const std::string& name, Vec3 at) {
-    root = &w.CreateObject(name);
-    root->SetTag("Vehicle");
-    root->transform().SetPosition(at);
-    body = &root->AddComponent<engine::Rigidbody>();
-    body->mass = 200;
-    Child(w, *root, "Frame", {0, 0.6f, 0}).AddComponent<engine::BoxCollider>().size = {0.4f, 0.8f, 1.8f};
-    root->AddComponent<audio::AudioSource>();
-    root->AddComponent<Tarsel::Input_Manager>();
-    bike = &root->AddComponent<Tarsel::BikeController>();
-    for (float z : {-0.65f, 0.65f}) {
-      auto& wheel = Child(w, *root, z < 0 ? "Rear" : "Front", {0, 0, z});
-      bike->wheelColliders.emplace_back(&wheel.AddComponent<engine::WheelCollider>());
-      bike->wheels.emplace_back(&Child(w, *root, z < 0 ? "RearMesh" : "FrontMesh", {0, 0, z}));
-    }
-    bike->forkPivot = &Child(w, *root, "Fork", {0, 0.8f, 0.5f});
-    bike->fuel = true;
-    bike->fuelMax = 4;
-    bike->fuelCurrent = 1;
-    bike->fuelDecreaseSpeed = 1e6f;
-    actions = &root->AddComponent<ProbeActions>();
-  }
-};
-
-class Driving : public interactiontest::Interaction {
+class VehicleWorld : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Interaction::SetUp();
-    StaticBox(world, "Floor", {0, -0.5f, 0}, {400, 1, 400});
-    manager->panelMobileControl = &world.CreateObject("Walking");
-    manager->panelVehicleControl = &world.CreateObject("DrivingControls");
-    manager->panelInventory = &world.CreateObject("Hotbar");
-    manager->vehiclesIndicator = &world.CreateObject("Gauges");
-    manager->fuelIndicator = &manager->vehiclesIndicator->AddComponent<engine::ui::Image>();
-    manager->speedIndicator = &world.CreateObject("Speed").AddComponent<engine::text::Label>();
-    auto& control = world.CreateObject("VehicleControl");
-    common = &control.AddComponent<Korvani::VehicleActions>();
-    Add(common->onUseActions, "common use");
-    Add(common->onExitActions, "common exit");
-    manager->vehicleController = &control;
-    manager->player = &world.CreateObject("Player");
+  VehicleWorld() {
+    world.MakeCurrent();
+    auto& floor = world.CreateObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>().size = {600, 1, 600};
   }
 
-  // The controls, hotbar and gauges as on foot (true) or driving (false).
-  void ExpectOnFoot(bool onFoot) {
-    EXPECT_EQ(manager->isDriving, !onFoot);
-    EXPECT_EQ(manager->panelMobileControl->activeSelf(), onFoot);
-    EXPECT_EQ(manager->panelVehicleControl->activeSelf(), !onFoot);
-    EXPECT_EQ(manager->panelInventory->activeSelf(), onFoot);
-    EXPECT_EQ(manager->lockInteract, !onFoot);
+  SceneObject& Child(SceneObject& parent, std::string name, Vec3 at) {
+    auto& o = world.CreateDormantObject(std::move(name), &parent.transform());
+    o.transform().SetLocalPosition(at);
+    return o;
   }
 
-  CarRig car{world, "Car", {0, 0.4f, 0}};
-  BikeRig bike{world, "Bike", {6, 0.4f, 0}};
-  Korvani::VehicleActions* common = nullptr;
+  // A 1100 kg taxi: its shell on a child, four wheels of 0.33 m, the centre of mass low.
+  VantorCarController& Car(Vec3 at = {0, 0.5f, 0}) {
+    SceneObject& root = world.CreateDormantObject("Car");
+    root.transform().SetPosition(at);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.mass = 1100;
+    body.angularDrag = 0.5f;
+    Child(root, "Shell", {0, 0.55f, 0}).AddComponent<engine::BoxCollider>().size = {1.7f, 0.8f, 4.1f};
+    auto& engineSound = Child(root, "Engine", {0, 0.5f, 1.5f}).AddComponent<audio::AudioSource>();
+    engineSound.loop = true;
+    auto& screech = Child(root, "Screech", {0, 0, 0}).AddComponent<audio::AudioSource>();
+    auto& car = root.AddComponent<VantorCarController>();
+    car.accelerationMultiplier = 6;  // 300 N m a wheel at full throttle
+    car.bodyMassCenter = {0, 0.15f, 0.1f};
+    car.carEngineSound = &engineSound;
+    car.tireScreechSound = &screech;
+    car.useSounds = true;
+    const Vec3 places[4] = {{-0.75f, 0.1f, 1.3f}, {0.75f, 0.1f, 1.3f}, {-0.75f, 0.1f, -1.25f}, {0.75f, 0.1f, -1.25f}};
+    engine::Ref<engine::WheelCollider>* colliders[4] = {&car.frontLeftCollider, &car.frontRightCollider,
+                                                        &car.rearLeftCollider, &car.rearRightCollider};
+    engine::Ref<SceneObject>* meshes[4] = {&car.frontLeftMesh, &car.frontRightMesh, &car.rearLeftMesh,
+                                           &car.rearRightMesh};
+    for (int i = 0; i < 4; ++i) {
+      auto& wheel = Child(root, "Wheel " + std::to_string(i), places[i]).AddComponent<engine::WheelCollider>();
+      wheel.radius = 0.33f;
+      wheel.suspensionDistance = 0.2f;
+      *colliders[i] = &wheel;
+      *meshes[i] = &Child(root, "Mesh " + std::to_string(i), places[i]);
+    }
+    world.Awaken(root);
+    return car;
+  }
+
+  // A 250 kg scooter with its rider: wheels of 0.28 m, 1.3 m apart, angular drag 3.
+  Tarsel::BikeController& Bike(Vec3 at = {0, 0.45f, 0}) {
+    SceneObject& root = world.CreateDormantObject("Bike");
+    root.transform().SetPosition(at);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.mass = 250;
+    body.angularDrag = 3;
+    Child(root, "Body", {0, 0.55f, 0}).AddComponent<engine::BoxCollider>().size = {0.4f, 0.6f, 1.5f};
+    root.AddComponent<audio::AudioSource>().loop = true;
+    root.AddComponent<Tarsel::Input_Manager>();
+    auto& bike = root.AddComponent<Tarsel::BikeController>();
+    bike.cog = &Child(root, "Centre", {0, 0.35f, -0.2f}).transform();  // the rider sits back
+    bike.dotForAutoLevel = 0.05f;                                      // self-levelling down to 3 degrees of lean
+    bike.forkPivot = &Child(root, "Fork", {0, 0.6f, 0.55f});
+    const Vec3 places[2] = {{0, 0.2f, -0.65f}, {0, 0.2f, 0.65f}};
+    for (int i = 0; i < 2; ++i) {
+      auto& wheel = Child(root, i == 0 ? "Rear" : "Front", places[i]).AddComponent<engine::WheelCollider>();
+      wheel.radius = 0.28f;
+      wheel.mass = 10;
+      wheel.suspensionDistance = 0.15f;
+      wheel.suspensionSpring = {20000, 2500, 0.5f};
+      // A soft rear tyre that still pulls when spun up: a bike dropped on its wheels with the
+      // throttle open lands spinning, and 500 N m must not leave it in a burnout.
+      if (i == 0) wheel.forwardFriction = {0.4f, 1, 0.8f, 0.8f, 1.5f};
+      bike.wheelColliders.emplace_back(&wheel);
+      bike.wheels.emplace_back(&Child(root, i == 0 ? "Rear Mesh" : "Front Mesh", places[i]));
+    }
+    world.Awaken(root);
+    return bike;
+  }
+
+  void Press(engine::KeyCode key) {
+    engine::Input::Of(world).Queue({.kind = engine::InputEventKind::KeyDown, .key = key});
+  }
+  void Release(engine::KeyCode key) {
+    engine::Input::Of(world).Queue({.kind = engine::InputEventKind::KeyUp, .key = key});
+  }
+
+  void Play(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds * fps));
+    for (int i = 0; i < frames; ++i) world.Step(1.0f / static_cast<float>(fps));
+  }
+  // Steps until the condition holds or the time runs out; the seconds it took, or -1.
+  template <class F>
+  float Until(float seconds, F condition) {
+    const double start = world.time();
+    while (!condition()) {
+      if (world.time() - start > seconds) return -1;
+      world.Step(1.0f / static_cast<float>(fps));
+    }
+    return static_cast<float>(world.time() - start);
+  }
+
+  static float Speed(const engine::Component& c) {
+    return glm::length(c.object().GetComponent<engine::Rigidbody>()->velocity());
+  }
+
+  int fps = 60;
+  engine::World world;
 };
 
 }  // namespace vehicletest

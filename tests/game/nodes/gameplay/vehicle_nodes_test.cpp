@@ -2,7 +2,7 @@
 
 #include "game/nodes/gameplay/vehicle_nodes.h"
 
-#include "../../vehicles/vehicle_rig.h"
+#include "../../vehicles/driving_rig.h"
 #include "engine/graphics/effects.h"
 #include "game/nodes/general/character_mount.h"
 #include "game/nodes/general/draw_destination.h"
@@ -13,9 +13,9 @@
 namespace {
 
 using scripting::ObjectField;
-using vehicletest::Add;
-using vehicletest::Driving;
-using vehicletest::Journal;
+using drivingtest::Add;
+using drivingtest::Driving;
+using drivingtest::Journal;
 using Strings = std::vector<std::string>;
 
 void RunNode(scripting::Instruction& node, engine::SceneObject* self = nullptr) {
