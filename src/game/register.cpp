@@ -25,6 +25,7 @@
 #include "game/nodes/general/conditions.h"
 #include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
+#include "game/nodes/general/transform_move.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/stand_point_getters.h"
@@ -128,6 +129,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<AIActivatePassengerArea>();
   registry.Add<AIGiveBuyedItem>();
   registry.Add<IsAIPassengerAreaEmpty>();
+  registry.Add<TransformMovePosition>();
   registry.Add<GetGameObjectParent>();
   registry.Add<GetGameObjectParentOfParent>();
   registry.Add<GetGameObjectThirdParent>();

@@ -47,7 +47,8 @@ TEST_F(SoundRecipe, EverySoundIsThereAndSoundsRight) {
       {"notice_chime.wav", {0.5, 2, false}},     {"engine_car_loop.wav", {1, 4, true}},
       {"engine_scooter_loop.wav", {1, 4, true}}, {"tyre_squeal_loop.wav", {0.5, 3, true}},
       {"rain_loop.wav", {2, 8, true}},           {"street_ambience_loop.wav", {4, 16, true}},
-      {"call_to_prayer.wav", {8, 30, false}},
+      {"call_to_prayer.wav", {8, 30, false}},    {"engine_start.wav", {0.5, 2, false}},
+      {"engine_stop.wav", {0.4, 2, false}},
   };
   ASSERT_EQ(sounds::Recipes().size(), expected.size());
   for (const sounds::Recipe& recipe : sounds::Recipes()) {

@@ -100,6 +100,41 @@ Buffer Engine(double firing, double seconds, double resonance, double brightness
 Buffer CarEngine() { return Engine(28, 2.0, 160, 2500, 21); }
 Buffer ScooterEngine() { return Engine(42, 2.0, 420, 5000, 22); }
 
+// The starter cranking, then the engine catching: strokes that come faster and louder until
+// they settle at idle (`firing` Hz); or, reversed in feel, an idle that dies away.
+Buffer EngineTurn(double firing, double resonance, bool starting, std::uint32_t seed) {
+  const double seconds = starting ? 1.3 : 0.9;
+  Buffer b = Silence(seconds);
+  Noise noise(seed);
+  BandPass body(resonance, 2.5), crank(resonance * 2.2, 6);
+  LowPass soften(2500), soften2(2500);
+  double phase = 0;
+  float strokeGain = 1;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const double t = TimeOf(i);
+    const double u = t / seconds;  // 0 to 1 through the sound
+    // Starting: 0.45 s of the starter's whine at a few strokes a second, then the catch.
+    const double rate =
+        starting ? (t < 0.45 ? 7 + 6 * t : firing * std::min(1.0, 0.6 + (t - 0.45) * 1.5)) : firing * (1 - 0.85 * u);
+    phase += rate / kRate;
+    if (phase >= 1) {
+      phase -= 1;
+      strokeGain = noise.Uniform(0.75f, 1.0f);
+    }
+    const float pulse = strokeGain * static_cast<float>(std::exp(-phase * 9));
+    // Starting ends by handing over to the loop, so it dies away over its last 0.45 s.
+    const float level = starting ? static_cast<float>(t < 0.45 ? 0.45 : std::min(1.0, (seconds - t) / 0.45))
+                                 : static_cast<float>(1 - u);
+    const float whine = starting && t < 0.5 ? 0.25f * crank(noise.Next()) : 0.0f;
+    b[i] = soften2(soften(level * 1.4f * body(pulse * (0.6f + 0.4f * noise.Next())) + whine));
+  }
+  Normalise(b, -6);
+  FadeEnds(b, 0.01, starting ? 0.15 : 0.3);
+  return b;
+}
+Buffer EngineStart() { return EngineTurn(28, 160, true, 23); }
+Buffer EngineStop() { return EngineTurn(28, 160, false, 24); }
+
 // Rubber on tarmac: noise through a narrow, wavering band, with its second harmonic.
 Buffer TyreSqueal() {
   const double fade = 0.3;
@@ -230,6 +265,8 @@ const std::vector<Recipe>& Recipes() {
       {"engine_car_loop.wav", true, CarEngine},
       {"engine_scooter_loop.wav", true, ScooterEngine},
       {"tyre_squeal_loop.wav", true, TyreSqueal},
+      {"engine_start.wav", false, EngineStart},
+      {"engine_stop.wav", false, EngineStop},
       {"rain_loop.wav", true, RainLoop},
       {"street_ambience_loop.wav", true, StreetAmbience},
       {"call_to_prayer.wav", false, CallToPrayer},

@@ -156,6 +156,17 @@ TEST_F(SetAllActive, SwitchesEveryObjectOfTheListAndSkipsTheRest) {
   EXPECT_THAT(Journal(), ElementsAreArray({"after", "after"}));
 }
 
+TEST_F(SetAllActive, SetActiveSwitchesTheOneObjectItNamesAndAFieldNamingNoneIsAFault) {
+  Run("{InstructionSetActive: {m_GameObject: /Street/B}}");  // on by default
+  Run("{InstructionSetActive: {m_GameObject: /Street/A, m_Active: false}}");
+  EXPECT_EQ(States(), (std::vector<bool>{false, true, true}));
+  EXPECT_THAT(Journal(), ElementsAreArray({"after", "after"}));
+  engine::LogCapture log;
+  Run("{InstructionSetActive: {m_Active: false}}");
+  EXPECT_EQ(States(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(SetAllActive, ACollectorWithoutAListEndsTheRunBeforeAnythingChanges) {
   // An object without a ListVariables, the running object (which has none), an empty collector.
   for (const char* collector : {"/Street/A", "{Self: }", "null"}) {

@@ -24,6 +24,7 @@ class Catalogue : public ScriptTest {
 
 TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
   EXPECT_EQ(scripting::CatalogueListing(kitOnly),
+            "InstructionSetActive\tSet Active\tApplication/Set Active\n"
             "InstructionSetAllActiveFomList\tSet all Active from List\tApplication/Set all Active from List\n"
             "InstructionLogicCheckConditionsExecuteElse\tCheck Conditions and Branch to Alternative Instructions\t"
             "Logic/Check Conditions and execute, else execute remaining instructions\n"
