@@ -28,6 +28,7 @@
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
+#include "game/pedestrians/ai_travel_destination.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/placement/build_item.h"
 #include "game/placement/object_placer.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Korvani::AIBehaviour>();
   registry.Add<Korvani::AIDestination>();
   registry.Add<Korvani::AIInterface>();
+  registry.Add<Korvani::AITravelDestination>();
   registry.Add<Korvani::PedestrianSpawnManager>();
   registry.Add<Korvani::PedestrianSpawnerPoint>();
   registry.Add<Korvani::PedestrianDestroyer>();
@@ -116,6 +118,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<AIActivatePassengerArea>();
   registry.Add<AIGiveBuyedItem>();
   registry.Add<IsAIPassengerAreaEmpty>();
+  registry.Add<AIDestinationFindDeliveryPoint>();
+  registry.Add<AITravelDestinationSetup>();
+  registry.Add<AITravelDestinationCheck>();
+  registry.Add<AITravelDestinationGo>();
   registry.Add<GetGameObjectParent>();
   registry.Add<GetGameObjectParentOfParent>();
   registry.Add<GetGameObjectThirdParent>();
