@@ -21,6 +21,7 @@
 #include "game/nodes/gameplay/shop_nodes.h"
 #include "game/nodes/general/conditions.h"
 #include "game/nodes/general/hierarchy_getters.h"
+#include "game/nodes/general/ik_settings.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/stand_point_getters.h"
@@ -119,6 +120,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<AIGiveBuyedItem>();
   registry.Add<IsAIPassengerAreaEmpty>();
   registry.Add<AIDestinationFindDeliveryPoint>();
+  registry.Add<FullBodyBipedIKSettings>();
   registry.Add<AITravelDestinationSetup>();
   registry.Add<AITravelDestinationCheck>();
   registry.Add<AITravelDestinationGo>();
