@@ -80,7 +80,7 @@ class DrivingJourney : public Journey {
         if (flat < (last ? within : 6.0f)) break;
         if (flat < best - 0.05f) best = flat, stalled = 0;
         ASSERT_LT(++stalled, 60 * 6) << "stuck at " << v->transform().position().x << ", "
-                                      << v->transform().position().z << " on the way to " << point.x << ", " << point.z;
+                                     << v->transform().position().z << " on the way to " << point.x << ", " << point.z;
         SteerFor(point);
         // slow for what comes: a bend at the next point, or the stop at the last
         float target = cruise;
