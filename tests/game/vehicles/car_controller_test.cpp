@@ -17,14 +17,18 @@ class CarDrive : public VehicleWorld, public ::testing::WithParamInterface<int> 
  protected:
   CarDrive() { fps = GetParam(); }
 
-  // The largest sideways speed over some seconds of play.
-  float MostSideways(const VantorCarController& car, float seconds) {
-    float most = 0;
+  // The rear tyres' mean sideways slip over some seconds of play, m/s.
+  float RearSlip(const VantorCarController& car, float seconds) {
+    float sum = 0;
+    int n = 0;
     for (int i = 0; i < static_cast<int>(seconds * fps + 0.5f); ++i) {
       world.Step(1.0f / fps);
-      most = std::max(most, std::fabs(car.localVelocityX));
+      for (auto* wheel : {&car.rearLeftCollider, &car.rearRightCollider}) {
+        engine::WheelHit hit;
+        if ((*wheel)->GetGroundHit(hit)) sum += std::fabs(hit.sidewaysSlip), ++n;
+      }
     }
-    return most;
+    return n ? sum / n : 0;
   }
 };
 
@@ -111,8 +115,8 @@ TEST_P(CarDrive, TheHandbrakeLoosensTheTyresAndTheyGripAgainAfterwards) {
   EXPECT_NEAR(car.FLwheelFriction.extremumSlip, start * 5 * axis, 1e-4f);
   EXPECT_NEAR(car.rearRightCollider->sidewaysFriction.extremumSlip, car.RRWextremumSlip * 5 * axis, 1e-4f);
   EXPECT_EQ(car.frontLeftCollider->sidewaysFriction.asymptoteValue, car.FLwheelFriction.asymptoteValue);
-  const float loose = MostSideways(car, 1);
-  std::printf("[ measured ] %d fps: sideways %.2f m/s in a handbrake turn\n", fps, loose);
+  const float loose = RearSlip(car, 1);
+  std::printf("[ measured ] %d fps: rear tyres slip %.2f m/s sideways in a handbrake turn\n", fps, loose);
   Release(KeyCode::Space);
   Release(KeyCode::D);
   world.Step(1.0f / fps);
@@ -126,8 +130,8 @@ TEST_P(CarDrive, TheHandbrakeLoosensTheTyresAndTheyGripAgainAfterwards) {
   EXPECT_EQ(car.FLwheelFriction.extremumSlip, start);
   // The same turn with the tyres gripping.
   Press(KeyCode::D);
-  const float gripping = MostSideways(car, 1);
-  std::printf("[ measured ] %d fps: sideways %.2f m/s in the same turn gripping\n", fps, gripping);
+  const float gripping = RearSlip(car, 1);
+  std::printf("[ measured ] %d fps: rear tyres slip %.2f m/s in the same turn gripping\n", fps, gripping);
   EXPECT_GT(loose, gripping * 1.3f) << "loose tyres slide more";
 }
 

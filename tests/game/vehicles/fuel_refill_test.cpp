@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "driving_rig.h"
 #include "engine/base/rounding.h"
 #include "game/economy/currency.h"
 #include "game/economy/player_data.h"
 #include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/data_folder.h"
-#include "driving_rig.h"
 
 namespace {
 

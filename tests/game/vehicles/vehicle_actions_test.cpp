@@ -3,22 +3,22 @@
 
 #include <algorithm>
 
+#include "driving_rig.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
 #include "game/shops/shop.h"
 #include "game/vehicles/vehicle_camera.h"
-#include "driving_rig.h"
 
 namespace {
 
-using engine::Vec3;
 using drivingtest::Add;
 using drivingtest::BikeRig;
 using drivingtest::Driving;
 using drivingtest::Journal;
 using drivingtest::ProbeActions;
+using engine::Vec3;
 using Strings = std::vector<std::string>;
 
 bool Heard(const std::string& tag) { return std::find(Journal().begin(), Journal().end(), tag) != Journal().end(); }
