@@ -135,7 +135,8 @@ engine::Task<> BikeController::EngineFade(float targetVolume, float duration) {
 
 void BikeController::ResetBike() {
   engine::Transform& t = transform();
-  RagdollManager* ragdoll = object().GetComponentInChildren<RagdollManager>(engine::Search::IncludeInactive);
+  // An active rider only: one switched off with the bike parked is not where the bike goes.
+  RagdollManager* ragdoll = object().GetComponentInChildren<RagdollManager>();
   if (ragdoll) {
     rb->SetVelocity(engine::Vec3(0));
     rbSpeed = lateRbSpeed = 0;
