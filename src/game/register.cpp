@@ -25,14 +25,16 @@
 #include "game/nodes/general/conditions.h"
 #include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
-#include "game/nodes/general/transform_move.h"
+#include "game/nodes/general/ik_settings.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/stand_point_getters.h"
+#include "game/nodes/general/transform_move.h"
 #include "game/nodes/general/touch_input.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
+#include "game/pedestrians/ai_travel_destination.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/placement/build_item.h"
 #include "game/placement/object_placer.h"
@@ -115,6 +117,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Korvani::AIBehaviour>();
   registry.Add<Korvani::AIDestination>();
   registry.Add<Korvani::AIInterface>();
+  registry.Add<Korvani::AITravelDestination>();
   registry.Add<Korvani::PedestrianSpawnManager>();
   registry.Add<Korvani::PedestrianSpawnerPoint>();
   registry.Add<Korvani::PedestrianDestroyer>();
@@ -130,6 +133,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<AIGiveBuyedItem>();
   registry.Add<IsAIPassengerAreaEmpty>();
   registry.Add<TransformMovePosition>();
+  registry.Add<AIDestinationFindDeliveryPoint>();
+  registry.Add<FullBodyBipedIKSettings>();
+  registry.Add<AITravelDestinationSetup>();
+  registry.Add<AITravelDestinationCheck>();
+  registry.Add<AITravelDestinationGo>();
   registry.Add<GetGameObjectParent>();
   registry.Add<GetGameObjectParentOfParent>();
   registry.Add<GetGameObjectThirdParent>();

@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_interface.h"
+#include "game/pedestrians/ai_travel_destination.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
@@ -20,6 +21,16 @@ void AIDestination::Describe(engine::TypeBuilder<AIDestination>&) {}
 Shop& AIDestination::RequireShop() const {
   if (!shopDestination) throw engine::MissingReferenceError(object().Path() + ": the stand point belongs to no shop");
   return *shopDestination;
+}
+
+AITravelDestination& AIDestination::RequireTravel() const {
+  if (!travelDestination) throw engine::MissingReferenceError(object().Path() + ": the stand point has no taxi marker");
+  return *travelDestination;
+}
+
+// The marker may be hidden (inactive) from the start; it is told its stand point all the same.
+void AIDestination::OnStart() {
+  if (travelDestination) travelDestination->Init(this);
 }
 
 void AIDestination::SetData(AIBehaviour* behaviour) {
@@ -108,6 +119,18 @@ void AIDestination::GoToNewDestination(AIDestination* newDestination) {
   if (!newDestination || !behaviour) return;
   behaviour->SetNewDestination(newDestination);
   if (behaviour->aIDestination.get() == newDestination) ResetDestinationData(false);
+}
+
+// Taxi ------------------------------------------------------------------------------------------
+
+void AIDestination::TravelDestinationSetup() { RequireTravel().InitPickup(this); }
+
+// A hidden marker means no vehicle can come (or the player does not work here): the customer
+// gives up at once.
+void AIDestination::TravelDestinationCheck() {
+  AITravelDestination& marker = RequireTravel();
+  if (marker.object().activeInHierarchy()) marker.CheckToMoveAndWander();
+  else AIStartWander(false);
 }
 
 }  // namespace Korvani

@@ -5,6 +5,7 @@
 // fills them with the queue nodes, which call back into the operations below.
 
 #include "engine/scene/component.h"
+#include "game/pedestrians/ai_travel_destination.h"
 #include "kits/scripting/lists.h"
 
 namespace Korvani {
@@ -24,8 +25,9 @@ class AIDestination : public engine::Component {
   scripting::InstructionList onReachActions;
   scripting::InstructionList onFinishActions;
   engine::Ref<AIBehaviour> currentBehaviour;
+  engine::Ref<AITravelDestination> travelDestination;  // the taxi marker, at taxi workplaces only
   KORVANI_TYPE(AIDestination, engine::Component, aiCharacter, index, type, shopDestination, isEmpty, onReachActions,
-               onFinishActions, currentBehaviour)
+               onFinishActions, currentBehaviour, travelDestination)
   static void Describe(engine::TypeBuilder<AIDestination>& type);
 
   void SetData(AIBehaviour* behaviour);
@@ -43,11 +45,19 @@ class AIDestination : public engine::Component {
   void StartQueueOrder();
   void GoToNewDestination(AIDestination* newDestination);
   void SetActiveNavmeshFromAI(bool state);
+  // Taxi: arm the marker as this point's pickup; board or walk away; a step that does nothing.
+  void TravelDestinationSetup();
+  void TravelDestinationCheck();
+  void TravelDestinationGo() {}
 
   bool IsFree() const { return isEmpty && !aiCharacter; }
 
+ protected:
+  void OnStart() override;
+
  private:
   Shop& RequireShop() const;
+  AITravelDestination& RequireTravel() const;
 
   engine::RoutineId reachRun_{};
   engine::RoutineId finishRun_{};

@@ -161,7 +161,15 @@ class Shop : public engine::Component {
   AIDestination* GetEmptyDestination(AIDestination::DestinationType destinationType) const;
   void PedOrdering(AIBehaviour* behaviour);
   void PayBuyedItem();
+
+  // Taxi rides: boarding, the destination with its route and countdown, the end.
+  void SetupPassenger(AIDestination* newPickupDest, AIDestination* vehDestination);
+  void FindEmptyDeliveryPoint();
+  void CompletePassengerDelivery(bool isComplete);
   void ClearPassenger(AIBehaviour* newBehaviour);
+  // The ride's length in centimetres, straight from pickup to delivery, in single precision
+  // and rounded half to even: what both the countdown and the fare are reckoned from.
+  static float RideCentimetres(engine::Vec3 from, engine::Vec3 to);
 
   // Saved state; each a delayed or closing step, public for the delayed call by name.
   void Load();
@@ -189,6 +197,7 @@ class Shop : public engine::Component {
   // A random one of the points; the shop's own position when there is none (a content fault).
   engine::Vec3 DeliveryPoint(const std::vector<engine::Ref<engine::Transform>>& points);
   engine::Task<> SetActiveObject(engine::Ref<engine::SceneObject> _object, float _delay);
+  static void DrawRoute(engine::Transform* destination);
 
   engine::Ref<ShopManager> shopManager;
   engine::Ref<Currency> currency;

@@ -1,5 +1,5 @@
 // The shop's customers: its stand points, the order at the counter and its pay. Taxi rides
-// share the passenger fields; only their end is handled here.
+// are in shop_taxi.cpp.
 
 #include "engine/base/log.h"
 #include "game/core/game_manager.h"
@@ -7,6 +7,7 @@
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
+#include "game/pedestrians/ai_travel_destination.h"
 #include "game/shops/shop.h"
 
 namespace Korvani {
@@ -21,6 +22,7 @@ void Shop::InitAIDestinations() {
     point->index = static_cast<int>(i);
     point->shopDestination = this;
     point->ResetDestinationData(false);
+    if (point->travelDestination) point->travelDestination->shop = this;
     aIDestinations.push_back(point);
   }
 }
@@ -59,16 +61,5 @@ void Shop::PedOrdering(AIBehaviour* behaviour) {
 }
 
 void Shop::PayBuyedItem() { PayAndCalculateSallary(); }
-
-void Shop::ClearPassenger(AIBehaviour* newBehaviour) {
-  if (!aIPassengerBehaviour || aIPassengerBehaviour.get() != newBehaviour) return;
-  aIPassengerBehaviour = nullptr;
-  aIPassenger = false;
-  pickupDestination = nullptr;
-  deliveryDestination = nullptr;
-  if (manager)
-    manager->ShowNotification(GameManager::NotificationType::Netral, GameManager::NotificationMode::InGame,
-                              "Order Closed", "Notification", nullptr, 0);
-}
 
 }  // namespace Korvani

@@ -8,6 +8,7 @@
 // writes it only once it has loaded it.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/asset.h"
 #include "engine/text/label.h"
@@ -103,6 +104,14 @@ class ShopManager : public Singleton<ShopManager> {
   void ApplyFromBroker(Shop* jobTarget);
   bool isJobInterfaceActive() const { return isJobInterfaceActive_; }
 
+  // Taxi countdown: a quarter second per metre from posA to posB, shown while it runs; at
+  // zero it ends tShop's ride unpaid. Each ride has its own countdown, which its end stops.
+  void InitTaxiTimeout(engine::Transform* posA, engine::Transform* posB, Shop* tShop);
+  void SetActiveTimeout(bool state, const engine::ui::Sprite* icon = nullptr);  // the icon is not used
+  void StopTaxiTimeout(const Shop* tShop);
+  // "mm:ss", whole minutes and seconds of at least two digits each (6000 s read 100:00).
+  static std::string TimeoutText(long long seconds);
+
   // Saved state; public for the delayed call by name.
   void Load();
 
@@ -119,6 +128,7 @@ class ShopManager : public Singleton<ShopManager> {
   void Save();
   static std::string Translate(const std::string& text);
   static void DestroyChildren(engine::Transform* parent);
+  engine::Task<> CountTimeout(double time, engine::Ref<Shop> tShop);
 
   engine::Ref<GameManager> manager;
   engine::Ref<PlayerData> playerData;
@@ -126,6 +136,11 @@ class ShopManager : public Singleton<ShopManager> {
   bool isShopActive_ = false;
   bool isJobInterfaceActive_ = false;
   bool loaded_ = false;
+  struct Countdown {
+    engine::Ref<Shop> shop;
+    engine::RoutineId routine;
+  };
+  std::vector<Countdown> countdowns_;  // the running ones, one per shop with a ride
   // The manager's own listeners, there only while their panel is open.
   engine::Connection courierChange_, checkoutClick_, applyClick_, resignClick_;
 };

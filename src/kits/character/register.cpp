@@ -1,5 +1,6 @@
 #include "kits/character/register.h"
 
+#include "kits/character/biped_ik.h"
 #include "kits/character/character_motor.h"
 #include "kits/character/figure_driver.h"
 #include "kits/character/head_look.h"
@@ -17,6 +18,7 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
   registry.Add<OrbitCamera>();
   registry.Add<FigureDriver>();
   registry.Add<LimbSwing>();
+  registry.Add<BipedIK>();
   registry.Add<HeadLook>();
   registry.Add<InteractionTracker>();
   registry.Add<InteractionFocus>();

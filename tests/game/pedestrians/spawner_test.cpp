@@ -131,4 +131,17 @@ TEST_F(Spawner, APassSendsACustomerToTheFirstFreePointOfAnOpenWarungOnly) {
   EXPECT_TRUE(Point(1).IsFree());
 }
 
+// A taxi rank takes one customer at a time to a free stop, and none while a passenger rides.
+TEST_F(Spawner, ATaxiRankTakesNobodyWhileAPassengerRides) {
+  Build();
+  ASSERT_NO_FATAL_FAILURE(Crowd(2));
+  shop->jobType = Korvani::ShopManager::JobType::Taxi;
+  shop->aIPassenger = true;
+  for (int pass = 0; pass < 10; ++pass) spawner->SpawnBuyers();
+  EXPECT_TRUE(Point(0).IsFree());
+  shop->aIPassenger = false;
+  for (int pass = 0; pass < 10 && Point(0).IsFree(); ++pass) spawner->SpawnBuyers();
+  EXPECT_FALSE(Point(0).IsFree());
+}
+
 }  // namespace

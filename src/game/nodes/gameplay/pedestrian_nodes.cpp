@@ -90,6 +90,32 @@ void AIDestinationSetActiveAgent::Describe(engine::TypeBuilder<AIDestinationSetA
   Catalogue(type.Catalogue(), "Set Active Agent From Destination", "character", "blue");
 }
 
+// Taxi ------------------------------------------------------------------------------------------
+
+void AIDestinationFindDeliveryPoint::Act(Korvani::AIDestination& point) {
+  if (!point.shopDestination)
+    throw engine::MissingReferenceError("Find Delivery Point: " + point.object().Path() + " belongs to no shop");
+  point.shopDestination->FindEmptyDeliveryPoint();
+}
+void AIDestinationFindDeliveryPoint::Describe(engine::TypeBuilder<AIDestinationFindDeliveryPoint>& type) {
+  Catalogue(type.Catalogue(), "Find Delivery Point", "reaction", "blue");
+}
+
+void AITravelDestinationSetup::Act(Korvani::AIDestination& point) { point.TravelDestinationSetup(); }
+void AITravelDestinationSetup::Describe(engine::TypeBuilder<AITravelDestinationSetup>& type) {
+  Catalogue(type.Catalogue(), "Travel Dest Setup", "walking character", "red");
+}
+
+void AITravelDestinationCheck::Act(Korvani::AIDestination& point) { point.TravelDestinationCheck(); }
+void AITravelDestinationCheck::Describe(engine::TypeBuilder<AITravelDestinationCheck>& type) {
+  Catalogue(type.Catalogue(), "Travel Destination Check Move", "walking character", "red");
+}
+
+void AITravelDestinationGo::Act(Korvani::AIDestination& point) { point.TravelDestinationGo(); }
+void AITravelDestinationGo::Describe(engine::TypeBuilder<AITravelDestinationGo>& type) {
+  Catalogue(type.Catalogue(), "Travel Go To Pickup Point", "walking character", "yellow");
+}
+
 engine::Task<> AIActivatePassengerArea::Run(scripting::Args args) {
   engine::SceneObject* object = m_AIDestination.Get(args);
   (void)(object ? object->GetComponent<Korvani::AIDestination>() : nullptr);

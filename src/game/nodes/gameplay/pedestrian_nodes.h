@@ -114,6 +114,52 @@ class AIDestinationSetActiveAgent : public AIDestinationNode {
   void Act(Korvani::AIDestination& point) override;
 };
 
+// Taxi: with a passenger on board, the point's shop chooses, arms and routes to a delivery
+// point and starts the countdown. Run by the vehicle's seat point once the passenger sits.
+class AIDestinationFindDeliveryPoint : public AIDestinationNode {
+  KORVANI_TYPE(AIDestinationFindDeliveryPoint, AIDestinationNode)
+
+ public:
+  static void Describe(engine::TypeBuilder<AIDestinationFindDeliveryPoint>& type);
+
+ protected:
+  void Act(Korvani::AIDestination& point) override;
+};
+
+// Taxi: the point's marker is armed as the pickup of its customer.
+class AITravelDestinationSetup : public AIDestinationNode {
+  KORVANI_TYPE(AITravelDestinationSetup, AIDestinationNode)
+
+ public:
+  static void Describe(engine::TypeBuilder<AITravelDestinationSetup>& type);
+
+ protected:
+  void Act(Korvani::AIDestination& point) override;
+};
+
+// Taxi: with the marker shown the customer boards the vehicle that came, or walks off; with it
+// hidden the customer walks off.
+class AITravelDestinationCheck : public AIDestinationNode {
+  KORVANI_TYPE(AITravelDestinationCheck, AIDestinationNode)
+
+ public:
+  static void Describe(engine::TypeBuilder<AITravelDestinationCheck>& type);
+
+ protected:
+  void Act(Korvani::AIDestination& point) override;
+};
+
+// Changes nothing, but still wants a stand point on its object.
+class AITravelDestinationGo : public AIDestinationNode {
+  KORVANI_TYPE(AITravelDestinationGo, AIDestinationNode)
+
+ public:
+  static void Describe(engine::TypeBuilder<AITravelDestinationGo>& type);
+
+ protected:
+  void Act(Korvani::AIDestination& point) override;
+};
+
 // Kept for the passenger area of older scenes: it changes nothing and never fails.
 class AIActivatePassengerArea : public scripting::Instruction {
   KORVANI_TYPE(AIActivatePassengerArea, scripting::Instruction, m_AIDestination)
