@@ -1,9 +1,9 @@
 // Driving the town: into the taxi by its prompt, up the main street and round the corner at the
 // crossroads, and out again onto free ground; then the scooter the same way.
 
-#include "driving.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/car_controller.h"
+#include "town_roads.h"
 
 namespace journey {
 namespace {
@@ -22,10 +22,10 @@ TEST_F(Drive, TheTaxiUpTheMainStreetAndRoundTheCorner) {
   ASSERT_TRUE(Driving());
   ASSERT_EQ(Vehicle(), taxi);
   Picture("drive_taxi_in");
-  ASSERT_NO_FATAL_FAILURE(DriveTo({{-2, 0, -20}, {-2, 0, -3}, {-20, 0, -2.2f}, {-45, 0, -2.2f}}, 14));
+  ASSERT_NO_FATAL_FAILURE(Follow(RouteTo(taxi->transform().position(), taxi->transform().forward(), {-45, 0, -2})));
   Picture("drive_taxi_corner");
   const Vec3 at = taxi->transform().position();
-  EXPECT_LT(std::abs(at.z + 2.2f), 2.5f);
+  EXPECT_LT(std::abs(at.z + 2), 2.5f);
   EXPECT_LT(at.x, -40);
   // the car stands on its wheels, upright
   EXPECT_GT(taxi->transform().up().y, 0.98f);

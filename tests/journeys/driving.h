@@ -3,6 +3,8 @@
 // frame by frame by a driver who watches only the road ahead (where the vehicle is, which way
 // it points, how fast it goes) and decides from that.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -13,6 +15,13 @@
 #include "journey.h"
 
 namespace journey {
+
+// A point on the way: passed within `within` metres, at no more than `speed` m/s.
+struct Waypoint {
+  Vec3 at;
+  float speed = 11;
+  float within = 4;
+};
 
 class DrivingJourney : public Journey {
  protected:
@@ -66,32 +75,73 @@ class DrivingJourney : public Journey {
   // Drives through each point in turn at cruise m/s, slowing for bends and, at the last, to a
   // stop within `within` metres of it. Fails when the vehicle stops getting closer.
   void DriveTo(const std::vector<Vec3>& route, float cruise = 11, float within = 2.5f, bool stop = true) {
+    std::vector<Waypoint> points;
+    for (std::size_t i = 0; i < route.size(); ++i)
+      points.push_back({route[i], cruise, i + 1 == route.size() ? within : 6.0f});
+    Follow(points, stop);
+  }
+  void Follow(const std::vector<Waypoint>& route, bool stop = true) {
     ASSERT_TRUE(Driving()) << "not driving";
     for (std::size_t i = 0; i < route.size(); ++i) {
-      const Vec3 point = route[i];
+      const Waypoint& point = route[i];
       const bool last = i + 1 == route.size();
       float best = 1e9f;
       int stalled = 0;
       for (int frame = 0; frame < 60 * 180; ++frame) {
         engine::SceneObject* v = Vehicle();
-        ASSERT_NE(v, nullptr) << "thrown out of the vehicle on the way to " << point.x << ", " << point.z;
-        const Vec3 to = point - v->transform().position();
+        ASSERT_NE(v, nullptr) << "thrown out of the vehicle on the way to " << point.at.x << ", " << point.at.z;
+        const Vec3 to = point.at - v->transform().position();
         const float flat = std::sqrt(to.x * to.x + to.z * to.z);
-        if (flat < (last ? within : 6.0f)) break;
+        if (flat < point.within) break;
+        // a point close by and behind has been passed: circling back for it is no way to drive
+        const Vec3 f = v->transform().forward();
+        if (!last && flat < 8 &&
+            std::abs(Apart(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(f.x, f.z)))) > 100)
+          break;
         if (flat < best - 0.05f) best = flat, stalled = 0;
-        ASSERT_LT(++stalled, 60 * 6) << "stuck at " << v->transform().position().x << ", "
-                                     << v->transform().position().z << " on the way to " << point.x << ", " << point.z;
-        SteerFor(point);
-        // slow for what comes: a bend at the next point, or the stop at the last
-        float target = cruise;
-        if (last && stop) target = std::min(cruise, 1.2f + 0.45f * flat);
-        else if (!last && flat < 22) target = std::min(cruise, 7.0f);
+        if (frame % 30 == 0)
+          trail_.push_back(fmt::format("({:.1f},{:.1f}) h{:.0f} v{:.1f} A{:d}D{:d}W{:d}S{:d}",
+                                       v->transform().position().x, v->transform().position().z,
+                                       glm::degrees(std::atan2(v->transform().forward().x, v->transform().forward().z)),
+                                       Speed(), held_["A"], held_["D"], held_["W"], held_["S"]));
+        if (++stalled == 60 * 6) Picture("stuck");
+        ASSERT_LT(stalled, 60 * 6) << "stuck at " << v->transform().position().x << ", " << v->transform().position().z
+                                   << " on the way to " << point.at.x << ", " << point.at.z << ", going " << Speed()
+                                   << " m/s, heading "
+                                   << glm::degrees(std::atan2(v->transform().forward().x, v->transform().forward().z))
+                                   << "; lately: " << Lately();
+        SteerFor(point.at);
+        // slow for what comes: the next point's speed, or the stop at the last
+        float target = point.speed;
+        if (last && stop) target = std::min(target, 1.2f + 0.45f * flat);
+        else if (!last && flat < 25) target = std::min(target, std::max(route[i + 1].speed, 0.6f * flat));
         KeepSpeed(target);
         Frames();
       }
     }
     if (stop) StopVehicle();
     LetGo();
+  }
+
+  // Walks up to the vehicle's door (a point beside it), faces it until its prompt is the one in
+  // focus, and taps E to get in.
+  void GetIn(const std::string& path, Vec3 door) {
+    engine::SceneObject* vehicle = world.Find(path);
+    ASSERT_NE(vehicle, nullptr) << path;
+    auto* prompt = world.Find(path + "/Interaction")->GetComponent<Korvani::InteractedObject>();
+    ASSERT_NO_FATAL_FAILURE(WalkTo({door}));
+    ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(vehicle->transform().position())));
+    ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return prompt; }));
+    Tap("E");
+    Seconds(0.5f);
+    ASSERT_TRUE(Driving()) << "the tap did not get the player in";
+    ASSERT_EQ(Vehicle(), vehicle);
+  }
+  // A finger on the driving panel's way out.
+  void GetOut() {
+    TapUi(*world.Find("/Town/HUD/Gameplay/Vehicle Controls/Exit"));
+    Seconds(1);
+    ASSERT_FALSE(Driving());
   }
 
   // Brakes to a standstill and lets go.
@@ -106,7 +156,14 @@ class DrivingJourney : public Journey {
   }
 
  private:
+  // The last few seconds of the drive, twice a second: where, heading, speed and keys.
+  std::string Lately() const {
+    std::string text;
+    for (std::size_t k = trail_.size() > 8 ? trail_.size() - 8 : 0; k < trail_.size(); ++k) text += trail_[k] + " ";
+    return text;
+  }
   std::map<std::string, bool> held_;
+  std::vector<std::string> trail_;
 };
 
 }  // namespace journey
