@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "game/core/singleton.h"
 #include "game/vehicles/navmesh_path_draw.h"
+#include "kits/character/biped_ik.h"
 #include "kits/sky/sky_manager.h"
 
 namespace audio {
@@ -100,7 +101,8 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<engine::SceneObject> mainShot;
   engine::Ref<engine::SceneObject> player;  // under the manager until activated
   engine::Ref<engine::SceneObject> playerModel;
-  engine::Ref<NavmeshPathDraw> pathDraw;  // the route line; a scene without one draws none
+  engine::Ref<NavmeshPathDraw> pathDraw;    // the route line; a scene without one draws none
+  engine::Ref<character::BipedIK> bipedIK;  // the player's figure IK, for scripts; the game's code does not use it
   std::vector<engine::AssetRef<audio::AudioClip>> audioButton;
   bool showFullDebug = false;
   engine::Ref<engine::text::Label> textDebug;
@@ -124,7 +126,7 @@ class GameManager : public Singleton<GameManager> {
                colorEpic, colorLegendary, hourText, dayText, dayNameText, monthText, yearText, timePrefix,
                skylineSkyMgr, isDriving, vehicleController, vehiclesIndicator, fuelIndicator, speedIndicator, dailyAds,
                maxDaily, textRemaining, textTime, fadeCanvas, fadeGameplay, mainCamera, mainShot, player, playerModel,
-               pathDraw, audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount,
+               pathDraw, bipedIK, audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount,
                interactFillImage, interactionTime, currentInteractTime, interactionHold, lockInteract)
   static void Describe(engine::TypeBuilder<GameManager>& type);
 
