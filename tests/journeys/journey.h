@@ -67,6 +67,7 @@ class Journey : public testing::Test {
   // A new game: nothing saved, the town loaded, a second for the player to be let out.
   void SetUp() override {
     std::filesystem::remove_all(save::DataFolder());
+    ASSERT_NO_FATAL_FAILURE(PrepareSave());
     engine::Diagnostics faults;
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
@@ -83,6 +84,8 @@ class Journey : public testing::Test {
     ASSERT_NE(motor, nullptr);
     ASSERT_NE(orbit, nullptr);
   }
+  // A journey that starts from a prepared save writes it here; by default a new game.
+  virtual void PrepareSave() {}
   void TearDown() override {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   }

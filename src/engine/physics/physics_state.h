@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,6 +60,14 @@ struct PhysicsRecord {
   }
 };
 
+// Where a ray crosses one collider of a record: at fraction of the ray, with the surface normal.
+struct ShapeHit {
+  const PhysicsRecord* record = nullptr;
+  int child = 0;  // the collider's index in the record
+  float fraction = 1;
+  btVector3 normal{0, 1, 0};
+};
+
 // Two colliders by their serials, the lower first; maps of these iterate the same every run.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
@@ -103,6 +112,9 @@ struct Physics::State : btOverlapFilterCallback {
 
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   void BeforeStep(float step);
+  // Every crossing of the segment with the colliders of the records accepted, nearest first.
+  std::vector<ShapeHit> RayHits(const btVector3& from, const btVector3& to,
+                                const std::function<bool(const PhysicsRecord&)>& accept) const;
   void StepWheels(float step);  // before the bodies are integrated
   void SetSweep(PhysicsRecord& r, bool on);
   void MarkSweeps();       // before the step

@@ -33,26 +33,6 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info, const PhysicsRecord& r
   return info && r.colliders.size() > 1 ? info->m_triangleIndex : 0;
 }
 
-struct AllRays : btCollisionWorld::RayResultCallback {
-  LayerMask mask;
-  QueryTriggers triggers;
-  float length;
-  Vec3 from, dir;
-  std::vector<RaycastHit> hits;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers,
-                   nullptr);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    auto* rec = Physics::State::RecordOf(r.m_collisionObject);
-    Vec3 n = FromBt(r.m_hitNormalLocal);
-    if (!normalInWorld) n = FromBt(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    const float d = r.m_hitFraction * length;
-    hits.push_back(MakeHit(*rec, ChildOf(r.m_localShapeInfo, *rec), from + dir * d, n, d));
-    return m_closestHitFraction;  // keep looking along the whole ray
-  }
-};
-
 struct NearestSweep : btCollisionWorld::ConvexResultCallback {
   LayerMask mask;
   QueryTriggers triggers;
@@ -97,16 +77,14 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
                                             QueryTriggers triggers) const {
   if (glm::length(direction) == 0 || maxDistance <= 0) return {};
   SyncTransforms();
-  AllRays cb;
-  // The default ray against a convex shape stops some centimetres off a box's face (it meets
-  // the shape's rounded margin); the exact cast finds the face itself, which a foot feeling
-  // for a kerb's top needs.
-  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  cb.mask = mask, cb.triggers = triggers, cb.length = maxDistance;
-  cb.from = origin, cb.dir = glm::normalize(direction);
-  s_->world.rayTest(ToBt(origin), ToBt(origin + cb.dir * maxDistance), cb);
-  std::stable_sort(cb.hits.begin(), cb.hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-  return cb.hits;
+  const Vec3 dir = glm::normalize(direction);
+  std::vector<RaycastHit> hits;
+  for (const ShapeHit& h : s_->RayHits(ToBt(origin), ToBt(origin + dir * maxDistance),
+                                       [&](const PhysicsRecord& r) { return Accepts(&r, mask, triggers, nullptr); })) {
+    const float d = h.fraction * maxDistance;
+    hits.push_back(MakeHit(*h.record, h.child, origin + dir * d, FromBt(h.normal), d));
+  }
+  return hits;
 }
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,

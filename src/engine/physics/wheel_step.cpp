@@ -11,8 +11,6 @@
 //
 // The ground takes no reaction: a wheel on another body pushes only its own.
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -34,86 +32,6 @@ constexpr float kBumpStopRecovery = 0.2f;
 // ground speed along the wheel and sideways slip, m/s.
 constexpr float kHoldSpeed = 1.0f;
 constexpr float kHoldSlip = 0.1f;
-
-// The nearest solid under the wheel. Boxes are met exactly: the library's general ray test
-// goes astray on long thin boxes (a kerb 170 m long), which the town is full of.
-struct GroundHit {
-  const btCollisionObject* object = nullptr;
-  int child = 0;  // which of the ground's colliders
-  float fraction = 1;
-  btVector3 normal{0, 1, 0};
-};
-
-struct Candidates : btBroadphaseRayCallback {
-  std::vector<const btCollisionObject*> found;
-  bool process(const btBroadphaseProxy* proxy) override {
-    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-};
-
-// Where the ray from + t (to - from), t in [0, 1], enters the box about the origin; false when
-// it misses or starts inside.
-bool RayBox(const btVector3& from, const btVector3& path, const btVector3& half, float& t, btVector3& normal) {
-  float enter = 0, leave = 1;
-  int axis = -1;
-  float side = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(path[i]) < 1e-9f) {
-      if (from[i] < -half[i] || from[i] > half[i]) return false;
-      continue;
-    }
-    float a = (-half[i] - from[i]) / path[i], b = (half[i] - from[i]) / path[i];
-    float s = -1;  // going up the axis, it enters by the low face
-    if (a > b) std::swap(a, b), s = 1;
-    if (a > enter) enter = a, axis = i, side = s;
-    leave = std::min(leave, b);
-    if (enter > leave) return false;
-  }
-  if (axis < 0) return false;
-  t = enter;
-  normal = btVector3(0, 0, 0);
-  normal[axis] = side;
-  return true;
-}
-
-GroundHit CastWheelRay(Physics::State& s, const btVector3& from, const btVector3& to, const PhysicsRecord* own,
-                       LayerMask mask) {
-  Candidates candidates;
-  btVector3 dir = (to - from).normalized();
-  for (int i = 0; i < 3; ++i) candidates.m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
-  for (int i = 0; i < 3; ++i) candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0;
-  candidates.m_lambda_max = dir.dot(to - from);
-  s.broadphase.rayTest(from, to, candidates);
-  GroundHit best;
-  for (const btCollisionObject* o : candidates.found) {
-    const auto* r = Physics::State::RecordOf(o);
-    if (!r || r == own || r->trigger() || !(mask & LayerBit(r->owner->layer() & 31)) || !r->compound) continue;
-    const btCompoundShape& compound = *r->compound;
-    for (int c = 0; c < compound.getNumChildShapes(); ++c) {
-      const btCollisionShape* shape = compound.getChildShape(c);
-      const btTransform pose = o->getWorldTransform() * compound.getChildTransform(c);
-      float t = 1;
-      btVector3 n;
-      if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        const btTransform inv = pose.inverse();
-        const btVector3 a = inv * from, b = inv * to;
-        if (!RayBox(a, b - a, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n)) continue;
-        n = pose.getBasis() * n;
-      } else {
-        btCollisionWorld::ClosestRayResultCallback one(from, to);
-        one.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                        btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(o),
-                                        shape, pose, one);
-        if (!one.hasHit()) continue;
-        t = one.m_closestHitFraction, n = one.m_hitNormalWorld;
-      }
-      if (t < best.fraction) best = {o, r->colliders.size() > 1 ? c : 0, t, n};
-    }
-  }
-  return best;
-}
 
 // Grip as a fraction of the load: the extremum's while the slip is within it.
 float Grip(const WheelFrictionCurve& c, float slip) {
@@ -175,14 +93,17 @@ void WheelCollider::PhysicsUpdate(float step) {
   const Vec3 bottom = top - up * (travel + r);
 
   Physics& physics = Physics::Of(world());
-  const GroundHit ray =
-      CastWheelRay(*physics.s_, ToBt(top), ToBt(bottom), record, physics.CollisionMaskOf(body->object().layer()));
-  grounded_ = ray.object != nullptr;
+  const LayerMask mask = physics.CollisionMaskOf(body->object().layer());
+  const auto hits = physics.s_->RayHits(ToBt(top), ToBt(bottom), [&](const PhysicsRecord& g) {
+    return &g != record && !g.trigger() && (mask & LayerBit(g.owner->layer() & 31));
+  });
+  grounded_ = !hits.empty();
   if (!grounded_) {
     compression_ = 0;
     hit_ = WheelHit{};
     return;
   }
+  const ShapeHit& ray = hits.front();
 
   const float distance = ray.fraction * (travel + r);
   compression_ = std::clamp(travel + r - distance, 0.0f, travel);
@@ -198,7 +119,7 @@ void WheelCollider::PhysicsUpdate(float step) {
   hit_.normal = n;
   hit_.forwardDir = fwd;
   hit_.sidewaysDir = glm::cross(n, fwd);
-  const auto* ground = Physics::State::RecordOf(ray.object);
+  const PhysicsRecord* ground = ray.record;
   hit_.collider = ground ? ground->ColliderAt(ray.child) : nullptr;
   forcePoint_ = hit_.point + n * forceAppPointDistance;
 

@@ -22,7 +22,9 @@ void OrbitCamera::OnLateUpdate() {
 }
 
 void OrbitCamera::Follow() {
-  if (!target) return;
+  // A target out of the scene (the player while in a vehicle) leaves the camera to whatever
+  // follows instead.
+  if (!target || !target->object().activeInHierarchy()) return;
   engine::Vec3 feet = target->position();
   const CharacterController* self = target->object().GetComponent<CharacterController>();
   if (self) feet = self->interpolatedPosition();

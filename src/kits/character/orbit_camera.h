@@ -1,8 +1,9 @@
 #pragma once
 // A camera that orbits a target: turned by the named axes (by default the mouse's, or a touch
 // pad's "Touch X" and "Touch Y"), it looks at the target from distance metres, and comes in
-// when a wall is between them, never nearer than minDistance. Runs late in the frame, after
-// the target has moved, and follows the target's drawn (interpolated) position.
+// when a wall is between them, never nearer than minDistance; it rests while the target is
+// switched off. Runs late in the frame, after the target has moved, and follows the target's
+// drawn (interpolated) position.
 
 #include <string>
 

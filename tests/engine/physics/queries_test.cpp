@@ -7,6 +7,7 @@
 using engine::LayerBit;
 using engine::Physics;
 using engine::QueryTriggers;
+using engine::Vec3;
 using engine::World;
 using testphysics::Box;
 
@@ -74,6 +75,35 @@ TEST(PhysicsQueries, RayMeetsAThinBoxsTopRightByItsEdge) {
   auto beside = p.Raycast({0, 0.4f, 2.99f}, {0, -1, 0}, 1);
   ASSERT_TRUE(beside);
   EXPECT_NEAR(beside->point.y, 0, 1e-3f);
+}
+
+TEST(PhysicsQueries, RaysMeetLongThinBoxesEverywhere) {
+  // A town kerb stone, a road and a turned pavement: long boxes that a general ray test misses.
+  World world;
+  Box(world, "Kerb", {0, 0.075f, 10.11f}, {170, 0.15f, 0.22f});
+  Box(world, "Road", {300, -0.5f, 300}, {20, 1, 800});
+  auto& turned = Box(world, "Pavement", {-300, 0.08f, 0}, {2.5f, 0.16f, 150});
+  turned.transform().SetRotation(glm::angleAxis(glm::radians(30.0f), engine::kUp));
+  Physics& p = Physics::Of(world);
+  struct Case {
+    const char* want;
+    Vec3 from, step;  // the first ray's start and the shift between rays
+    float top;
+  } cases[] = {
+      {"Kerb", {-84, 1, 10.11f}, {0.84f, 0, 0}, 0.15f},
+      {"Road", {301, 1, -99}, {0, 0, 7.9f}, 0},
+      {"Pavement", {-300, 1, 0}, {0.35f, 0, 0.6f}, 0.16f},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 100; ++i) {
+      const Vec3 from = c.from + c.step * static_cast<float>(i);
+      auto hit = p.Raycast(from, {0, -1, 0}, 2);
+      ASSERT_TRUE(hit) << c.want << " at " << from.x << ", " << from.z;
+      EXPECT_EQ(hit->collider->object().name(), c.want);
+      EXPECT_NEAR(hit->point.y, c.top, 1e-3f) << c.want << " at " << from.x << ", " << from.z;
+      EXPECT_NEAR(hit->normal.y, 1, 1e-4f) << c.want;
+    }
+  }
 }
 
 TEST(PhysicsQueries, RaySeesACollidersLatestPlace) {
