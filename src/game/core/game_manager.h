@@ -101,8 +101,8 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<engine::SceneObject> mainShot;
   engine::Ref<engine::SceneObject> player;  // under the manager until activated
   engine::Ref<engine::SceneObject> playerModel;
+  engine::Ref<character::BipedIK> bipedIK;  // the player's IK; kept for the scenes, unused
   engine::Ref<NavmeshPathDraw> pathDraw;    // the route line; a scene without one draws none
-  engine::Ref<character::BipedIK> bipedIK;  // the player's figure IK, for scripts; the game's code does not use it
   std::vector<engine::AssetRef<audio::AudioClip>> audioButton;
   bool showFullDebug = false;
   engine::Ref<engine::text::Label> textDebug;
@@ -126,7 +126,7 @@ class GameManager : public Singleton<GameManager> {
                colorEpic, colorLegendary, hourText, dayText, dayNameText, monthText, yearText, timePrefix,
                skylineSkyMgr, isDriving, vehicleController, vehiclesIndicator, fuelIndicator, speedIndicator, dailyAds,
                maxDaily, textRemaining, textTime, fadeCanvas, fadeGameplay, mainCamera, mainShot, player, playerModel,
-               pathDraw, bipedIK, audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount,
+               bipedIK, pathDraw, audioButton, showFullDebug, textDebug, showFramerate, textFramerate, fpsCount,
                interactFillImage, interactionTime, currentInteractTime, interactionHold, lockInteract)
   static void Describe(engine::TypeBuilder<GameManager>& type);
 

@@ -54,6 +54,9 @@ void BikeController::OnStart() {
   maxLeanRight = 360 - maxLeanAngle;
   maxLeanLeft = maxLeanAngle;
 
+  if (fuel && !(fuelDecreaseSpeed > 0))
+    engine::log::Error("{}: fuel is on but fuelDecreaseSpeed is {}; the tank will not burn",
+                       engine::DescribeComponent(this), fuelDecreaseSpeed);
   if (numGears < 1 && !isAutomatic) {
     engine::log::Error("{}: numGears is {}; a bike has at least one gear, it rides with one",
                        engine::DescribeComponent(this), numGears);
@@ -132,7 +135,8 @@ engine::Task<> BikeController::EngineFade(float targetVolume, float duration) {
 
 void BikeController::ResetBike() {
   engine::Transform& t = transform();
-  RagdollManager* ragdoll = object().GetComponentInChildren<RagdollManager>(engine::Search::IncludeInactive);
+  // An active rider only: one switched off with the bike parked is not where the bike goes.
+  RagdollManager* ragdoll = object().GetComponentInChildren<RagdollManager>();
   if (ragdoll) {
     rb->SetVelocity(engine::Vec3(0));
     rbSpeed = lateRbSpeed = 0;

@@ -143,7 +143,7 @@ void BikeController::MeasureGround() {
   engine::Transform& front = frontRayPos->transform();
   const Vec3 frontWheel = wheelColliders.at(1)->transform().position();
   front.SetPosition({frontWheel.x, rear.position().y, frontWheel.z});
-  // The rotation's x part read as degrees, as the rays have always been tilted.
+  // The rotation's x part is read as degrees: near level, a tilt of a hair.
   const engine::Quat q = transform().rotation();
   rear.SetEulerAngles({-q.x, 0, 0});
   front.SetEulerAngles({-q.x, 0, 0});
@@ -214,8 +214,12 @@ void BikeController::TurnPedals() {
 
 void BikeController::BurnFuel() {
   if (!fuel) return;
-  if (fuelCurrent > 0) fuelCurrent -= std::fabs(currentSpeed) * world().deltaTime() / fuelDecreaseSpeed;
-  else StopEngine();
+  if (fuelCurrent > 0) {
+    // A divisor of 0 was reported at start; it burns nothing rather than an infinite amount.
+    if (fuelDecreaseSpeed > 0) fuelCurrent -= std::fabs(currentSpeed) * world().deltaTime() / fuelDecreaseSpeed;
+  } else {
+    StopEngine();
+  }
 }
 
 void BikeController::EngineAndGears() {

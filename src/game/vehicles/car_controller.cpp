@@ -49,6 +49,9 @@ void VantorCarController::OnStart() {
     s.curve = s.wheel->sidewaysFriction;
     s.startSlip = s.curve.extremumSlip;
   }
+  if (fuel && !(fuelDecreaseSpeed > 0))
+    engine::log::Error("{}: fuel is on but fuelDecreaseSpeed is {}; the tank will not burn",
+                       engine::DescribeComponent(this), fuelDecreaseSpeed);
 }
 
 void VantorCarController::Drive() {

@@ -97,8 +97,9 @@ void VantorCarController::ReadControls() {
 void VantorCarController::BurnFuel() {
   if (!fuel) return;
   if (fuelCurrent > 0) {
-    // May end a little below 0 in the step that empties the tank.
-    fuelCurrent -= std::fabs(carSpeed) * world().deltaTime() / fuelDecreaseSpeed;
+    // May end a little below 0 in the step that empties the tank. A divisor of 0 was reported
+    // at start; it burns nothing rather than an infinite amount.
+    if (fuelDecreaseSpeed > 0) fuelCurrent -= std::fabs(carSpeed) * world().deltaTime() / fuelDecreaseSpeed;
   } else if (engineOn) {
     StopEngine();  // fades out and takes the torque off the wheels
   }

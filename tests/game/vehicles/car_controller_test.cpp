@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_service.h"
 #include "engine/base/rounding.h"
 #include "vehicle_rig.h"
 
@@ -15,14 +17,18 @@ class CarDrive : public VehicleWorld, public ::testing::WithParamInterface<int> 
  protected:
   CarDrive() { fps = GetParam(); }
 
-  // The largest sideways speed over some seconds of play.
-  float MostSideways(const VantorCarController& car, float seconds) {
-    float most = 0;
+  // The rear tyres' mean sideways slip over some seconds of play, m/s.
+  float RearSlip(const VantorCarController& car, float seconds) {
+    float sum = 0;
+    int n = 0;
     for (int i = 0; i < static_cast<int>(seconds * fps + 0.5f); ++i) {
       world.Step(1.0f / fps);
-      most = std::max(most, std::fabs(car.localVelocityX));
+      for (auto* wheel : {&car.rearLeftCollider, &car.rearRightCollider}) {
+        engine::WheelHit hit;
+        if ((*wheel)->GetGroundHit(hit)) sum += std::fabs(hit.sidewaysSlip), ++n;
+      }
     }
-    return most;
+    return n ? sum / n : 0;
   }
 };
 
@@ -109,8 +115,8 @@ TEST_P(CarDrive, TheHandbrakeLoosensTheTyresAndTheyGripAgainAfterwards) {
   EXPECT_NEAR(car.FLwheelFriction.extremumSlip, start * 5 * axis, 1e-4f);
   EXPECT_NEAR(car.rearRightCollider->sidewaysFriction.extremumSlip, car.RRWextremumSlip * 5 * axis, 1e-4f);
   EXPECT_EQ(car.frontLeftCollider->sidewaysFriction.asymptoteValue, car.FLwheelFriction.asymptoteValue);
-  const float loose = MostSideways(car, 1);
-  std::printf("[ measured ] %d fps: sideways %.2f m/s in a handbrake turn\n", fps, loose);
+  const float loose = RearSlip(car, 1);
+  std::printf("[ measured ] %d fps: rear tyres slip %.2f m/s sideways in a handbrake turn\n", fps, loose);
   Release(KeyCode::Space);
   Release(KeyCode::D);
   world.Step(1.0f / fps);
@@ -124,8 +130,8 @@ TEST_P(CarDrive, TheHandbrakeLoosensTheTyresAndTheyGripAgainAfterwards) {
   EXPECT_EQ(car.FLwheelFriction.extremumSlip, start);
   // The same turn with the tyres gripping.
   Press(KeyCode::D);
-  const float gripping = MostSideways(car, 1);
-  std::printf("[ measured ] %d fps: sideways %.2f m/s in the same turn gripping\n", fps, gripping);
+  const float gripping = RearSlip(car, 1);
+  std::printf("[ measured ] %d fps: rear tyres slip %.2f m/s in the same turn gripping\n", fps, gripping);
   EXPECT_GT(loose, gripping * 1.3f) << "loose tyres slide more";
 }
 
@@ -237,6 +243,49 @@ TEST_F(CarRules, TheSpeedLimitComparesTheSpeedRoundedHalfToEven) {
     car.carSpeed = c.speed;
     car.GoReverse();
     EXPECT_EQ(TotalMotorTorque(car) > 0, c.drives) << c.speed << " km/h";
+  }
+}
+
+TEST_F(CarRules, GettingBackInWhileTheEngineDiesAwayKeepsItSounding) {
+  world.AddService(audio::AudioService::OpenLoopback(48000));
+  audio::SoundData hum;
+  hum.sampleRate = 48000;
+  hum.samples.assign(4800, 1000);
+  const auto clip = audio::AudioClip::FromSound(std::move(hum), "hum");
+  VantorCarController& car = Car();
+  car.carEngineSound->clip = clip.get();
+  Play(1);
+  car.Drive();
+  Play(0.5f);
+  EXPECT_NEAR(car.carEngineSound->volume, 0.5f, 0.05f) << "fades in over a second";
+  Play(0.6f);
+  EXPECT_EQ(car.carEngineSound->volume, 1);
+  car.UnDrive();
+  Play(0.5f);
+  EXPECT_NEAR(car.carEngineSound->volume, 0.5f, 0.05f);
+  car.Drive();  // the fade in takes over; the fade out never gets to stop the source
+  Play(1.2f);
+  EXPECT_EQ(car.carEngineSound->volume, 1);
+  EXPECT_TRUE(car.carEngineSound->isPlaying());
+  car.UnDrive();
+  Play(1.1f);
+  EXPECT_EQ(car.carEngineSound->volume, 0);
+  EXPECT_FALSE(car.carEngineSound->isPlaying());
+}
+
+TEST_F(CarRules, ADrivingButtonShrinksWhileHeldOnlyWhenAskedTo) {
+  for (bool shrink : {true, false}) {
+    auto& button = world.CreateObject("Pedal");
+    button.transform().SetLocalScale({2, 2, 1});
+    auto& input = button.AddComponent<VantorTouchInput>();
+    input.changeScaleOnPressed = shrink;
+    world.Step(1.0f / fps);
+    input.ButtonDown();
+    EXPECT_TRUE(input.buttonPressed);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, shrink ? 1.7f : 2) << shrink;
+    input.ButtonUp();
+    EXPECT_FALSE(input.buttonPressed);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, 2);
   }
 }
 

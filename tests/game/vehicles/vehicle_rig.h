@@ -10,12 +10,17 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/register.h"
+#include "engine/graphics/register.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/scene/register.h"
 #include "engine/scene/world.h"
+#include "game/register.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/car_controller.h"
 
@@ -23,6 +28,20 @@ namespace vehicletest {
 
 using engine::SceneObject;
 using engine::Vec3;
+
+// What content may name, for the templates the kit parts make objects from.
+inline const engine::TypeRegistry& Types() {
+  static const engine::TypeRegistry types = [] {
+    engine::TypeRegistry t;
+    engine::RegisterSceneTypes(t);
+    engine::RegisterPhysicsTypes(t);
+    engine::graphics::RegisterGraphicsTypes(t);
+    audio::RegisterAudioTypes(t);
+    RegisterGameTypes(t);
+    return t;
+  }();
+  return types;
+}
 
 class VehicleWorld : public ::testing::Test {
  protected:
@@ -130,7 +149,7 @@ class VehicleWorld : public ::testing::Test {
   }
 
   int fps = 60;
-  engine::World world;
+  engine::World world{{.types = &Types()}};
 };
 
 }  // namespace vehicletest
