@@ -1,11 +1,13 @@
 #include "game/pedestrians/ai_travel_destination.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
 #include "game/shops/shop.h"
+#include "game/vehicles/vehicle_actions.h"
 
 namespace Korvani {
 
@@ -47,14 +49,15 @@ void AITravelDestination::Clear() {
   Show(false);
 }
 
-// The seat point that the vehicle's actions find at start: the stand point under the vehicle.
-AIDestination* AITravelDestination::SeatOf(engine::SceneObject& vehicle) {
-  return vehicle.GetComponentInChildren<AIDestination>(engine::Search::IncludeInactive);
-}
-
+// A tagged collider on an object without vehicle actions is a scene fault: no seat is known,
+// so a delivery does not complete and a pickup's customer walks off.
 void AITravelDestination::OnTriggerEnter(engine::Collider& other) {
   if (!other.object().CompareTag(vehicleTag)) return;
-  vehicleDetination = SeatOf(other.object());
+  const auto* vehicle = other.object().GetComponent<VehicleActions>();
+  if (!vehicle)
+    engine::log::Error("{}: {} carries the vehicle tag but has no VehicleActions", DescribeComponent(this),
+                       other.object().Path());
+  vehicleDetination = vehicle ? vehicle->vehicleAIDestination.get() : nullptr;
   Setup();
 }
 

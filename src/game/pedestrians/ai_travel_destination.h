@@ -55,7 +55,6 @@ class AITravelDestination : public engine::Component {
   void Setup();
   void Show(bool shown);
   Shop& RequireShop() const;
-  static AIDestination* SeatOf(engine::SceneObject& vehicle);
 
   engine::Ref<AIDestination> pickupAI;           // the stand point this marker belongs to
   engine::Ref<AIDestination> vehicleDetination;  // seat point of the vehicle that last came in

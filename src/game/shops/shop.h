@@ -197,7 +197,7 @@ class Shop : public engine::Component {
   // A random one of the points; the shop's own position when there is none (a content fault).
   engine::Vec3 DeliveryPoint(const std::vector<engine::Ref<engine::Transform>>& points);
   engine::Task<> SetActiveObject(engine::Ref<engine::SceneObject> _object, float _delay);
-  static void DrawRoute(engine::Transform* destination);
+  void DrawRoute(engine::Transform* destination);
 
   engine::Ref<ShopManager> shopManager;
   engine::Ref<Currency> currency;

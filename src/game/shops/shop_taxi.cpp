@@ -23,7 +23,9 @@ float Shop::RideCentimetres(engine::Vec3 from, engine::Vec3 to) {
 }
 
 // The route line belongs to the game manager; none stops it.
-void Shop::DrawRoute(engine::Transform*) {}
+void Shop::DrawRoute(engine::Transform* destination) {
+  if (manager) manager->DrawPath(destination);
+}
 
 void Shop::SetupPassenger(AIDestination* newPickupDest, AIDestination* vehDestination) {
   aIPassenger = true;

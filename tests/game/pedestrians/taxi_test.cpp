@@ -3,6 +3,7 @@
 // hand into the markers, as a driver would steer it there.
 
 #include "game/core/notifications.h"
+#include "game/vehicles/navmesh_path_draw.h"
 #include "support/pedestrian_world.h"
 
 namespace {
@@ -85,13 +86,16 @@ children:
             components: [AIDestination: *counted]
             children: [*marker]
   # The seat: once the passenger sits the delivery point is chosen; at the end it gets out.
+  # The vehicle's actions add the tagged probe on the root; the body is a child's.
   - name: Car
     tag: Vehicle
     position: [0, 0, -4]
     components:
       - Rigidbody: {isKinematic: true, useGravity: false}
-      - SphereCollider: {radius: 0.8, center: [0, 0.8, 0]}
+      - VehicleActions: {}
     children:
+      - name: Body
+        components: [SphereCollider: {radius: 0.8, center: [0, 0.8, 0]}]
       - name: Seat
         position: [1.5, 0, 0]
         components:
@@ -117,6 +121,9 @@ class Taxi : public pedtest::PedestrianWorld {
     shops.timeoutText = world.Find("/Plaza/Timeout")->GetComponent<engine::text::Label>();
     manager->notifLevelUpPrefab = &notice;  // fares raise the level
     manager->notifLevelUpParent = &world.CreateObject("Level Up").transform();
+    auto& route = world.CreateObject("Route Line");
+    route.AddComponent<engine::graphics::LineRenderer>();
+    manager->pathDraw = &route.AddComponent<NavmeshPathDraw>();
     rank = Find<Shop>("/Plaza/Rank");
     far = Find<Shop>("/Plaza/Far Rank");
     car = world.Find("/Plaza/Car");
@@ -369,12 +376,15 @@ TEST_F(Taxi, ARideThroughTheStopsListsFromPickupToDelivery) {
   EXPECT_TRUE(Shown(delivery));
   EXPECT_EQ(Clock(), "00:04");  // 16 m from West either way
   EXPECT_EQ(rider.aIDestination.get(), seat);
+  EXPECT_FALSE(manager->pathDraw->stopped);  // the route leads there
+  EXPECT_EQ(manager->pathDraw->destination, delivery.transform().position());
 
   DriveInto(delivery);
   EXPECT_DOUBLE_EQ(Gold(), 11);  // 0.7 x 16 = 11.2
   EXPECT_FALSE(rank->aIPassenger);
   EXPECT_FALSE(Shown(delivery));
   EXPECT_EQ(OrdersClosed(), 1);
+  EXPECT_TRUE(manager->pathDraw->stopped);
   // The seat's finish list lets the passenger out to wander.
   EXPECT_TRUE(Within(1, [&] { return seat->IsFree() && rider.canWandering; }));
 }

@@ -156,4 +156,17 @@ TEST(BipedIK, TheBodyGoesOnTheSeatAndTheLimbsReachFromThere) {
   EXPECT_GT(std::abs(glm::dot(f.Bone("Left Arm/Lower/End").rotation(), grip.rotation())), 0.9999f);
 }
 
+// The town's figures have one-piece limbs: the arm turns at the shoulder until the hand's point
+// lies on the line to the target.
+TEST(BipedIK, AOnePieceLimbPointsItsTipAtTheTarget) {
+  Figure f;
+  f.ik->leftArm = {"Left Arm", "", "", {0, -0.58f, 0}, {0, 0, -1}};
+  const Vec3 bars{-0.3f, 1.2f, 0.7f};
+  f.ik->leftHand = {&f.Target(bars), 1, 0};
+  f.Frames(1);
+  const Vec3 shoulder = f.At("Left Arm");
+  const Vec3 hand = f.Bone("Left Arm").TransformPoint({0, -0.58f, 0});
+  EXPECT_LT(Distance(hand, shoulder + glm::normalize(bars - shoulder) * 0.58f), 1e-4f);
+}
+
 }  // namespace
