@@ -80,7 +80,8 @@ class DrivingJourney : public Journey {
       points.push_back({route[i], cruise, i + 1 == route.size() ? within : 6.0f});
     Follow(points, stop);
   }
-  void Follow(const std::vector<Waypoint>& route, bool stop = true) {
+  // Each frame of the drive also shows `watch` the road, as a player glancing at a gauge would.
+  void Follow(const std::vector<Waypoint>& route, bool stop = true, const std::function<void()>& watch = {}) {
     ASSERT_TRUE(Driving()) << "not driving";
     for (std::size_t i = 0; i < route.size(); ++i) {
       const Waypoint& point = route[i];
@@ -117,9 +118,10 @@ class DrivingJourney : public Journey {
         else if (!last && flat < 25) target = std::min(target, std::max(route[i + 1].speed, 0.6f * flat));
         KeepSpeed(target);
         Frames();
+        if (watch) watch();
       }
     }
-    if (stop) StopVehicle();
+    if (stop) StopVehicle(watch);
     LetGo();
   }
 
@@ -145,14 +147,18 @@ class DrivingJourney : public Journey {
   }
 
   // Brakes to a standstill and lets go.
-  void StopVehicle() {
+  void StopVehicle(const std::function<void()>& watch = {}) {
     Press("A", false), Press("D", false), Press("W", false);
     for (int frame = 0; frame < 60 * 10 && std::abs(Speed()) > 1.2f; ++frame) {
       Press("S", Speed() > 1.2f);
       Frames();
+      if (watch) watch();
     }
     Press("S", false);
-    WaitFor(8, [&] { return std::abs(Speed()) < 0.3f; });
+    WaitFor(8, [&] {
+      if (watch) watch();
+      return std::abs(Speed()) < 0.3f;
+    });
   }
 
  private:

@@ -31,7 +31,11 @@ void BikeController::Describe(engine::TypeBuilder<BikeController>& type) {
 
 void BikeController::OnCreate() {
   if (Korvani::GameManager::HasReference()) manager = &Korvani::GameManager::Instance();
+  save::AutoSave::Enlist(*this);
 }
+
+void BikeController::CaptureState(save::Record& state) const { state.Set("fuelCurrent", fuelCurrent); }
+void BikeController::RestoreState(const save::Record& state) { state.TryGet("fuelCurrent", fuelCurrent); }
 
 void BikeController::OnStart() {
   rb = GetComponent<engine::Rigidbody>();

@@ -20,6 +20,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "kits/save/auto_save.h"
 
 namespace engine {
 class Rigidbody;
@@ -55,7 +56,7 @@ class Input_Manager : public engine::Component {
   void OnUpdate() override;
 };
 
-class BikeController : public engine::Component {
+class BikeController : public engine::Component, public save::Persistent {
   KORVANI_TYPE(BikeController, engine::Component, isDriving, engineOn, fuelCurrent, fuel, fuelMax, fuelDecreaseSpeed,
                wheelRotationAxis, enableStoppies, firstGearTorque, topGearTorque, isAutomatic, useKmph, maxSpeed,
                maxReverseSpeed, numGears, currentGear, msToMph, msToKmph, useEngineBraking, engineBrakingDrag,
@@ -160,6 +161,9 @@ class BikeController : public engine::Component {
   engine::Ref<Korvani::VehicleActions> vehicleActions;
 
   void Drive();
+  // The saved record: "fuelCurrent" (float); without it the tank is as the scene has it.
+  void CaptureState(save::Record& state) const override;
+  void RestoreState(const save::Record& state) override;
   void UnDrive();
   void StartEngine();
   void StopEngine();

@@ -29,7 +29,11 @@ constexpr float kScreechSpeed = 12;  // km/h below which a locked tyre is quiet
 
 void VantorCarController::OnCreate() {
   if (Korvani::GameManager::HasReference()) manager = &Korvani::GameManager::Instance();
+  save::AutoSave::Enlist(*this);
 }
+
+void VantorCarController::CaptureState(save::Record& state) const { state.Set("fuelCurrent", fuelCurrent); }
+void VantorCarController::RestoreState(const save::Record& state) { state.TryGet("fuelCurrent", fuelCurrent); }
 
 void VantorCarController::OnStart() {
   // The engine source is required: its pitch is read first, and a missing one stops start-up here.

@@ -20,6 +20,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
 #include "engine/text/label.h"
+#include "kits/save/auto_save.h"
 
 namespace engine {
 class Rigidbody;
@@ -28,7 +29,7 @@ namespace Korvani {
 class GameManager;
 }
 
-class VantorCarController : public engine::Component {
+class VantorCarController : public engine::Component, public save::Persistent {
   KORVANI_TYPE(VantorCarController, engine::Component, isDriving, engineOn, fuelCurrent, fuel, fuelMax,
                fuelDecreaseSpeed, maxSpeed, maxReverseSpeed, accelerationMultiplier, maxSteeringAngle, steeringSpeed,
                brakeForce, decelerationMultiplier, handbrakeDriftMultiplier, bodyMassCenter, frontLeftMesh,
@@ -89,6 +90,9 @@ class VantorCarController : public engine::Component {
   engine::Ref<Korvani::GameManager> manager;
 
   void Drive();
+  // The saved record: "fuelCurrent" (float); without it the tank is as the scene has it.
+  void CaptureState(save::Record& state) const override;
+  void RestoreState(const save::Record& state) override;
   void UnDrive();
   void StartEngine();
   void StopEngine();
