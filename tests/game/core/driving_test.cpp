@@ -9,10 +9,10 @@
 
 namespace {
 
-using Korvani::GameManager;
 using drivingtest::Add;
 using drivingtest::Driving;
 using drivingtest::Journal;
+using Korvani::GameManager;
 using Strings = std::vector<std::string>;
 
 TEST(SpeedText, IsTheAbsoluteSpeedRoundedHalfToEven) {

@@ -12,10 +12,10 @@
 
 namespace {
 
-using scripting::ObjectField;
 using drivingtest::Add;
 using drivingtest::Driving;
 using drivingtest::Journal;
+using scripting::ObjectField;
 using Strings = std::vector<std::string>;
 
 void RunNode(scripting::Instruction& node, engine::SceneObject* self = nullptr) {
