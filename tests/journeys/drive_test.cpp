@@ -39,5 +39,22 @@ TEST_F(Drive, TheTaxiUpTheMainStreetAndRoundTheCorner) {
   ASSERT_NO_FATAL_FAILURE(WalkTo({{feet.x - 4, 0.16f, feet.z - 4}}));
 }
 
+TEST_F(Drive, TheScooterUpTheStreetAndBackOnItsWheels) {
+  auto* scooter = world.Find("/Town/Scooter");
+  auto& bike = *scooter->GetComponent<Tarsel::BikeController>();
+  ASSERT_NO_FATAL_FAILURE(GetIn("/Town/Scooter", Vec3(-5.4f, 0.16f, -53.5f)));
+  EXPECT_TRUE(bike.engineOn);
+  Seconds(1);
+  Picture("drive_scooter_on");
+  ASSERT_NO_FATAL_FAILURE(Follow({{{-2.5f, 0, -44}, 4, 2.5f}, {{-2, 0, -20}, 9, 3}}, false));
+  EXPECT_GT(bike.currentSpeed, 5);
+  Picture("drive_scooter_street");
+  ASSERT_NO_FATAL_FAILURE(
+      Follow(RouteTo(scooter->transform().position(), scooter->transform().forward(), {-45, 0, -2})));
+  EXPECT_GT(scooter->transform().up().y, 0.95f) << "standing up again";
+  ASSERT_NO_FATAL_FAILURE(GetOut());
+  EXPECT_GT(Feet().y, -0.05f);
+}
+
 }  // namespace
 }  // namespace journey
