@@ -88,29 +88,30 @@ class DrivingJourney : public Journey {
       const bool last = i + 1 == route.size();
       float best = 1e9f;
       int stalled = 0;
-      for (int frame = 0; frame < 60 * 180; ++frame) {
+      for (int f = 0; f < static_cast<int>(180 / frame); ++f) {
         engine::SceneObject* v = Vehicle();
         ASSERT_NE(v, nullptr) << "thrown out of the vehicle on the way to " << point.at.x << ", " << point.at.z;
         const Vec3 to = point.at - v->transform().position();
         const float flat = std::sqrt(to.x * to.x + to.z * to.z);
         if (flat < point.within) break;
         // a point close by and behind has been passed: circling back for it is no way to drive
-        const Vec3 f = v->transform().forward();
+        const Vec3 ahead = v->transform().forward();
         if (!last && flat < 8 &&
-            std::abs(Apart(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(f.x, f.z)))) > 100)
+            std::abs(Apart(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(ahead.x, ahead.z)))) > 100)
           break;
         if (flat < best - 0.05f) best = flat, stalled = 0;
-        if (frame % 30 == 0)
+        if (f % std::max(1, static_cast<int>(0.5f / frame)) == 0)
           trail_.push_back(fmt::format("({:.1f},{:.1f}) h{:.0f} v{:.1f} A{:d}D{:d}W{:d}S{:d}",
                                        v->transform().position().x, v->transform().position().z,
                                        glm::degrees(std::atan2(v->transform().forward().x, v->transform().forward().z)),
                                        Speed(), held_["A"], held_["D"], held_["W"], held_["S"]));
-        if (++stalled == 60 * 6) Picture("stuck");
-        ASSERT_LT(stalled, 60 * 6) << "stuck at " << v->transform().position().x << ", " << v->transform().position().z
-                                   << " on the way to " << point.at.x << ", " << point.at.z << ", going " << Speed()
-                                   << " m/s, heading "
-                                   << glm::degrees(std::atan2(v->transform().forward().x, v->transform().forward().z))
-                                   << "; lately: " << Lately();
+        const int patience = static_cast<int>(6 / frame);  // six seconds without getting closer
+        if (++stalled == patience) Picture("stuck");
+        ASSERT_LT(stalled, patience) << "stuck at " << v->transform().position().x << ", "
+                                     << v->transform().position().z << " on the way to " << point.at.x << ", "
+                                     << point.at.z << ", going " << Speed() << " m/s, heading "
+                                     << glm::degrees(std::atan2(v->transform().forward().x, v->transform().forward().z))
+                                     << "; lately: " << Lately();
         SteerFor(point.at);
         // slow for what comes: the next point's speed, or the stop at the last
         float target = point.speed;
@@ -149,7 +150,7 @@ class DrivingJourney : public Journey {
   // Brakes to a standstill and lets go.
   void StopVehicle(const std::function<void()>& watch = {}) {
     Press("A", false), Press("D", false), Press("W", false);
-    for (int frame = 0; frame < 60 * 10 && std::abs(Speed()) > 1.2f; ++frame) {
+    for (int f = 0; f < static_cast<int>(10 / frame) && std::abs(Speed()) > 1.2f; ++f) {
       Press("S", Speed() > 1.2f);
       Frames();
       if (watch) watch();

@@ -91,9 +91,9 @@ class Journey : public testing::Test {
   }
 
   void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) world.Step(frame);
   }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  void Seconds(float s) { Frames(static_cast<int>(s / frame + 0.5f)); }
   void Key(const char* name, bool down) {
     session.Hear({.kind = down ? EventKind::KeyDown : EventKind::KeyUp, .key = name});
   }
@@ -199,7 +199,7 @@ class Journey : public testing::Test {
   }
   // Waits (up to a limit of game seconds) until the condition holds; false if it never did.
   bool WaitFor(float seconds, const std::function<bool()>& holds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+    for (int i = 0; i < static_cast<int>(seconds / frame); ++i) {
       if (holds()) return true;
       Frames();
     }
@@ -223,6 +223,7 @@ class Journey : public testing::Test {
     EXPECT_TRUE(engine::graphics::WritePng(pictures.renderer->ReadPicture(), *pictures.folder / (name + ".png")));
   }
 
+  float frame = kFrame;  // seconds a frame; a journey may play at another rate
   engine::LogCapture log;
   Pictures pictures;
   content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};

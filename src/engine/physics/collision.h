@@ -24,7 +24,8 @@ struct Collision {
   SceneObject* object = nullptr;   // the other's object
   // The other's velocity minus this one's, m/s, as they were before the step that touched.
   Vec3 relativeVelocity{0};
-  Vec3 impulse{0};  // N s applied on this one in the step, summed over the points
+  Vec3 velocityBefore{0};  // this one's own velocity, m/s, before the step that touched
+  Vec3 impulse{0};         // N s applied on this one in the step, summed over the points
   std::vector<ContactPoint> contacts;
 };
 

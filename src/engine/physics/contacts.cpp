@@ -54,8 +54,9 @@ Vec3 VelocityBefore(const Collider& c) {
   return b ? b->velocity() : Vec3(0);
 }
 
-Collision MakeCollision(Collider& other, Vec3 relative) {
+Collision MakeCollision(Collider& other, Vec3 relative, Vec3 own) {
   Collision c;
+  c.velocityBefore = own;
   c.collider = &other;
   c.rigidbody = other.attachedRigidbody();
   c.object = &other.object();
@@ -143,8 +144,8 @@ void Physics::State::Report(World&) {
         now[key] = {Ref<Collider>(*a), Ref<Collider>(*b)};
         const Phase phase = contacts.count(key) ? kStay : kEnter;
         const Vec3 va = ra->body ? ra->velocityBefore : Vec3(0), vb = rb->body ? rb->velocityBefore : Vec3(0);
-        events.push_back(
-            {Ref<Collider>(*a), Ref<Collider>(*b), phase, MakeCollision(*b, vb - va), MakeCollision(*a, va - vb)});
+        events.push_back({Ref<Collider>(*a), Ref<Collider>(*b), phase, MakeCollision(*b, vb - va, va),
+                          MakeCollision(*a, va - vb, vb)});
       }
       TouchEvent& e = events[it->second];
       const Vec3 n = FromBt(pt.m_normalWorldOnB);  // from b towards a
@@ -157,8 +158,8 @@ void Physics::State::Report(World&) {
   }
   for (auto& [key, pair] : contacts) {
     if (now.count(key) || !pair.a || !pair.b) continue;
-    events.push_back({pair.a, pair.b, kExit, MakeCollision(*pair.b, VelocityBefore(*pair.b) - VelocityBefore(*pair.a)),
-                      MakeCollision(*pair.a, VelocityBefore(*pair.a) - VelocityBefore(*pair.b))});
+    const Vec3 va = VelocityBefore(*pair.a), vb = VelocityBefore(*pair.b);
+    events.push_back({pair.a, pair.b, kExit, MakeCollision(*pair.b, vb - va, va), MakeCollision(*pair.a, va - vb, vb)});
   }
   contacts = std::move(now);
 

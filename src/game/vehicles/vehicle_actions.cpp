@@ -1,5 +1,7 @@
 #include "game/vehicles/vehicle_actions.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/game_manager.h"
@@ -84,7 +86,10 @@ void VehicleActions::OnCollisionEnter(const engine::Collision& collision) {
   if (!rb || !crashFunction) return;
   if (!tagg.empty() && !(collision.object && collision.object->CompareTag(tagg))) return;
   if (antispamCrash) return;
-  if (glm::length(rb->velocity()) >= velocity) InvokeCrash();
+  // The speed of the impact: a wall that stops the body dead within the step leaves it all but
+  // still by the time the contact is reported, so the speed it came in with counts too.
+  const float speed = std::max(glm::length(rb->velocity()), glm::length(collision.velocityBefore));
+  if (speed >= velocity) InvokeCrash();
 }
 
 void VehicleActions::InvokeCrash() {
