@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/components.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "kits/scripting/hotspot.h"
@@ -18,11 +19,14 @@ void VehicleCamera::OnEnable() {
 }
 
 // Smoothed across the ground by a fixed fraction a frame (so it does not follow the frame
-// time), while the height follows at once.
+// time), while the height follows at once. A vehicle is drawn between its last two physics
+// steps, so the camera follows that drawn pose: following the stepped one would shake the
+// picture whenever frames and steps fall out of time.
 void VehicleCamera::OnLateUpdate() {
   if (!target) return;
-  const engine::Vec3 p = target->position();
-  const engine::Vec3 d = target->rotation() * offset;
+  const auto* body = target->object().GetComponent<engine::Rigidbody>();
+  const engine::Vec3 p = body ? body->interpolatedPosition() : target->position();
+  const engine::Vec3 d = (body ? body->interpolatedRotation() : target->rotation()) * offset;
   const engine::Vec3 c = transform().position();
   const float t = std::clamp(smoothSpeed, 0.0f, 1.0f);
   const engine::Vec3 next{c.x + (p.x + d.x - c.x) * t, p.y + offset.y, c.z + (p.z + d.z - c.z) * t};

@@ -4,6 +4,8 @@
 #include "game/vehicles/vehicle_camera.h"
 
 #include "../core/hub_fixture.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace {
 
@@ -43,6 +45,25 @@ TEST_F(Cameras, TheGoalTurnsWithTheTargetButTheHeightDoesNot) {
   EXPECT_NEAR(At().x, -8, 1e-4f);
   EXPECT_NEAR(At().z, 0, 1e-4f);
   EXPECT_FLOAT_EQ(At().y, 4);
+}
+
+// A body is drawn between its last two steps of 0.02 s. At 60 frames a second the frames fall
+// between steps unevenly; a camera that followed the stepped pose would sit a varying distance
+// from the drawn car, frame to frame, and the picture would shake.
+TEST_F(Cameras, TheChaseCameraFollowsTheDrawnPoseOfABodySoItDoesNotShake) {
+  auto& body = car.AddComponent<engine::Rigidbody>();
+  body.useGravity = false;
+  car.AddComponent<engine::BoxCollider>();
+  chase->smoothSpeed = 1;
+  body.SetVelocity({0, 0, 10});
+  Frames(3, 1.0f / 60);
+  float nearest = 1e9f, farthest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1, 1.0f / 60);
+    const float gap = glm::distance(At(), body.interpolatedPosition());
+    nearest = std::min(nearest, gap), farthest = std::max(farthest, gap);
+  }
+  EXPECT_LT(farthest - nearest, 1e-3f) << "the camera's distance from the drawn car wavers";
 }
 
 TEST_F(Cameras, SmoothingIsClampedBetweenStandingAndSnapping) {
