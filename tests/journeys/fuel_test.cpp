@@ -93,6 +93,7 @@ TEST_F(Fuel, TheTankRunsDryACanGetsItGoingAndThePumpFillsItForGold) {
   })) << "the pump did not fill the tank";
   ASSERT_TRUE(filling);
   EXPECT_TRUE(WaitFor(2, [&] { return NoticeSays("Pengisian Selesai"); }));
+  Frames(3);  // the notice is laid out
   Picture("fuel_pump");
   EXPECT_EQ(Gold(), gold) << "nothing is charged before the taxi leaves";
   const float taken = car.fuelCurrent - before;
