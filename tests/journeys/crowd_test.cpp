@@ -173,6 +173,9 @@ TEST_P(Crowd, EveryCounterIsBusyAndNobodyIsStuck) {
     for (const auto& ped : spawner.pedestriansData) {
       auto* mover = ped ? ped->GetComponent<AIBehaviour>() : nullptr;
       if (!mover || !still.count(mover)) continue;
+      // A customer at a taxi stop waits there for a taxi, however long: nobody drives for the
+      // rank in this game.
+      if (mover->aIDestination && mover->aIDestination->travelDestination) continue;
       EXPECT_LT(now - still[mover].second, kStuckAfter)
           << tag << ped->name() << " has stood at " << still[mover].first.x << ", " << still[mover].first.z
           << (mover->aIDestination ? " on " + mover->aIDestination->object().Path() : std::string());
