@@ -46,9 +46,9 @@ using Korvani::ShopManager;
 constexpr float kFrame = 1.0f / 30;  // a phone's frame rate; half the cost of 60 for the same crowd
 // A new game's player needs a minute to walk to a counter and take the job; by then the crowd
 // is out in the street.
-constexpr double kHireFrom = 60;     // seconds after the load
-constexpr double kWindow = 300;      // seconds of each counter's count
-constexpr double kFirstWithin = 60;  // seconds from the hire to the first order
+constexpr double kHireFrom = 60;      // seconds after the load
+constexpr double kWindow = 300;       // seconds of each counter's count
+constexpr double kFirstWithin = 120;  // seconds from the hire to the first order: the first pay within 3 min
 constexpr int kOrdersAtLeast = 6;
 constexpr double kRun = 30 * 60;     // seconds
 constexpr double kStuckAfter = 180;  // seconds without moving half a metre that make a pedestrian stuck
