@@ -10,23 +10,19 @@ namespace scripting {
 
 engine::Vec3 Hotspot::Position() const { return transform().TransformPoint(offset); }
 
-namespace {
-constexpr const char* kPlayerTag = "Player";
-
-engine::SceneObject* FindTagged(engine::SceneObject& object) {
+engine::SceneObject* FindPlayerIn(engine::SceneObject& object) {
   if (object.CompareTag(kPlayerTag)) return &object;
   for (engine::Transform* child : object.transform().children())
-    if (engine::SceneObject* found = FindTagged(child->object())) return found;
+    if (engine::SceneObject* found = FindPlayerIn(child->object())) return found;
   return nullptr;
 }
-}  // namespace
 
 engine::SceneObject* Hotspot::Target() const {
   const bool unset = target.source() == ObjectField::Source::Pick && !target.SceneReference();
   if (!unset) return target.Get(Args(&object()));
   if (!player_)
     for (engine::SceneObject* root : world().roots())
-      if ((player_ = FindTagged(*root))) break;
+      if ((player_ = FindPlayerIn(*root))) break;
   return player_.get();
 }
 

@@ -29,6 +29,11 @@ class Camera;
 
 namespace scripting {
 
+// The tag hotspots follow when they have no target: the player's.
+inline constexpr const char* kPlayerTag = "Player";
+// The first object tagged kPlayerTag at or below this one, inactive ones included.
+engine::SceneObject* FindPlayerIn(engine::SceneObject& object);
+
 class Hotspot;
 
 class Spot : public engine::Reflected {

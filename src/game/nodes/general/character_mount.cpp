@@ -4,22 +4,14 @@
 #include "kits/character/character_controller.h"
 #include "kits/character/character_motor.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/hotspot.h"
 
 namespace {
-constexpr const char* kPlayerTag = "Player";
-
-engine::SceneObject* FindTagged(engine::SceneObject& object) {
-  if (object.CompareTag(kPlayerTag)) return &object;
-  for (engine::Transform* child : object.transform().children())
-    if (engine::SceneObject* found = FindTagged(child->object())) return found;
-  return nullptr;
-}
-
 engine::SceneObject* CharacterOf(const scripting::ObjectField& field, const scripting::Args& args) {
   const bool unset = field.source() == scripting::ObjectField::Source::Pick && !field.SceneReference();
   if (!unset) return field.Get(args);
   for (engine::SceneObject* root : scripting::WorldOf(args).roots())
-    if (engine::SceneObject* player = FindTagged(*root)) return player;
+    if (engine::SceneObject* player = scripting::FindPlayerIn(*root)) return player;
   return nullptr;
 }
 
