@@ -122,11 +122,12 @@ engine::Task<> AIBehaviour::WaitUntilArrived() {
 }
 
 void AIBehaviour::GiveUp() {
-  if (AIDestination* point = aIDestination.get()) point->ResetDestinationData(true);
+  AIDestination* point = aIDestination.get();
   aIDestination = nullptr;
   isOrderSomething = false;
   canWandering = true;
   StopMovement();
+  if (point) point->CustomerGaveUp(this);
   isMovementComplete = true;
 }
 

@@ -121,6 +121,16 @@ void AIDestination::GoToNewDestination(AIDestination* newDestination) {
   if (behaviour->aIDestination.get() == newDestination) ResetDestinationData(false);
 }
 
+// A customer who cannot get within reach of the point (someone stands in the way) frees it.
+// The queue behind then moves up, as when a customer leaves: otherwise it would stand behind an
+// empty place for good, since only a leaving customer starts its lists. Taxi stops are no
+// queue: each waits for a taxi of its own.
+void AIDestination::CustomerGaveUp(AIBehaviour* who) {
+  if (!who || currentBehaviour.get() != who) return;
+  ResetDestinationData(true);
+  if (!travelDestination && shopDestination) FinishNextDestinationActions();
+}
+
 // Taxi ------------------------------------------------------------------------------------------
 
 void AIDestination::TravelDestinationSetup() { RequireTravel().InitPickup(this); }

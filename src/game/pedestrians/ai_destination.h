@@ -45,6 +45,8 @@ class AIDestination : public engine::Component {
   void StartQueueOrder();
   void GoToNewDestination(AIDestination* newDestination);
   void SetActiveNavmeshFromAI(bool state);
+  // The bound customer gave up on the way here.
+  void CustomerGaveUp(AIBehaviour* who);
   // Taxi: arm the marker as this point's pickup; board or walk away; a step that does nothing.
   void TravelDestinationSetup();
   void TravelDestinationCheck();

@@ -96,4 +96,22 @@ TEST_F(StandPoints, OrderingHappensAtTheCounterOnlyAndAnEmptyCounterMovesTheQueu
   EXPECT_TRUE(Within(3, [&] { return Point(1).currentBehaviour.get() == &back; }));
 }
 
+// The customer bound for the counter never gets there (held within reach, as when someone
+// stands in its place) and gives up: the queue behind must move up into the counter, or it
+// stands behind an empty counter for good.
+TEST_F(StandPoints, ACustomerWhoGivesUpOnTheCounterLetsTheQueueMoveUp) {
+  Build();
+  AIBehaviour& queued = Standing(1, {4, 0, 0});
+  AIBehaviour& walker = Walker(Point(0).transform().position() - engine::Vec3(0, 0, 6));
+  walker.CancelCalls("Wander");
+  walker.SetDestination(&Point(0));
+  walker.character->SetStopped(true);
+  ASSERT_EQ(Point(0).currentBehaviour.get(), &walker);
+  ASSERT_TRUE(Within(15, [&] { return walker.aIDestination.get() == nullptr; }));
+  EXPECT_TRUE(Within(3, [&] { return Point(0).currentBehaviour.get() == &queued; }));
+  EXPECT_TRUE(Point(1).IsFree());
+  EXPECT_TRUE(Within(15, [&] { return queued.isOrderSomething; }));
+  EXPECT_FALSE(walker.isOrderSomething);
+}
+
 }  // namespace
