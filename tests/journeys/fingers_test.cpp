@@ -4,51 +4,23 @@
 // player leaves the ground. Once all three lift, nothing is left held or fed. Any logged error
 // fails it.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <string>
 
-#include "apps/types/all_types.h"
-#include "apps/types/play_session.h"
-#include "engine/base/log.h"
-#include "engine/content/content_store.h"
-#include "engine/content/scene_file.h"
 #include "engine/input/input.h"
-#include "engine/scene/world.h"
-#include "kits/character/character_motor.h"
-#include "kits/character/orbit_camera.h"
+#include "journey.h"
 #include "kits/touch/controls.h"
 #include "kits/touch/pointer_area.h"
 
 namespace {
 
-using engine::Vec2;
-using engine::Vec3;
-using engine::host::EventKind;
+using journey::EventKind;
+using journey::Vec2;
+using journey::Vec3;
 
-constexpr float kFrame = 1.0f / 60;
-
-class Fingers : public testing::Test {
+class Fingers : public journey::Journey {
  protected:
-  void SetUp() override {
-    engine::Diagnostics faults;
-    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
-    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
-    Seconds(0.5f);  // the manager lets the player out and the HUD lays out its controls
-    motor = world.FindComponent<character::CharacterMotor>();
-    orbit = world.FindComponent<character::OrbitCamera>();
-    ASSERT_NE(motor, nullptr);
-    ASSERT_NE(orbit, nullptr);
-  }
-  void TearDown() override {
-    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-  }
-
   void Finger(EventKind kind, int id, Vec2 at) { session.Hear({.kind = kind, .pointer = id, .x = at.x, .y = at.y}); }
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
   // The middle of an on-screen control, in window pixels, where the HUD has laid it out.
   Vec2 Middle(const std::string& path) {
     engine::SceneObject* o = world.Find("/Town/HUD/Gameplay/Mobile Controls/" + path);
@@ -57,17 +29,9 @@ class Fingers : public testing::Test {
     EXPECT_GT(r.z, 0) << path << " is laid out";
     return {r.x + r.z / 2, r.y + r.w / 2};
   }
-  Vec3 Feet() const { return motor->transform().position(); }
   // Degrees clockwise from north (+z) of a walk across the ground.
   static float Heading(Vec3 walked) { return glm::degrees(std::atan2(walked.x, walked.z)); }
-  static float Apart(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); }
-
-  engine::LogCapture log;
-  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
-  engine::World world{{.types = &apps::Types(), .assets = &store}};
-  apps::PlaySession session{world, 1920, 1080};
-  character::CharacterMotor* motor = nullptr;
-  character::OrbitCamera* orbit = nullptr;
+  static float AngleBetween(float a, float b) { return std::abs(Apart(a, b)); }
 };
 
 TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
@@ -88,17 +52,18 @@ TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
   Vec3 walked = Feet() - from;
   walked.y = 0;
   EXPECT_GT(glm::length(walked), 1.5f) << "the player walks";
-  EXPECT_LT(Apart(Heading(walked), orbit->yaw + 45), 8) << "towards the stick, seen from the camera";
+  EXPECT_LT(AngleBetween(Heading(walked), orbit->yaw + 45), 8) << "towards the stick, seen from the camera";
   EXPECT_EQ(orbit->yaw, 30) << "the stick alone does not turn the camera";
 
-  // Finger 2 goes down on open screen above the controls and drags 150 pixels left over ten
-  // frames; the stick stays pushed.
+  // Finger 2 goes down on open screen above the controls and drags 150 of the interface's
+  // pixels (it is laid out for 1080 rows) left over ten frames; the stick stays pushed.
+  const float step = 15.0f * journey::kHeight / 1080;
   const float yaw = orbit->yaw;
-  const Vec2 open{1100, 420};
+  const Vec2 open{620, 240};
   Finger(EventKind::PointerDown, 2, open);
   Frames();
   for (int i = 1; i <= 10; ++i) {
-    Finger(EventKind::PointerMove, 2, open - Vec2(15.0f * static_cast<float>(i), 0));
+    Finger(EventKind::PointerMove, 2, open - Vec2(step * static_cast<float>(i), 0));
     Frames();
   }
   const float turned = std::remainder(orbit->yaw - yaw, 360.0f);
@@ -109,8 +74,8 @@ TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
   Seconds(0.5f);
   walked = Feet() - from;
   walked.y = 0;
-  EXPECT_LT(Apart(Heading(walked), orbit->yaw + 45), 8);
-  EXPECT_LT(Apart(orbit->yaw, yaw + turned), 0.01f) << "a finger at rest turns nothing";
+  EXPECT_LT(AngleBetween(Heading(walked), orbit->yaw + 45), 8);
+  EXPECT_LT(AngleBetween(orbit->yaw, yaw + turned), 0.01f) << "a finger at rest turns nothing";
 
   // Finger 3 taps jump while both are held.
   const float ground = Feet().y;
@@ -131,7 +96,7 @@ TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
 
   // All three up: nothing held, nothing fed, the player stands still and the camera stays.
   Finger(EventKind::PointerUp, 1, pushed);
-  Finger(EventKind::PointerUp, 2, open - Vec2(150, 0));
+  Finger(EventKind::PointerUp, 2, open - Vec2(step * 10, 0));
   Seconds(1.5f);
   for (const touch::TouchButton* b : world.FindComponents<touch::TouchButton>())
     EXPECT_FALSE(b->held()) << b->buttonName;

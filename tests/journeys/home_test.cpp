@@ -4,134 +4,35 @@
 // selects it, Q drops it and E takes it again, and E eats it, which grows the level bar a little
 // and says so. Then the plastic chair in the yard is taken, shown as a ghost with F, turned with
 // the right mouse button and R and put down with Return, on the grass. Any logged error fails
-// it. With KORVANI_HOME_PICTURES naming a folder, the town is drawn there at each step, off
-// screen, for a person to look at.
-
-#include <gtest/gtest.h>
+// it. With KORVANI_JOURNEY_PICTURES naming a folder, the town is drawn there at each step.
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
+#include <string>
 
-#include "apps/types/all_types.h"
-#include "apps/types/play_session.h"
-#include "engine/base/log.h"
-#include "engine/content/content_store.h"
-#include "engine/content/scene_file.h"
-#include "engine/graphics/image_file.h"
-#include "engine/host/window.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/world.h"
-#include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "game/core/game_manager.h"
-#include "game/core/translation.h"
 #include "game/economy/player_data.h"
-#include "game/inventory/interacted_object.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/placement/object_placer.h"
-#include "kits/character/character_motor.h"
-#include "kits/character/orbit_camera.h"
-#include "kits/save/data_folder.h"
+#include "journey.h"
 #include "kits/scripting/hotspot.h"
 
 namespace {
 
-using engine::Vec2;
-using engine::Vec3;
-using engine::host::EventKind;
+using journey::EventKind;
+using journey::Vec3;
 
-constexpr int kWidth = 1080, kHeight = 608;  // a phone held sideways; the size drawn off screen
-constexpr float kFrame = 1.0f / 60;
 constexpr float kVeranda = 0.155f, kGrass = 0.06f;  // metres: the tops of the home's floors
 
-// Off screen, the town as a player would see it; only when pictures are asked for. It opens
-// before anything loads, as drawing needs its context first.
-struct Pictures {
-  Pictures() {
-    const char* to = std::getenv("KORVANI_HOME_PICTURES");
-    if (!to) return;
-    folder = to;
-    std::string error;
-    window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
-    EXPECT_TRUE(window) << error;
-    if (window) renderer = std::make_unique<engine::render::Renderer>();
-  }
-  std::optional<std::filesystem::path> folder;
-  std::unique_ptr<engine::host::Window> window;
-  std::unique_ptr<engine::render::Renderer> renderer;
-};
-
-class Home : public testing::Test {
+class Home : public journey::Journey {
  protected:
-  void SetUp() override {
-    std::filesystem::remove_all(save::DataFolder());  // a new game: an empty hotbar, level 1
-    engine::Diagnostics faults;
-    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
-    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
-    Seconds(1);  // the manager lets the player out; what lies about settles
-    motor = world.FindComponent<character::CharacterMotor>();
-    orbit = world.FindComponent<character::OrbitCamera>();
-    ASSERT_NE(motor, nullptr);
-    ASSERT_NE(orbit, nullptr);
-  }
-  void TearDown() override {
-    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-  }
-
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-  void Key(const char* name, bool down) {
-    session.Hear({.kind = down ? EventKind::KeyDown : EventKind::KeyUp, .key = name});
-  }
-  void Tap(const char* name) {
-    Key(name, true);
-    Frames();
-    Key(name, false);
-    Frames(3);
-  }
   void RightClick() {
     session.Hear({.kind = EventKind::PointerDown, .pointer = 0, .button = 3, .x = 900, .y = 300});
     Frames();
     session.Hear({.kind = EventKind::PointerUp, .pointer = 0, .button = 3, .x = 900, .y = 300});
     Frames(3);
-  }
-  // A finger drags across open sky, a few pixels a frame, until the camera faces that way.
-  void TurnCameraTo(float yaw) {
-    Vec2 at{640, 200};
-    session.Hear({.kind = EventKind::PointerDown, .pointer = 7, .x = at.x, .y = at.y});
-    Frames();
-    for (int i = 0; i < 400 && std::abs(std::remainder(orbit->yaw - yaw, 360.0f)) > 2; ++i) {
-      at.x += std::remainder(orbit->yaw - yaw, 360.0f) > 0 ? -3.0f : 3.0f;
-      session.Hear({.kind = EventKind::PointerMove, .pointer = 7, .x = at.x, .y = at.y});
-      Frames();
-    }
-    session.Hear({.kind = EventKind::PointerUp, .pointer = 7, .x = at.x, .y = at.y});
-    Frames();
-    ASSERT_LT(std::abs(std::remainder(orbit->yaw - yaw, 360.0f)), 2.5f) << "the camera turned to " << yaw;
-  }
-  // Degrees clockwise from north (+z), the orbit camera's yaw, from the player to a point.
-  float HeadingTo(Vec3 point) const {
-    const Vec3 to = point - motor->transform().position();
-    return glm::degrees(std::atan2(to.x, to.z));
-  }
-  // Holds a key until the thing comes into focus, then lets go and stands still.
-  void WalkUntilInFocus(const char* key, const std::function<Korvani::InteractedObject*()>& offer) {
-    auto& manager = Korvani::GameManager::Instance();
-    Key(key, true);
-    for (int i = 0; i < 600 && (!offer() || manager.interactedObject.get() != offer()); ++i) Frames();
-    Key(key, false);
-    Seconds(0.6f);  // the walk eases off
-    ASSERT_NE(offer(), nullptr);
-    ASSERT_EQ(manager.interactedObject.get(), offer()) << "not in focus where the player stopped";
   }
   engine::SceneObject& Thing(const std::string& name) {
     engine::SceneObject* o = world.Find("/Town/Home Things/" + name);
@@ -149,27 +50,6 @@ class Home : public testing::Test {
     engine::Transform& placed = world.Find("/Town/Placed")->transform();
     return placed.childCount() ? &placed.GetChild(0)->object() : nullptr;
   }
-  bool NoticeSays(const std::string& text) {
-    for (const engine::Transform* notice : Korvani::GameManager::Instance().notifInGameParent->children())
-      if (notice->object().activeInHierarchy())
-        for (const auto* label : notice->object().GetComponentsInChildren<engine::text::Label>())
-          if (label->text == text) return true;
-    return false;
-  }
-  void Picture(const std::string& name) {
-    if (!pictures.renderer) return;
-    const engine::host::LoopOptions loop = session.Options();
-    pictures.renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
-    EXPECT_TRUE(engine::graphics::WritePng(pictures.renderer->ReadPicture(), *pictures.folder / (name + ".png")));
-  }
-
-  engine::LogCapture log;
-  Pictures pictures;
-  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
-  engine::World world{{.types = &apps::Types(), .assets = &store}};
-  apps::PlaySession session{world, kWidth, kHeight};
-  character::CharacterMotor* motor = nullptr;
-  character::OrbitCamera* orbit = nullptr;
 };
 
 TEST_F(Home, ThingsLieWhereTheyAreLaidOutUprightOnTheVerandaAndTheGrass) {
@@ -251,7 +131,7 @@ TEST_F(Home, AMealIsTakenDroppedTakenAgainAndEatenAndTheChairIsPlaced) {
   EXPECT_FLOAT_EQ(Korvani::PlayerData::Instance().GetCurrentValue(0), level + 4);
   EXPECT_GT(fill->fillAmount, bar);
   EXPECT_LT(fill->fillAmount, bar + 0.05f) << "a little";
-  EXPECT_TRUE(NoticeSays(Translation::Instance().GetTranslationText("used_food")));
+  EXPECT_TRUE(NoticeSays("used_food"));
   EXPECT_TRUE(NoticeSays("That hit the spot!"));
   Picture("home_eaten");
 
