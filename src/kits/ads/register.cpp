@@ -1,0 +1,12 @@
+#include "kits/ads/register.h"
+
+#include "kits/ads/ad_cards.h"
+
+namespace ads {
+
+void RegisterAdsTypes(engine::TypeRegistry& registry) {
+  registry.Add<AdsLook>();
+  registry.Add<AdCard>();
+}
+
+}  // namespace ads

@@ -1,0 +1,139 @@
+// The coin shop and the journal, played with a finger from a new game: too few diamonds for a
+// big pack changes nothing, a small pack turns diamonds into gold, a video watched to the end
+// pays once, one closed early pays nothing, and ads removed stay removed after a restart. The
+// journal then shows the stats and the money that came in and went out.
+
+#include <string>
+
+#include "engine/base/number_text.h"
+#include "game/economy/currency.h"
+#include "game/economy/player_data.h"
+#include "journey.h"
+#include "kits/ads/ad_cards.h"
+#include "kits/ads/ads_kit.h"
+
+namespace {
+
+using Korvani::Currency;
+using Type = Currency::CurrencyType;
+
+const std::string kShop = "/Town/HUD/Coin Shop Panel", kCard = kShop + "/Card", kJournal = "/Town/HUD/Journal Panel";
+
+class CoinShop : public journey::Journey {
+ protected:
+  engine::SceneObject& At(const std::string& path) {
+    engine::SceneObject* o = world.Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
+  std::string Text(const std::string& path) { return At(path).GetComponent<engine::text::Label>()->text; }
+  double Gold() { return Currency::Instance().GetData(Type::Gold); }
+  double Diamonds() { return Currency::Instance().GetData(Type::Diamond); }
+  ads::AdsKit& Kit() { return ads::AdsKit::Of(world); }
+};
+
+TEST_F(CoinShop, DiamondsIntoGoldVideosPaidOnlyWhenWatchedAndAdsRemovedForGood) {
+  ASSERT_NO_FATAL_FAILURE(TapUi(At("/Town/HUD/Gameplay/Menu/Coin Shop")));
+  ASSERT_TRUE(Shown(kShop));
+  EXPECT_FALSE(Shown("/Town/HUD/Gameplay"));
+  const double gold = Gold();
+  ASSERT_EQ(Diamonds(), 5);  // a new game's
+  EXPECT_EQ(Text(kCard + "/Diamonds/Amount"), "5");
+  Picture("coin_shop");
+
+  // Twenty diamonds are asked for and five are held: a word, and nothing changes.
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Medium Pack/Exchange")));
+  EXPECT_TRUE(Shown(kCard + "/Toasts/Not Enough"));
+  EXPECT_EQ(Diamonds(), 5);
+  EXPECT_EQ(Gold(), gold);
+
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Small Pack/Exchange")));
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_EQ(Gold(), gold + 25000);
+  EXPECT_TRUE(Shown(kCard + "/Toasts/Exchanged"));
+  EXPECT_FALSE(Shown(kCard + "/Toasts/Not Enough"));
+  EXPECT_EQ(Text(kCard + "/Gold/Amount"), Currency::Instance().GetValue(gold + 25000));
+  Seconds(2.5f);
+  EXPECT_FALSE(Shown(kCard + "/Toasts/Exchanged"));
+
+  // A video watched to the end: the card counts down over the panel, then pays once.
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Video/Watch")));
+  ads::AdCard* video = Kit().fullScreenCard();
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->kind, ads::CardKind::Rewarded);
+  Seconds(1.2f);
+  EXPECT_EQ(video->countdown->text, "4");
+  Picture("coin_shop_video");
+  // The card takes the finger: the pack under it is not exchanged.
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Small Pack/Exchange")));
+  EXPECT_EQ(Gold(), gold + 25000);
+  EXPECT_FALSE(Shown(kCard + "/Toasts/Not Enough"));
+  ASSERT_TRUE(WaitFor(6, [&] { return Kit().fullScreenCard() == nullptr; }));
+  Frames(2);
+  EXPECT_EQ(Gold(), gold + 35000);
+  EXPECT_TRUE(Shown(kCard + "/Toasts/Rewarded"));
+  Seconds(6);
+  EXPECT_EQ(Gold(), gold + 35000);
+
+  // One closed early pays nothing, then or later.
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Video/Watch")));
+  video = Kit().fullScreenCard();
+  ASSERT_NE(video, nullptr);
+  Seconds(2);
+  ASSERT_NO_FATAL_FAILURE(TapUi(*video->closeButton));
+  EXPECT_EQ(Kit().fullScreenCard(), nullptr);
+  Seconds(6);
+  EXPECT_EQ(Gold(), gold + 35000);
+  EXPECT_FALSE(Shown(kCard + "/Toasts/Rewarded"));
+
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/No Ads/Remove")));
+  EXPECT_TRUE(Kit().adsRemoved());
+  EXPECT_TRUE(Shown(kCard + "/Toasts/Removed"));
+  // Videos the player asks for still show after removal.
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Video/Watch")));
+  ASSERT_NE(Kit().fullScreenCard(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(TapUi(*Kit().fullScreenCard()->closeButton));
+
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Close")));
+  EXPECT_FALSE(Shown(kShop));
+  EXPECT_TRUE(Shown("/Town/HUD/Gameplay"));
+
+  // The journal: the stats, no job yet, and the totals of what came in and went out.
+  Currency& wallet = Currency::Instance();
+  Korvani::PlayerData& stats = Korvani::PlayerData::Instance();
+  ASSERT_NO_FATAL_FAILURE(TapUi(At("/Town/HUD/Gameplay/Menu/Journal")));
+  ASSERT_TRUE(Shown(kJournal));
+  const std::string card = kJournal + "/Card";
+  EXPECT_EQ(Text(card + "/Money/Income/Value"), wallet.GetValue(wallet.totalIncome));
+  EXPECT_EQ(Text(card + "/Money/Income/Value"), "35 K");  // the pack and the one video watched
+  EXPECT_EQ(Text(card + "/Money/Expense/Value"), "5");    // the five diamonds
+  EXPECT_EQ(Text(card + "/Money/Gold/Value"), wallet.GetValue(gold + 35000));
+  EXPECT_EQ(Text(card + "/Stats/Level/Badge/Level"), engine::FormatGeneral(stats.GetCurrentLevel(0)));
+  // The pack's tenth, 2500, passes the first threshold of 1000 (the rest is not carried over);
+  // the video's 1000 is on its way to the next, 1500.
+  EXPECT_EQ(Text(card + "/Stats/Level/Badge/Level"), "2");
+  EXPECT_EQ(Text(card + "/Stats/Service/Badge/Level"), "1");
+  EXPECT_EQ(Text(card + "/Stats/Driving/Badge/Level"), "1");
+  EXPECT_GT(At(card + "/Stats/Level/Bar/Fill").GetComponent<engine::ui::Image>()->fillAmount, 0.4f);
+  EXPECT_EQ(Text(card + "/Job/Workplace/Value"), "");
+  Picture("journal");
+  ASSERT_NO_FATAL_FAILURE(TapUi(At(card + "/Close")));
+  EXPECT_FALSE(Shown(kJournal));
+  Seconds(0.5f);
+  world.Close();  // the game ends, writing what it holds
+
+  // A new start of the game: the removal was kept, and no banner shows.
+  engine::World next{{.types = &apps::Types(), .assets = &store}};
+  apps::PlaySession again{next, journey::kWidth, journey::kHeight};
+  engine::Diagnostics faults;
+  ASSERT_TRUE(content::LoadScene(next, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
+  for (int i = 0; i < 60; ++i) next.Step(journey::kFrame);
+  ads::AdsKit& kit = ads::AdsKit::Of(next);
+  EXPECT_TRUE(kit.initialised());
+  EXPECT_TRUE(kit.adsRemoved());
+  EXPECT_EQ(kit.banner(), nullptr);
+  EXPECT_EQ(Currency::Instance().GetData(Type::Gold), gold + 35000);
+}
+
+}  // namespace
