@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/number_text.h"
+#include "engine/ui/ui_system.h"
 #include "game/economy/currency.h"
 #include "game/economy/player_data.h"
 #include "journey.h"
@@ -134,6 +135,67 @@ TEST_F(CoinShop, DiamondsIntoGoldVideosPaidOnlyWhenWatchedAndAdsRemovedForGood) 
   EXPECT_TRUE(kit.adsRemoved());
   EXPECT_EQ(kit.banner(), nullptr);
   EXPECT_EQ(Currency::Instance().GetData(Type::Gold), gold + 35000);
+}
+
+// Every text of both panels and of the video card fits its box, and every box its card, in all
+// seven languages at 4:3 and 21:9. Icons are glyphs of a fixed size and are left out.
+TEST_F(CoinShop, EveryTextFitsItsBoxInEveryLanguageAndShape) {
+  using Language = Translation::Language;
+  engine::ui::UiSystem& ui = *world.GetService<engine::ui::UiSystem>();
+  const auto fits = [&](const std::string& cardPath, const std::string& where, int texts) {
+    const engine::SceneObject& root = At(cardPath);
+    const auto& bounds = root.GetComponent<engine::ui::Element>()->rect();
+    const float scale = root.GetComponentInParent<engine::ui::Canvas>()->scale();
+    const engine::Vec2 units = ui.screenSize() / scale;
+    EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.x + bounds.width <= units.x &&
+                bounds.y + bounds.height <= units.y)
+        << cardPath << " leaves the screen, " << where;
+    int seen = 0;
+    for (engine::text::Label* label : world.FindComponents<engine::text::Label>()) {
+      if (label->icons || label->text.empty() || !label->object().transform().IsChildOf(root.transform())) continue;
+      const auto& r = label->object().GetComponent<engine::ui::Element>()->rect();
+      const engine::text::TextLayout& laid = label->Layout({r.width, r.height}, scale);
+      const std::string what = label->object().Path() + " \"" + label->text + "\", " + where;
+      EXPECT_LE(laid.size.x, r.width * scale + 1) << what;
+      EXPECT_LE(laid.size.y, r.height * scale + 1) << what;
+      EXPECT_TRUE(r.x >= bounds.x - 0.5f && r.y >= bounds.y - 0.5f && r.x + r.width <= bounds.x + bounds.width + 0.5f &&
+                  r.y + r.height <= bounds.y + bounds.height + 0.5f)
+          << what << " lies outside its card";
+      ++seen;
+    }
+    EXPECT_GE(seen, texts) << cardPath << ", " << where;
+  };
+  // Every toast at once, so that each is measured.
+  for (const char* toast : {"Exchanged", "Not Enough", "Rewarded", "Removed"})
+    At(kCard + "/Toasts/" + toast).SetActive(true);
+  for (Language language : {Language::English, Language::Indonesia, Language::Melayu, Language::Rusia, Language::Arab,
+                            Language::Chinese, Language::Portuguese}) {
+    Translation::Instance().SetLanguange(language);
+    const std::string tongue(engine::EnumName(language));
+    for (const engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{2520, 1080}}) {
+      ASSERT_NO_FATAL_FAILURE(TapUi(At("/Town/HUD/Gameplay/Menu/Coin Shop")));
+      ASSERT_NO_FATAL_FAILURE(TapUi(At(kCard + "/Video/Watch")));
+      Seconds(0.3f);  // the language shows
+      ui.SetScreenSize(screen);
+      ui.Layout();
+      const std::string where = tongue + " at " + std::to_string(int(screen.x));
+      fits(kCard, where, 20);
+      fits("/Ad Video/Card", where, 4);
+      Kit().fullScreenCard()->Close();
+      Frames(2);
+      At(kCard + "/Close").GetComponent<engine::ui::Button>()->Press();
+      Frames(2);
+      At("/Town/HUD/Gameplay/Menu/Journal").GetComponent<engine::ui::Button>()->Press();
+      Frames(2);
+      ui.SetScreenSize(screen);
+      ui.Layout();
+      fits(kJournal + "/Card", where, 15);
+      At(kJournal + "/Card/Close").GetComponent<engine::ui::Button>()->Press();
+      Frames(2);
+      ui.SetScreenSize({journey::kWidth, journey::kHeight});
+      ui.Layout();
+    }
+  }
 }
 
 }  // namespace
