@@ -4,9 +4,6 @@
 
 namespace ads {
 
-void RegisterAdsTypes(engine::TypeRegistry& registry) {
-  registry.Add<AdsLook>();
-  registry.Add<AdCard>();
-}
+void RegisterAdsTypes(engine::TypeRegistry& registry) { registry.Add<AdsLook>(); }
 
 }  // namespace ads
