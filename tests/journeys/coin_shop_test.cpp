@@ -181,6 +181,10 @@ TEST_F(CoinShop, EveryTextFitsItsBoxInEveryLanguageAndShape) {
       const std::string where = tongue + " at " + std::to_string(int(screen.x));
       fits(kCard, where, 20);
       fits("/Ad Video/Card", where, 4);
+      // The kit writes its card in the player's language, from the row of the scene's line.
+      EXPECT_EQ(Text("/Ad Video/Card/Inside/Line"), Translation::Instance().GetTranslationText("ad_watch_to_end"));
+      EXPECT_EQ(At("/Ad Video/Card/Inside/Line").GetComponent<engine::text::Label>()->rightToLeft,
+                language == Language::Arab);
       Kit().fullScreenCard()->Close();
       Frames(2);
       At(kCard + "/Close").GetComponent<engine::ui::Button>()->Press();

@@ -61,7 +61,7 @@ void AdsKit::ShowInterstitial(std::function<void()> onClosed) {
   }
   CloseFullScreen(false);
   AdCard& card = BuildCard(*world_, *this, CardKind::Interstitial);
-  if (onClosed) card.onFinished = [onClosed](bool) { onClosed(); };
+  if (onClosed) card.onFinished = [closed = std::move(onClosed)](bool) { closed(); };
   card_ = &card;
 }
 
