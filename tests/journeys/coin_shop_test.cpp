@@ -3,6 +3,8 @@
 // pays once, one closed early pays nothing, and ads removed stay removed after a restart. The
 // journal then shows the stats and the money that came in and went out.
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/base/number_text.h"
@@ -135,6 +137,29 @@ TEST_F(CoinShop, DiamondsIntoGoldVideosPaidOnlyWhenWatchedAndAdsRemovedForGood) 
   EXPECT_TRUE(kit.adsRemoved());
   EXPECT_EQ(kit.banner(), nullptr);
   EXPECT_EQ(Currency::Instance().GetData(Type::Gold), gold + 35000);
+}
+
+// A player who works at the warung, from a save: the journal names the workplace as the shop
+// writes it and counts the days worked there.
+class WorkersJournal : public CoinShop {
+ protected:
+  void PrepareSave() override {
+    std::filesystem::create_directories(save::DataFolder());
+    std::ofstream(save::DataFolder() / "save.json")
+        << R"({"version": 1, "values": {)"
+        << R"("currentActiveWork": {"record": {"shop": {"component": {"type": "Shop", "object": )"
+        << R"("/Town/Warung/Warung Bu Sari"}}, "m_ShopName": {"string": "Warung Bu Sari"}}},)"
+        << R"("isWorkHereWarung Bu Sari": {"bool": true}, "dayWorkWarung Bu Sari": {"int": 3}}})";
+  }
+};
+
+TEST_F(WorkersJournal, NamesTheWorkplaceAndTheDaysWorked) {
+  Seconds(1);  // the shops load their keys a second after they start
+  ASSERT_NO_FATAL_FAILURE(TapUi(At("/Town/HUD/Gameplay/Menu/Journal")));
+  ASSERT_TRUE(Shown(kJournal));
+  EXPECT_EQ(Text(kJournal + "/Card/Job/Workplace/Value"), "Warung Bu Sari");
+  EXPECT_EQ(Text(kJournal + "/Card/Job/Days/Value"), "3");
+  Picture("journal_worker");
 }
 
 // Every text of both panels and of the video card fits its box, and every box its card, in all
