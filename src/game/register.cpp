@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/ads/ads_components.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/notice_life.h"
@@ -11,6 +12,7 @@
 #include "game/inventory/interacted_object.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
+#include "game/nodes/gameplay/ads_nodes.h"
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/interface_nodes.h"
@@ -23,6 +25,7 @@
 #include "game/nodes/gameplay/vehicle_nodes.h"
 #include "game/nodes/general/character_mount.h"
 #include "game/nodes/general/conditions.h"
+#include "game/nodes/general/currency_value.h"
 #include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
 #include "game/nodes/general/ik_settings.h"
@@ -182,4 +185,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<PathDrawerSetDestination>();
   registry.Add<InstructionCharacterMount>();
   registry.Add<InstructionCharacterUnmount>();
+  // Ads: the components that interface events call, and the nodes.
+  registry.Add<Korvani::AdsBanner>();
+  registry.Add<Korvani::AdsInterstitial>();
+  registry.Add<Korvani::AdsRewarded>();
+  registry.Add<InitializeAds>();
+  registry.Add<ShowInterstitial>();
+  registry.Add<ShowRewarded>();
+  registry.Add<RemoveAds>();
+  registry.Add<GetValueOfCurrency>();  // the coin shop compares the diamonds before an exchange
 }

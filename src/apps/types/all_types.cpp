@@ -9,6 +9,7 @@
 #include "engine/text/register.h"
 #include "engine/ui/register.h"
 #include "game/register.h"
+#include "kits/ads/register.h"
 #include "kits/character/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
@@ -31,6 +32,7 @@ const engine::TypeRegistry& Types() {
     scripting::RegisterScriptingTypes(r);
     save::RegisterSaveTypes(r);
     sky::RegisterSkyTypes(r);
+    ads::RegisterAdsTypes(r);
     touch::RegisterTouchTypes(r);
     character::RegisterCharacterTypes(r);
     RegisterGameTypes(r);

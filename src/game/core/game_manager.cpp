@@ -6,8 +6,8 @@
 #include "engine/base/rounding.h"
 #include "engine/scene/device_info.h"
 #include "engine/text/label.h"
+#include "game/ads/ads_components.h"
 #include "game/core/translation.h"
-#include "kits/ads/ads_kit.h"
 #include "kits/sky/sky_manager.h"
 
 namespace Korvani {
@@ -79,7 +79,7 @@ void GameManager::InitPlayer() {
   player->transform().SetParent(transform().parent(), true);
 }
 
-void GameManager::InitAds() { ads::AdsKit::Of(world()).Initialise(); }
+void GameManager::InitAds() { StartAds(world()); }
 
 // Clock labels ----------------------------------------------------------------------------------
 

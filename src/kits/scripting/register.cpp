@@ -5,6 +5,7 @@
 #include "kits/scripting/hotspot.h"
 #include "kits/scripting/input_value.h"
 #include "kits/scripting/nodes/check_conditions.h"
+#include "kits/scripting/nodes/compare_number.h"
 #include "kits/scripting/nodes/set_active.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
 #include "kits/scripting/nodes/wait.h"
@@ -42,6 +43,7 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<InstructionSetAllActiveFomList>();
   registry.Add<InstructionSetActive>();
   registry.Add<InstructionTimeWait>();
+  registry.Add<ConditionMathCompareNumbers>();
 }
 
 }  // namespace scripting

@@ -29,6 +29,7 @@ TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
             "InstructionLogicCheckConditionsExecuteElse\tCheck Conditions and Branch to Alternative Instructions\t"
             "Logic/Check Conditions and execute, else execute remaining instructions\n"
             "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"
+            "ConditionMathCompareNumbers\tCompare Numbers\tMath/Compare Numbers\n"
             "InstructionTimeWait\tWait\tTime/Wait\n");
 }
 
