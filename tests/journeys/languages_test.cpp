@@ -1,10 +1,11 @@
-// Every panel of the town's screen in each of the seven languages and back to English. The
-// panels are found, not listed: each hidden child at the top of a screen canvas is one. The
-// player opens them as they would: the HUD's buttons by finger (each is tried, and what opens
-// is checked), the shop and the job vacancy at the warung's till by the interact key. Every
-// label shown is then checked: a translated one shows its row's text in the language, any
-// other text that has a row shows that row's text too, the direction is right to left in
-// Arabic alone, and the whole text fits its box, which lies on the card or button under it.
+// Every panel of the town's screen in each of the seven languages and back to English, on a
+// phone, at 4:3 and at 21:9. The panels are found, not listed: each hidden child at the top of
+// a screen canvas is one. The player opens them as they would: the HUD's buttons by finger
+// (each is tried, and what opens is checked), the shop and the job vacancy at the warung's
+// till by the interact key. Every label shown is then checked: a translated one shows its
+// row's text in the language, any other text that has a row shows that row's text too, the
+// direction is right to left in Arabic alone, and the whole text fits its box, which lies on
+// the card or button under it.
 //
 // The language is the one thing the journey sets itself, as the settings would on a change.
 // With KORVANI_JOURNEY_PICTURES naming a folder, the shop and job panels are drawn there in
@@ -73,8 +74,19 @@ class Languages : public Journey {
     return nullptr;
   }
 
-  // Every label shown under root speaks the language and fits.
+  // Every label shown under root speaks the language and fits, on a phone's screen, at 4:3
+  // and at 21:9; the window is the phone's again afterwards.
   void ExpectSpoken(const engine::SceneObject& root, Language language, const std::string& where) {
+    for (const engine::Vec2 window :
+         {engine::Vec2{kWidth, kHeight}, engine::Vec2{1024, 768}, engine::Vec2{2520, 1080}}) {
+      session.Hear({.kind = EventKind::Resized, .x = window.x, .y = window.y});
+      ExpectSpokenNow(root, language,
+                      where + " at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+    }
+    session.Hear({.kind = EventKind::Resized, .x = kWidth, .y = kHeight});
+    Ui().Layout();
+  }
+  void ExpectSpokenNow(const engine::SceneObject& root, Language language, const std::string& where) {
     Ui().Layout();
     const float scale = root.GetComponentInParent<engine::ui::Canvas>()->scale();
     const engine::Vec2 units = Ui().screenSize() / scale;
