@@ -8,8 +8,8 @@
 // the card or button under it.
 //
 // The language is the one thing the journey sets itself, as the settings would on a change.
-// With KORVANI_JOURNEY_PICTURES naming a folder, the shop and job panels are drawn there in
-// Arabic, Chinese and Russian.
+// With KORVANI_JOURNEY_PICTURES naming a folder, the HUD and the shop and job panels are drawn
+// there in Arabic, Chinese and Russian.
 
 #include <cstdio>
 #include <set>
@@ -136,11 +136,19 @@ class Languages : public Journey {
     EXPECT_GT(seen, 0) << where << ": no label shown";
   }
 
-  // A finger on the panel's close button shuts it.
+  // A finger on the panel's close button shuts it: the button named Close, or else one that
+  // shows the close or back icon.
   void Close(engine::SceneObject& panel) {
     engine::ui::Button* close = nullptr;
-    for (engine::ui::Button* button : panel.GetComponentsInChildren<engine::ui::Button>())
-      if (button->object().name() == "Close" && button->object().activeInHierarchy()) close = button;
+    for (engine::ui::Button* button : panel.GetComponentsInChildren<engine::ui::Button>()) {
+      if (!button->object().activeInHierarchy()) continue;
+      if (button->object().name() == "Close") {
+        close = button;
+        break;
+      }
+      for (const engine::text::Label* glyph : button->object().GetComponentsInChildren<engine::text::Label>())
+        if (glyph->icons && (glyph->text == "close" || glyph->text == "arrow_back") && !close) close = button;
+    }
     ASSERT_NE(close, nullptr) << panel.Path() << " has no close button";
     TapUi(close->object());
     Frames(2);
@@ -185,6 +193,7 @@ TEST_F(Languages, EveryPanelSpeaksEachLanguageAndItsTextsFit) {
     const std::string tongue(engine::EnumName(language));
     std::set<engine::SceneObject*> opened;
     ExpectSpoken(*world.Find("/Town/HUD/Gameplay"), language, "the HUD");
+    Draw(language, "hud");
 
     // Every button the HUD shows, by finger; what it opens is checked and closed again.
     std::vector<engine::SceneObject*> buttons;
