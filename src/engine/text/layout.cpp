@@ -333,6 +333,11 @@ float CaretX(const TextLayout& layout, std::size_t byte, bool rightToLeft) {
   for (const PlacedGlyph& g : layout.glyphs)
     if (g.line == 0 && g.byteOffset < byte && (!before || g.byteOffset >= before->byteOffset)) before = &g;
   if (before) return before->rightToLeft ? before->pen.x : before->pen.x + before->advance;
+  // At the start: before the first character, on its own side.
+  const PlacedGlyph* first = nullptr;
+  for (const PlacedGlyph& g : layout.glyphs)
+    if (g.line == 0 && (!first || g.byteOffset < first->byteOffset)) first = &g;
+  if (first) return first->rightToLeft ? first->pen.x + first->advance : first->pen.x;
   if (layout.lines.empty()) return 0;
   return rightToLeft ? layout.lines[0].left + layout.lines[0].width : layout.lines[0].left;
 }

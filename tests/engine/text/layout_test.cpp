@@ -67,6 +67,7 @@ TEST(TextShaping, RightToLeftParagraphWithoutRightToLeftLettersKeepsItsOrder) {
     ASSERT_EQ(l.lines.size(), 1u);
     EXPECT_LT(AtByte(l, 0)->pen.x, AtByte(l, s.size() - 1)->pen.x) << s;
     EXPECT_NEAR(l.lines[0].left + l.lines[0].width, 300, 0.5f) << s;
+    EXPECT_NEAR(CaretX(l, 0, true), l.lines[0].left, 0.5f) << "the caret starts where the text does";
   }
 }
 
