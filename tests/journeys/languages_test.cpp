@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "game/core/notifications.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
@@ -76,23 +77,25 @@ class Languages : public Journey {
 
   // Every label shown under root speaks the language and fits, on a phone's screen, at 4:3
   // and at 21:9; the window is the phone's again afterwards.
-  void ExpectSpoken(const engine::SceneObject& root, Language language, const std::string& where) {
+  void ExpectSpoken(const engine::SceneObject& root, Language language, const std::string& where, bool panel = true) {
     for (const engine::Vec2 window :
          {engine::Vec2{kWidth, kHeight}, engine::Vec2{1024, 768}, engine::Vec2{2520, 1080}}) {
       session.Hear({.kind = EventKind::Resized, .x = window.x, .y = window.y});
       ExpectSpokenNow(root, language,
-                      where + " at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+                      where + " at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)), panel);
     }
     session.Hear({.kind = EventKind::Resized, .x = kWidth, .y = kHeight});
     Ui().Layout();
   }
-  void ExpectSpokenNow(const engine::SceneObject& root, Language language, const std::string& where) {
+  void ExpectSpokenNow(const engine::SceneObject& root, Language language, const std::string& where, bool panel) {
     Ui().Layout();
     const float scale = root.GetComponentInParent<engine::ui::Canvas>()->scale();
     const engine::Vec2 units = Ui().screenSize() / scale;
     int seen = 0;
     for (engine::text::Label* label : root.GetComponentsInChildren<engine::text::Label>()) {
       if (!label->object().activeInHierarchy() || label->icons || label->text.empty()) continue;
+      // A notice speaks the language it was given in, and leaves soon.
+      if (label->object().GetComponentInParent<Korvani::Notifications>()) continue;
       const std::string what = label->object().Path() + " \"" + label->text + "\" in " +
                                std::string(engine::EnumName(language)) + ", " + where;
       if (const auto* translated = label->object().GetComponent<TranslationText>()) {
@@ -133,7 +136,9 @@ class Languages : public Journey {
           << what << " lies outside what it is drawn on";
       ++seen;
     }
-    EXPECT_GT(seen, 0) << where << ": no label shown";
+    if (panel) {
+      EXPECT_GT(seen, 0) << where << ": no label shown";
+    }
   }
 
   // A finger on the panel's close button shuts it: the button named Close, or else one that
@@ -193,6 +198,10 @@ TEST_F(Languages, EveryPanelSpeaksEachLanguageAndItsTextsFit) {
     const std::string tongue(engine::EnumName(language));
     std::set<engine::SceneObject*> opened;
     ExpectSpoken(*world.Find("/Town/HUD/Gameplay"), language, "the HUD");
+    // And whatever else is on the screen: the till's prompt, here.
+    for (engine::ui::Canvas* canvas : world.FindComponents<engine::ui::Canvas>())
+      if (canvas->mode != engine::ui::CanvasMode::World && &canvas->object() != hud)
+        ExpectSpoken(canvas->object(), language, canvas->object().Path(), false);
     Draw(language, "hud");
 
     // Every button the HUD shows, by finger; what it opens is checked and closed again.
