@@ -3,6 +3,7 @@
 #include "apps/korvani-scene/commands.h"
 #include "apps/types/all_types.h"
 #include "engine/content/check.h"
+#include "game/core/translation_check.h"
 
 namespace tool {
 
@@ -11,7 +12,9 @@ int Check(const std::filesystem::path& contentFolder) {
     std::fprintf(stderr, "%s: not a content folder\n", contentFolder.c_str());
     return 1;
   }
-  engine::Diagnostics faults = content::CheckContent(contentFolder, apps::Types());
+  const auto translations = Korvani::MakeTranslationCheck(apps::Types());
+  content::CheckRule* const rules[] = {translations.get()};
+  engine::Diagnostics faults = content::CheckContent(contentFolder, apps::Types(), rules);
   for (const std::string& line : faults.Lines()) std::printf("%s\n", line.c_str());
   return faults.HasErrors() ? 1 : 0;
 }

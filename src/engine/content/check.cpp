@@ -1,12 +1,14 @@
 #include "engine/content/check.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
+#include "engine/content/yaml_reader.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"
 
@@ -47,7 +49,8 @@ std::string ContentPathOf(const std::string& relative, std::string_view folder) 
 
 class Checker {
  public:
-  Checker(const fs::path& folder, const engine::TypeRegistry& types) : types_(types), store_(folder, types) {}
+  Checker(const fs::path& folder, const engine::TypeRegistry& types, std::span<CheckRule* const> rules)
+      : types_(types), store_(folder, types), rules_(rules) {}
 
   void Scene(const ContentFile& f) {
     engine::World world(Options());
@@ -56,6 +59,8 @@ class Checker {
     engine::ObjectBuilder builder(world, faults_);
     for (const engine::DataNode& object : *objects) builder.Build(object);
     builder.ResolveReferences();
+    for (CheckRule* rule : rules_)
+      for (const engine::DataNode& object : *objects) rule->Objects(object, faults_);
   }
 
   void Template(const ContentFile& f) {
@@ -73,10 +78,21 @@ class Checker {
       const bool fromTop = i >= built && own.Lines()[i].find(": no object at \"/") != std::string::npos;
       if (!fromTop) faults_.Error({}, own.Lines()[i]);
     }
+    for (CheckRule* rule : rules_) rule->Objects(made->description, faults_);
   }
 
   void Asset(const ContentFile& f) {
-    store_.Find(engine::Asset::StaticType(), ContentPathOf(f.relative, ""), faults_, At(f));
+    const engine::Asset* asset =
+        store_.Find(engine::Asset::StaticType(), ContentPathOf(f.relative, ""), faults_, At(f));
+    if (!asset || rules_.empty()) return;
+    Diagnostics again;  // the store has reported the file's faults already
+    const std::optional<engine::DataNode> file = ReadYamlFile(f.file, again);
+    if (!file) return;
+    for (CheckRule* rule : rules_) rule->Asset(*asset, *file, faults_);
+  }
+
+  void Finish() {
+    for (CheckRule* rule : rules_) rule->Finish(faults_);
   }
 
   Diagnostics Result() const {
@@ -97,12 +113,14 @@ class Checker {
 
   const engine::TypeRegistry& types_;
   ContentStore store_;
+  std::span<CheckRule* const> rules_;
   Diagnostics faults_;
 };
 
 }  // namespace
 
-engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegistry& types) {
+engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegistry& types,
+                                 std::span<CheckRule* const> rules) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
     Diagnostics out;
@@ -110,12 +128,13 @@ engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegis
     return out;
   }
   engine::World* caller = engine::World::HasCurrent() ? &engine::World::Current() : nullptr;
-  Checker checker(folder, types);
+  Checker checker(folder, types, rules);
   for (const ContentFile& f : YamlFiles(folder, checker.faults())) {
     if (f.relative.starts_with("scenes/")) checker.Scene(f);
     else if (f.relative.starts_with("templates/")) checker.Template(f);
     else checker.Asset(f);
   }
+  checker.Finish();
   if (caller) caller->MakeCurrent();
   return checker.Result();
 }

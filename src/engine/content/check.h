@@ -10,14 +10,19 @@
 // A template is checked on its own as well as inside the scenes that use it. On its own, a
 // path from the world's top ("/Managers/Bank") cannot be known to be wrong, since it names an
 // object of whichever scene the template is made in, so only its other paths are checked.
+//
+// A game adds checks of its own as rules (check_rule.h); each sees the same files.
 
 #include <filesystem>
+#include <span>
 
 #include "engine/base/data_node.h"
+#include "engine/content/check_rule.h"
 #include "engine/scene/type_info.h"
 
 namespace content {
 
-engine::Diagnostics CheckContent(const std::filesystem::path& folder, const engine::TypeRegistry& types);
+engine::Diagnostics CheckContent(const std::filesystem::path& folder, const engine::TypeRegistry& types,
+                                 std::span<CheckRule* const> rules = {});
 
 }  // namespace content

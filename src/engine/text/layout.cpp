@@ -262,6 +262,22 @@ std::string ExpandCodePoints(std::string_view text) {
   return out;
 }
 
+// Whether the text holds a letter written right to left (Arabic, Hebrew) or a mark that opens
+// such a run.
+bool HasRightToLeft(const icu::UnicodeString& text) {
+  for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    switch (u_charDirection(text.char32At(i))) {
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+      case U_RIGHT_TO_LEFT_EMBEDDING:
+      case U_RIGHT_TO_LEFT_OVERRIDE:
+      case U_RIGHT_TO_LEFT_ISOLATE: return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 TextLayout LayoutText(std::string_view utf8In, const TextStyle& style, Vec2 box) {
@@ -277,9 +293,12 @@ TextLayout LayoutText(std::string_view utf8In, const TextStyle& style, Vec2 box)
   MapBytes(p, utf8);
   const std::int32_t n = p.text.length();
   UErrorCode err = U_ZERO_ERROR;
+  // A right-to-left paragraph without a right-to-left letter ("80 K", "07:00") keeps its words
+  // in reading order; only its alignment follows the direction.
+  const UBiDiLevel level = style.rightToLeft && HasRightToLeft(p.text) ? 1 : 0;
   BidiPtr para(ubidi_openSized(n, 0, &err));
-  ubidi_setPara(para.get(), p.text.getBuffer(), n, style.rightToLeft ? 1 : 0, nullptr, &err);
-  p.levels.assign(n, style.rightToLeft ? 1 : 0);
+  ubidi_setPara(para.get(), p.text.getBuffer(), n, level, nullptr, &err);
+  p.levels.assign(n, level);
   if (U_SUCCESS(err) && n > 0) {
     const UBiDiLevel* levels = ubidi_getLevels(para.get(), &err);
     if (U_SUCCESS(err)) p.levels.assign(levels, levels + n);
@@ -314,6 +333,11 @@ float CaretX(const TextLayout& layout, std::size_t byte, bool rightToLeft) {
   for (const PlacedGlyph& g : layout.glyphs)
     if (g.line == 0 && g.byteOffset < byte && (!before || g.byteOffset >= before->byteOffset)) before = &g;
   if (before) return before->rightToLeft ? before->pen.x : before->pen.x + before->advance;
+  // At the start: before the first character, on its own side.
+  const PlacedGlyph* first = nullptr;
+  for (const PlacedGlyph& g : layout.glyphs)
+    if (g.line == 0 && (!first || g.byteOffset < first->byteOffset)) first = &g;
+  if (first) return first->rightToLeft ? first->pen.x + first->advance : first->pen.x;
   if (layout.lines.empty()) return 0;
   return rightToLeft ? layout.lines[0].left + layout.lines[0].width : layout.lines[0].left;
 }

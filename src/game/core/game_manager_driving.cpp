@@ -10,6 +10,7 @@
 #include "engine/base/rounding.h"
 #include "engine/graphics/components.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/vehicles/bike_controller.h"
@@ -148,7 +149,7 @@ void GameManager::VehicleRefillFuelWithItem(VantorCarController* newVehicle, Tar
   InventoryItem* item = inventory.GetFuelItem();
   if (!item) {
     ShowNotification(NotificationType::Danger, NotificationMode::InGame, inventory.notifItemNotAvailable,
-                     "Notifications", nullptr, 0);
+                     notice_text::kNotifications, nullptr, 0);
     return;
   }
   const auto fill = [item](auto& tank) {

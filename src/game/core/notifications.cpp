@@ -5,6 +5,7 @@
 #include "engine/scene/pool.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "game/core/notice_texts.h"
 #include "game/core/translation.h"
 
 namespace Korvani {
@@ -64,27 +65,28 @@ engine::Color GameManager::NotificationColor(NotificationType type) const {
 namespace {
 void TestNotice(GameManager& m, GameManager::NotificationType type, GameManager::NotificationMode mode,
                 const char* text) {
-  m.ShowNotification(type, mode, text, "Notifications", nullptr, 0);
+  m.ShowNotification(type, mode, text, notice_text::kNotifications, nullptr, 0);
 }
 using Type = GameManager::NotificationType;
 using Mode = GameManager::NotificationMode;
 }  // namespace
 
-void GameManager::NotifInGameTestNetral() { TestNotice(*this, Type::Netral, Mode::InGame, "Netral Notif Test"); }
-void GameManager::NotifInGameTestGood() { TestNotice(*this, Type::Good, Mode::InGame, "Good Notif Test"); }
-void GameManager::NotifInGameTestDanger() { TestNotice(*this, Type::Danger, Mode::InGame, "Danger Notif Test"); }
-void GameManager::NotifInGameTestAlert() { TestNotice(*this, Type::Alert, Mode::InGame, "Alert Notif Test"); }
-void GameManager::NotifTestNetral() { TestNotice(*this, Type::Netral, Mode::Main, "Netral Notif Test"); }
-void GameManager::NotifTestGood() { TestNotice(*this, Type::Good, Mode::Main, "Good Notif Test"); }
-void GameManager::NotifTestDanger() { TestNotice(*this, Type::Danger, Mode::Main, "Danger Notif Test"); }
-void GameManager::NotifTestAlert() { TestNotice(*this, Type::Alert, Mode::Main, "Alert Notif Test"); }
+void GameManager::NotifInGameTestNetral() { TestNotice(*this, Type::Netral, Mode::InGame, notice_text::kNetralTest); }
+void GameManager::NotifInGameTestGood() { TestNotice(*this, Type::Good, Mode::InGame, notice_text::kGoodTest); }
+void GameManager::NotifInGameTestDanger() { TestNotice(*this, Type::Danger, Mode::InGame, notice_text::kDangerTest); }
+void GameManager::NotifInGameTestAlert() { TestNotice(*this, Type::Alert, Mode::InGame, notice_text::kAlertTest); }
+void GameManager::NotifTestNetral() { TestNotice(*this, Type::Netral, Mode::Main, notice_text::kNetralTest); }
+void GameManager::NotifTestGood() { TestNotice(*this, Type::Good, Mode::Main, notice_text::kGoodTest); }
+void GameManager::NotifTestDanger() { TestNotice(*this, Type::Danger, Mode::Main, notice_text::kDangerTest); }
+void GameManager::NotifTestAlert() { TestNotice(*this, Type::Alert, Mode::Main, notice_text::kAlertTest); }
 
 // The notice's side ----------------------------------------------------------------------------
 
 void Notifications::InitData(GameManager::NotificationType type, const std::string& str, const std::string& title,
                              Sprite* icon, float level) {
   GameManager& manager = GameManager::Instance();
-  const std::string heading = title.empty() ? Translation::Instance().GetTranslationText("Notifications") : title;
+  const std::string heading =
+      title.empty() ? Translation::Instance().GetTranslationText(notice_text::kNotifications) : title;
   if (notifText) notifText->text = str;
   if (notifTitle) notifTitle->text = heading;
   if (notifLevelText) notifLevelText->text = engine::FormatGeneral(level);

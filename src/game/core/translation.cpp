@@ -38,22 +38,24 @@ const std::vector<TranslationData::LoweredRow>& TranslationData::Lowered() const
   return lowered_;
 }
 
-std::string TranslationData::GetTranslationText(const std::string& str, Translation::Language language) const {
-  if (str.empty()) return str;
-  const int column = static_cast<int>(language);
-  if (column < 0 || column > 6) return str;
+const LocaleData* TranslationData::FindRow(const std::string& str) const {
+  if (str.empty()) return nullptr;
   const std::string key = engine::text::ToLower(str);
   const auto& lowered = Lowered();
-  for (std::size_t i = 0; i < lowered.size(); ++i) {
-    bool match = false;
-    for (const std::string& cell : lowered[i].columns) match = match || cell == key;
-    if (!match) continue;
-    const LocaleData& row = localeData[i];
-    const std::string* texts[7] = {&row.English, &row.Indonesia, &row.Melayu,    &row.Rusia,
-                                   &row.Arab,    &row.Chinese,   &row.Portuguese};
-    return *texts[column];
-  }
-  return str;
+  for (std::size_t i = 0; i < lowered.size(); ++i)
+    for (const std::string& cell : lowered[i].columns)
+      if (cell == key) return &localeData[i];
+  return nullptr;
+}
+
+std::string TranslationData::GetTranslationText(const std::string& str, Translation::Language language) const {
+  const int column = static_cast<int>(language);
+  if (column < 0 || column > 6) return str;
+  const LocaleData* row = FindRow(str);
+  if (!row) return str;
+  const std::string* texts[7] = {&row->English, &row->Indonesia, &row->Melayu,    &row->Rusia,
+                                 &row->Arab,    &row->Chinese,   &row->Portuguese};
+  return *texts[column];
 }
 
 void TranslationData::AddNewTranslation() {

@@ -57,6 +57,8 @@ class TranslationData : public engine::Asset {
   // Case is ignored on both sides; the first matching row wins; a language outside the seven
   // matches nothing; an empty key comes back as it is.
   std::string GetTranslationText(const std::string& str, Translation::Language language) const;
+  // The first row that holds str in its id or any language, ignoring case; null when none does.
+  const LocaleData* FindRow(const std::string& str) const;
   // The authoring step: a row "New translation" with "-" in every language.
   void AddNewTranslation();
   // Every column of every row holds a text that the fonts can show.

@@ -5,6 +5,7 @@
 
 #include "engine/base/number_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/core/translation.h"
 #include "game/economy/player_data.h"
 #include "kits/save/save_store.h"
@@ -107,7 +108,8 @@ void Currency::AddMoney(CurrencyType _type, double _val, bool _showNotif) {
   else if (_type == CurrencyType::Diamond) m_DiamodValue += _val;
   if (_showNotif)
     GameManager::Instance().ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::Side,
-                                             Word(notifAdded) + " " + GetValue(_val), "Notifications", nullptr, 0);
+                                             Word(notifAdded) + " " + GetValue(_val), notice_text::kNotifications,
+                                             nullptr, 0);
   totalIncome += _val;
   IncreasePlayerLevel(_val);
   PlayAudioCurrency();
@@ -119,7 +121,8 @@ void Currency::ReduceMoney(CurrencyType _type, double _val, bool _showNotif) {
   else if (_type == CurrencyType::Diamond) m_DiamodValue -= _val;
   if (_showNotif)
     GameManager::Instance().ShowNotification(GameManager::NotificationType::Alert, GameManager::NotificationMode::Side,
-                                             Word(notifUsed) + " " + GetValue(_val), "Notifications", nullptr, 0);
+                                             Word(notifUsed) + " " + GetValue(_val), notice_text::kNotifications,
+                                             nullptr, 0);
   totalExpense += _val;
   PlayAudioCurrency();
   UpdateCurrency();

@@ -4,6 +4,7 @@
 
 #include "engine/base/number_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/core/translation.h"
 #include "kits/character/stats.h"
 #include "kits/save/save_store.h"
@@ -50,7 +51,7 @@ void PlayerData::IncreaseValue(int id, float val) {
       // Before the manager's start the game manager is looked up for the notice.
       GameManager& notices = manager ? *manager : GameManager::Instance();
       notices.ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::LevelUp, data.name,
-                               "Level Up !", nullptr, static_cast<float>(data.currentLevel));
+                               notice_text::kLevelUp, nullptr, static_cast<float>(data.currentLevel));
     }
   }
   UpdateData();

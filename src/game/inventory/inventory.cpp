@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/builder.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/placement/object_placer.h"
@@ -92,7 +93,7 @@ void Inventory::AddItem(InventoryItem* newItem) {
   InventorySlot* slot = GetEmptySlot();
   if (!slot)
     return manager->ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::InGame,
-                                     notifInventoryFull, "Notifications", nullptr, 0);
+                                     notifInventoryFull, notice_text::kNotifications, nullptr, 0);
   slot->AddItem(newItem);
 }
 

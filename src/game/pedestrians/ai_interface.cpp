@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
 #include "game/economy/player_data.h"
@@ -49,8 +50,9 @@ void AIInterface::ShowOrderInterface(AIDestination* _destination, InventoryItem*
   // A customer that comes back from the pool must be servable again: the hotspot follows
   // whether this order has something to pick up.
   if (orderInterfaceHotSpot) orderInterfaceHotSpot->SetEnabled(_buyedItemObj != nullptr);
-  manager->ShowNotification(GameManager::NotificationType::Alert, GameManager::NotificationMode::Side, "Ordering",
-                            "Order Notification", _item ? _item->m_Icon.get() : nullptr, 0);
+  manager->ShowNotification(GameManager::NotificationType::Alert, GameManager::NotificationMode::Side,
+                            notice_text::kOrdering, notice_text::kOrderNotification,
+                            _item ? _item->m_Icon.get() : nullptr, 0);
   StartRoutine(BuyerTimeout(_timeout, _buyedItemObj));
 }
 
@@ -85,7 +87,7 @@ void AIInterface::GiveBuyedItem() {
   InventoryItem* held = served_ || !currentBuyedItem ? nullptr : inventory->GetItem(currentBuyedItem.get());
   if (!held) {
     manager->ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::InGame,
-                              inventory->notifItemNotAvailable, "Notifications", nullptr, 0);
+                              inventory->notifItemNotAvailable, notice_text::kNotifications, nullptr, 0);
     return;
   }
   inventory->RemoveItem(held);

@@ -6,6 +6,7 @@
 #include "engine/base/number_text.h"
 #include "engine/scene/builder.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
 #include "game/economy/player_data.h"
@@ -201,10 +202,10 @@ void ShopManager::CheckOut() {
   GameManager& hub = GameManager::Instance();
   if (gold < shop.totalItemGold || diamonds < shop.totalItemDiamond) {
     return hub.ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::Main,
-                                notifDanaKurang, "Notifications", nullptr, 0);
+                                notifDanaKurang, notice_text::kNotifications, nullptr, 0);
   }
   hub.ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::Main, notifSuccess,
-                       "Notifications", nullptr, 0);
+                       notice_text::kNotifications, nullptr, 0);
   shop.PaymentSuccess();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/builder.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/economy/player_data.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
@@ -108,7 +109,7 @@ void ShopManager::TakeThisJob() {
   currentActiveWork = &shop;
   shop.isWorkHere = true;
   shop.dayWork = 0;
-  Notify(Type::Good, notifDiterima, "Pemberitahuan");
+  Notify(Type::Good, notifDiterima, notice_text::kPemberitahuan);
   shop.onDiterimaKerja.Invoke();
   ShowJobInterface(nullptr);
 }
@@ -124,24 +125,24 @@ void ShopManager::ApplyFromBroker(Shop* jobTarget) {
   currentActiveWork = jobTarget;
   jobTarget->isWorkHere = true;
   jobTarget->dayWork = 0;
-  Notify(Type::Good, notifDiterima, "Pemberitahuan");
+  Notify(Type::Good, notifDiterima, notice_text::kPemberitahuan);
   jobTarget->onDiterimaKerja.Invoke();
 }
 
 void ShopManager::Resign() {
   Shop* job = currentActiveWork.get();
   if (job && job->isWorkHere && job->dayWork >= job->minDayWorkToResign) {
-    Notify(Type::Good, notifResign, "Pemberitahuan");
+    Notify(Type::Good, notifResign, notice_text::kPemberitahuan);
     job->onResign.Invoke();
     EndJob(*job);
     currentActiveWork = nullptr;
     ShowJobInterface(nullptr);
   } else if (!job) {
-    Notify(Type::Good, notifTidakBekerja, "Pemberitahuan");
+    Notify(Type::Good, notifTidakBekerja, notice_text::kPemberitahuan);
   } else if (job->dayWork < job->minDayWorkToResign) {
-    Notify(Type::Danger, notifBelumBisaResign, "Pemberitahuan");
+    Notify(Type::Danger, notifBelumBisaResign, notice_text::kPemberitahuan);
   } else {
-    Notify(Type::Good, notifTidakBekerja, "Pemberitahuan");
+    Notify(Type::Good, notifTidakBekerja, notice_text::kPemberitahuan);
   }
 }
 

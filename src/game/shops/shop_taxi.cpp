@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/rounding.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/economy/currency.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
@@ -94,7 +95,7 @@ void Shop::ClearPassenger(AIBehaviour* newBehaviour) {
   if (shopManager) shopManager->StopTaxiTimeout(this);
   if (manager)
     manager->ShowNotification(GameManager::NotificationType::Netral, GameManager::NotificationMode::InGame,
-                              "Order Closed", "Notification", nullptr, 0);
+                              notice_text::kOrderClosed, notice_text::kNotification, nullptr, 0);
 }
 
 }  // namespace Korvani

@@ -3,6 +3,7 @@
 #include "engine/base/rounding.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/economy/currency.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/car_controller.h"
@@ -11,8 +12,8 @@ namespace Korvani {
 
 namespace {
 constexpr float kRateDivisor = 30;  // refillSpeed / 30 units a second
-constexpr const char* kTitle = "Notifications";
-constexpr const char* kNotEnough = "Not Enough";
+constexpr const char* kTitle = notice_text::kNotifications;
+constexpr const char* kNotEnough = notice_text::kNotEnough;
 }  // namespace
 
 void VehicleFuelRefill::Describe(engine::TypeBuilder<VehicleFuelRefill>& type) {

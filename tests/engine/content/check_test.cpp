@@ -83,6 +83,52 @@ TEST(CheckContent, EveryFaultOfTheRunIsListedAtItsLine) {
                   "templates/loop.yaml:2: template \"loop\" includes itself: loop -> loop"));
 }
 
+// A rule of the game's sees each expanded tree, a template's on its own and inside the scene,
+// and each asset with its file's map; what it says at the end joins the check's faults, each
+// line once.
+TEST(CheckContent, ARuleSeesEveryTreeAndAssetAndItsFaultsJoinTheCheck) {
+  ContentFolder folder({
+      {"items/es_teh.yaml", "asset: Dish\nlabel: Iced tea\n"},
+      {"templates/stall.yaml", "name: Stall\ncomponents: [{Stall: {title: Open}}]\n"},
+      {"scenes/town.yaml",
+       "objects:\n"
+       "  - name: Town\n"
+       "    children:\n"
+       "      - {template: stall, components: [{Stall: {title: Closed}}]}\n"
+       "      - {name: Lamp Post, components: [{Lamp: {}}]}\n"},
+  });
+  struct Titles final : CheckRule {
+    explicit Titles(const engine::TypeRegistry& t) : types(t) {}
+    void Objects(const engine::DataNode& root, engine::Diagnostics&) override {
+      ForEachObject(root, [&](const engine::DataNode& object) { objects.push_back(object.Find("name")->scalar()); });
+      ForEachTyped(root, types, content_test::Stall::StaticType(),
+                   [&](const engine::TypeInfo&, const engine::DataNode& fields) {
+                     if (const auto* title = fields.Find("title")) seen.push_back(*title);
+                   });
+    }
+    void Asset(const engine::Asset& asset, const engine::DataNode& file, engine::Diagnostics&) override {
+      assets.push_back(asset.path + " " + file.Find("label")->scalar());
+    }
+    void Finish(engine::Diagnostics& faults) override {
+      ++finished;
+      for (const engine::DataNode& title : seen) faults.Error(title.pos(), "title " + title.scalar());
+    }
+    const engine::TypeRegistry& types;
+    std::vector<std::string> objects, assets;
+    std::vector<engine::DataNode> seen;
+    int finished = 0;
+  };
+  const auto types = Types();
+  Titles rule(types);
+  CheckRule* const rules[] = {&rule};
+  const engine::Diagnostics faults = CheckContent(folder.path(), types, rules);
+  EXPECT_THAT(rule.objects, ElementsAre("Town", "Stall", "Lamp Post", "Stall"));
+  EXPECT_THAT(rule.assets, ElementsAre("items/es_teh Iced tea"));
+  EXPECT_EQ(rule.finished, 1);
+  EXPECT_THAT(folder.Relative(faults.Lines()),
+              ElementsAre("scenes/town.yaml:4: title Closed", "templates/stall.yaml:2: title Open"));
+}
+
 TEST(CheckContent, AFolderThatIsNotThereIsAFault) {
   const auto types = Types();
   EXPECT_THAT(CheckContent("/nonexistent/korvani/content", types).Lines(),

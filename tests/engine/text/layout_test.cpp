@@ -56,6 +56,21 @@ TEST(TextShaping, RightToLeftParagraphKeepsDigitsAndLatinInReadingOrder) {
   EXPECT_LT(AtByte(ltr, one)->pen.x, AtByte(ltr, one + 1)->pen.x);
 }
 
+// A money text in a right-to-left label has no letter written right to left: it reads as
+// written, "80 K" and not "K 80", and still stands at the label's right.
+TEST(TextShaping, RightToLeftParagraphWithoutRightToLeftLettersKeepsItsOrder) {
+  for (const std::string s : {"80 K", "Level 2"}) {
+    TextStyle style;
+    style.pixelSize = 20;
+    style.rightToLeft = true;
+    const TextLayout l = LayoutText(s, style, {300, 0});
+    ASSERT_EQ(l.lines.size(), 1u);
+    EXPECT_LT(AtByte(l, 0)->pen.x, AtByte(l, s.size() - 1)->pen.x) << s;
+    EXPECT_NEAR(l.lines[0].left + l.lines[0].width, 300, 0.5f) << s;
+    EXPECT_NEAR(CaretX(l, 0, true), l.lines[0].left, 0.5f) << "the caret starts where the text does";
+  }
+}
+
 TEST(TextLayoutLines, ChineseWrapsBetweenCharacters) {
   const std::string s = "\u4f60\u597d\u4e16\u754c\u670b\u53cb";  // six ideographs, no spaces
   const float em = Lay("\u4f60").size.x;

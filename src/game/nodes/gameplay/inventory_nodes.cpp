@@ -1,6 +1,7 @@
 #include "game/nodes/gameplay/inventory_nodes.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/core/translation.h"
 #include "game/inventory/inventory_slot.h"
 #include "kits/scripting/caption.h"
@@ -18,7 +19,7 @@ void PickUp(Inventory& inventory, GameManager& manager, Korvani::InventoryItem* 
   if (!slot) {
     const std::string full = Translation::Instance().GetTranslationText(inventory.notifInventoryFull);
     return manager.ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::InGame, full,
-                                    "Notifications", nullptr, 0);
+                                    notice_text::kNotifications, nullptr, 0);
   }
   slot->AddItem(engine::AssetRef<Korvani::InventoryItem>(item).get());
   scripting::PlaySoundEffect(clip, config, args);

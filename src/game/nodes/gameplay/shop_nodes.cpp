@@ -1,6 +1,7 @@
 #include "game/nodes/gameplay/shop_nodes.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/notice_texts.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
@@ -58,11 +59,11 @@ engine::Task<> ShopBuyItemWithCash::Run(scripting::Args args) {
   const ShopManager& shops = ShopManager::Instance();
   if (enough) {
     manager_->ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::InGame,
-                               shops.notifSuccess, "Notifications", nullptr, 0);
+                               shops.notifSuccess, notice_text::kNotifications, nullptr, 0);
     shop.BuyItemWithCash(item_.get());
   } else {
     manager_->ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::InGame,
-                               shops.notifDanaKurang, "Notifications", nullptr, 0);
+                               shops.notifDanaKurang, notice_text::kNotifications, nullptr, 0);
   }
   Finish(m_AudioClip, m_Config, m_DestroyObject, args);
   return engine::Completed();
@@ -79,7 +80,7 @@ engine::Task<> ShopAddItemToCart::Run(scripting::Args args) {
   Korvani::InventoryItem* item = ItemOf(m_Item, args, "Add item to cart");
   shop.AddItemToCart(item, false);
   manager_->ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::InGame,
-                             ShopManager::Instance().notifAddItemToCart, "Notifications", nullptr, 0);
+                             ShopManager::Instance().notifAddItemToCart, notice_text::kNotifications, nullptr, 0);
   Finish(m_AudioClip, m_Config, m_DestroyObject, args);
   return engine::Completed();
 }
@@ -94,7 +95,7 @@ engine::Task<> ShopApplyJobFromBroker::Run(scripting::Args args) {
     ShopManager::Instance().ApplyFromBroker(shop);
   } else {
     GameManager::Instance().ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::Main,
-                                             "Dana mu tidak mencukupi !", "Notifications", nullptr, 0);
+                                             notice_text::kDanaTidakMencukupi, notice_text::kNotifications, nullptr, 0);
   }
   return engine::Completed();
 }
