@@ -51,6 +51,11 @@
 #include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/links.h"
 
+// Settings.
+#include "game/nodes/general/player_name.h"
+#include "game/nodes/general/settings_save.h"
+#include "game/settings/settings_components.h"
+
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
   registry.Add<TranslationData>();
@@ -182,4 +187,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<PathDrawerSetDestination>();
   registry.Add<InstructionCharacterMount>();
   registry.Add<InstructionCharacterUnmount>();
+  // Settings.
+  registry.Add<Korvani::SettingsManager>();
+  registry.Add<Korvani::SettingsComponents>();
+  registry.Add<Korvani::SettingsEvents>();
+  registry.Add<SettingsSaveData>();
+  registry.Add<GetStringUIInputField>();
+  registry.Add<PlayerDataSetName>();
 }
