@@ -153,7 +153,7 @@ TEST_F(Settings, StoredValuesApplyAndUnknownOnesLeaveTheirSettingAlone) {
     auto& cam = other.CreateObject("Camera").AddComponent<engine::graphics::Camera>();
     cam.farClip = 123;
     DisplaySettings& d = DisplaySettings::Of(other);
-    d = {.targetFps = 24, .pictureWidth = 640, .pictureHeight = 288, .screenSize = {2400, 1080}};
+    d.targetFps = 24, d.pictureWidth = 640, d.pictureHeight = 288, d.screenSize = {2400, 1080};
     save::SaveStore& store = save::SaveStore::Of(other);
     store.Save("resolution", c.resolution, kFile);
     store.Save("framerate", c.framerate, kFile);
