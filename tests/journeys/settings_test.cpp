@@ -97,7 +97,7 @@ class SettingsJourney : public Journey {
   Drawing drawing;
 };
 
-TEST_F(SettingsJourney, ElevenSettingsSavedByFingerHoldAfterARestart) {
+TEST_F(SettingsJourney, ElevenSettingsSetByFingerAreInForceAfterARestart) {
   ASSERT_TRUE(drawing.renderer) << "no off-screen drawing";
   OpenPanel();
   Shot("settings_panel");
@@ -171,18 +171,61 @@ TEST_F(SettingsJourney, ElevenSettingsSavedByFingerHoldAfterARestart) {
   engine::graphics::Image after = Draw();
   EXPECT_EQ(after.width, kWidth);
   EXPECT_EQ(after.height, kHeight);
+  // The post effects are drawn from Medium up; the Low the player chose would hide them.
+  Choose("Quality", "Medium");
+  Save();
   TapUi(Panel("Close"));
   Seconds(0.3f);
-  for (auto [row, from, to] :
-       {std::tuple{"Shadows", "Off", "Hard"}, {"Post Effects", "Off", "On"}, {"View Distance", "Near", "Far"}}) {
-    before = Draw();
+  // What a round through the panel changes by itself: people walk, the sun moves.
+  const auto roundTrip = [&](const char* row, const char* option) {
+    const engine::graphics::Image start = Draw();
     OpenPanel();
-    Choose(row, to);
+    if (row) Choose(row, option);
     Save();
     TapUi(Panel("Close"));
     Seconds(0.3f);
-    after = Draw();
-    EXPECT_GT(Changed(before, after), 0.01) << row << " from " << from << " to " << to;
+    return Changed(start, Draw());
+  };
+  const double still = roundTrip(nullptr, nullptr);
+  for (auto [row, to] : {std::pair{"Shadows", "Hard"}, {"Post Effects", "On"}, {"View Distance", "Far"}})
+    EXPECT_GT(roundTrip(row, to), still + 0.02) << row << " to " << to << "; by itself " << still;
+}
+
+// Every text of the panel fits its box, and every box lies in the card, in all seven languages
+// from 4:3 to 21:9. Icons are glyphs of a fixed size and are left out.
+TEST_F(SettingsJourney, EveryTextOfThePanelFitsInEveryLanguageAndShape) {
+  OpenPanel();
+  const engine::SceneObject& card = *world.Find("/Town/HUD/Settings Panel/Card");
+  for (int language = 0; language < 7; ++language) {
+    Translation::Instance().SetLanguageByID(language);
+    for (const Vec2 screen : {Vec2{1440, 1080}, Vec2{2520, 1080}, Vec2{kWidth, kHeight}}) {
+      session.Hear({.kind = EventKind::Resized, .x = screen.x, .y = screen.y});
+      Seconds(0.2f);
+      const std::string where = std::string(engine::EnumName(Translation::Instance().language)) + " at " +
+                                std::to_string(static_cast<int>(screen.x)) + " x " +
+                                std::to_string(static_cast<int>(screen.y));
+      const engine::graphics::UiRect bounds = card.GetComponent<engine::ui::Element>()->rect();
+      const float scale = card.GetComponentInParent<engine::ui::Canvas>()->scale();
+      EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && (bounds.x + bounds.width) * scale <= screen.x + 1 &&
+                  (bounds.y + bounds.height) * scale <= screen.y + 1)
+          << "the card leaves the screen, " << where;
+      int seen = 0;
+      for (engine::text::Label* label : world.FindComponents<engine::text::Label>()) {
+        if (label->icons || !label->object().activeInHierarchy() || label->text.empty()) continue;
+        if (!label->object().transform().IsChildOf(card.transform())) continue;
+        const engine::graphics::UiRect r = label->object().GetComponent<engine::ui::Element>()->rect();
+        const engine::text::TextLayout& laid = label->Layout({r.width, r.height}, scale);
+        const std::string what = label->object().Path() + " \"" + label->text + "\", " + where;
+        EXPECT_LE(laid.size.x, r.width * scale + 1) << what;
+        EXPECT_LE(laid.size.y, r.height * scale + 1) << what;
+        EXPECT_TRUE(r.x >= bounds.x && r.y >= bounds.y && r.x + r.width <= bounds.x + bounds.width &&
+                    r.y + r.height <= bounds.y + bounds.height)
+            << what << " lies outside the card";
+        ++seen;
+      }
+      EXPECT_GE(seen, 30) << where;
+    }
+    if (language == 4) Shot("settings_panel_ar");
   }
 }
 

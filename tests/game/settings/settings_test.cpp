@@ -100,7 +100,10 @@ class Settings : public testing::Test {
     return s;
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvani_settings_test";
+  // One folder a test: ctest runs them side by side.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (std::string("korvani_settings_") + testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::World world{{.types = &Types()}};
   Translation* translation = nullptr;
   engine::graphics::Camera* camera = nullptr;
