@@ -22,8 +22,7 @@ class SettingsComponents : public engine::Component {
   SettingsManager::SettingsType settingsType = SettingsManager::SettingsType::VolumeMaster;
   int index = 0;  // choice settings: the value this widget stands for
   engine::Ref<engine::ui::Slider> slider;
-  // Two kinds of toggle in the original kit; here both are the interface's one toggle, and
-  // `toggle` is looked at first.
+  // Two toggle fields, so that a widget can be bound by either; `toggle` is looked at first.
   engine::Ref<engine::ui::Toggle> toggle;
   engine::Ref<engine::ui::Toggle> toggleUI;
   engine::Ref<engine::ui::Dropdown> dropdown;  // the language's choice
@@ -31,7 +30,7 @@ class SettingsComponents : public engine::Component {
   engine::Vec2 valVector2{0};
   engine::Vec3 valVector3{0};
   engine::Ref<SettingsManager> settingsManager;
-  bool isSlider = true;  // editor display flags only
+  bool isSlider = true;  // display flags for authoring tools; nothing in the game reads them
   bool isToggle = false;
   KORVANI_TYPE(SettingsComponents, engine::Component, settingsType, index, slider, toggle, toggleUI, dropdown, valFloat,
                valVector2, valVector3, settingsManager, isSlider, isToggle)
@@ -41,7 +40,7 @@ class SettingsComponents : public engine::Component {
   void Init();
   // Writes the widget's value into the manager.
   void Set();
-  // The editor's step: which display flags suit the type.
+  // Sets the display flags to suit the type; for authoring tools, never run by the game.
   void OnTypeChange();
 
   bool IsSliderSetting() const;
