@@ -63,9 +63,12 @@ class SettingsJourney : public Journey {
     session.Hear({.kind = EventKind::PointerUp, .pointer = 4, .x = to, .y = y});
     Frames(2);
   }
+  // Saving closes the panel and says so.
   void Save() {
     TapUi(Panel("Save"));
     Seconds(1);
+    EXPECT_FALSE(world.Find("/Town/HUD/Settings Panel")->activeInHierarchy());
+    EXPECT_TRUE(NoticeSays("settings_saved"));
   }
   engine::graphics::Image Draw(bool withInterface = false) {
     const engine::host::LoopOptions loop = session.Options();
@@ -125,6 +128,7 @@ TEST_F(SettingsJourney, ElevenSettingsSetByFingerAreInForceAfterARestart) {
   TapUi(name->object());
   name->Type("Sari");
   Save();
+  Shot("settings_saved");
 
   // Started again: the same data folder, the town loaded anew.
   world.Unload();
@@ -149,6 +153,8 @@ TEST_F(SettingsJourney, ElevenSettingsSetByFingerAreInForceAfterARestart) {
   EXPECT_NEAR(audio::ListenerVolume(world), 0.5f, 0.03f);
   EXPECT_NEAR(audio::ChannelVolume(world, audio::AudioChannel::Music), 0.25f, 0.03f);
   EXPECT_TRUE(Korvani::GameManager::Instance().showFullDebug);
+  EXPECT_TRUE(world.Find("/Town/HUD/Debug/Framerate")->activeInHierarchy());
+  EXPECT_TRUE(world.Find("/Town/HUD/Debug/Device")->activeInHierarchy());
 
   OpenPanel();
   for (auto [row, option] : {std::pair{"Quality", "Low"},
@@ -172,17 +178,15 @@ TEST_F(SettingsJourney, ElevenSettingsSetByFingerAreInForceAfterARestart) {
   EXPECT_EQ(after.width, kWidth);
   EXPECT_EQ(after.height, kHeight);
   // The post effects are drawn from Medium up; the Low the player chose would hide them.
+  OpenPanel();
   Choose("Quality", "Medium");
   Save();
-  TapUi(Panel("Close"));
-  Seconds(0.3f);
   // What a round through the panel changes by itself: people walk, the sun moves.
   const auto roundTrip = [&](const char* row, const char* option) {
     const engine::graphics::Image start = Draw();
     OpenPanel();
     if (row) Choose(row, option);
     Save();
-    TapUi(Panel("Close"));
     Seconds(0.3f);
     return Changed(start, Draw());
   };
@@ -242,7 +246,6 @@ TEST_F(SettingsSoundJourney, TheVolumeSlidersChangeTheMix) {
   OpenPanel();
   SlideTo("Master Volume", 0.3f);
   Save();
-  TapUi(Panel("Close"));
   Seconds(0.5f);
   Loudness();  // what was mixed before the change reached the sources
   const double quieter = Loudness();
