@@ -193,6 +193,9 @@ TEST_F(SettingsJourney, ElevenSettingsSetByFingerAreInForceAfterARestart) {
   const double still = roundTrip(nullptr, nullptr);
   for (auto [row, to] : {std::pair{"Shadows", "Hard"}, {"Post Effects", "On"}, {"View Distance", "Far"}})
     EXPECT_GT(roundTrip(row, to), still + 0.02) << row << " to " << to << "; by itself " << still;
+  // Four saves after the restart, and the language the player chose before it still holds.
+  EXPECT_EQ(Translation::Instance().language, Translation::Language::Indonesia);
+  EXPECT_EQ(save::SaveStore::Of(world).Load<int>("valLanguage", "Settings.vault"), 1);
 }
 
 // Every text of the panel fits its box, and every box lies in the card, in all seven languages

@@ -13,9 +13,12 @@
 #include "engine/graphics/register.h"
 #include "engine/scene/register.h"
 #include "engine/text/register.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/register.h"
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
+#include "game/economy/player_data.h"
+#include "game/nodes/general/player_name.h"
 #include "game/nodes/general/settings_save.h"
 #include "game/register.h"
 #include "game/settings/settings_manager.h"
@@ -327,6 +330,37 @@ TEST_F(Settings, DebugNeedsAGameManagerAndTheLanguageATranslation) {
   world.Step(1.0f / 60);
   EXPECT_THROW(manager->SetData(), engine::MissingReferenceError);
   EXPECT_TRUE(gameManager.showFullDebug) << "the steps after the language did not run";
+}
+
+// The panel's name field: its text, trimmed, becomes the player's name; an empty field, an
+// object without a field, or a field naming nothing keeps the name the player has.
+TEST_F(Settings, TheNameFieldRenamesThePlayerOnlyWithAName) {
+  auto& player = world.CreateObject("Player Data").AddComponent<Korvani::PlayerData>();
+  player.playerName = "Budi";
+  auto& fieldObject = world.CreateObject("Name Field");
+  auto& field = fieldObject.AddComponent<engine::ui::InputField>();
+  auto& plain = world.CreateObject("Plain");
+  struct Case {
+    engine::SceneObject* object;
+    std::string typed;
+    std::optional<std::string> read;
+    std::string name;
+  };
+  const Case cases[] = {{&fieldObject, "  Sari ", "  Sari ", "Sari"},
+                        {&fieldObject, "   ", "   ", "Sari"},
+                        {&plain, "", "", "Sari"},
+                        {nullptr, "", std::nullopt, "Sari"},
+                        {&fieldObject, "Dewi", "Dewi", "Dewi"}};
+  for (const Case& c : cases) {
+    field.SetText(c.typed);
+    auto getter = std::make_unique<GetStringUIInputField>();
+    getter->m_InputField = scripting::ObjectField::Pick(engine::Ref<engine::SceneObject>(c.object));
+    EXPECT_EQ(getter->Get(scripting::Args()), c.read) << c.typed;
+    PlayerDataSetName node;
+    node.m_Name = scripting::TextField::FromGetter(std::move(getter));
+    { auto run = node.Run(scripting::Args()); }
+    EXPECT_EQ(player.playerName, c.name) << "typed \"" << c.typed << "\"";
+  }
 }
 
 }  // namespace
