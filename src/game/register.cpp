@@ -54,6 +54,11 @@
 #include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/links.h"
 
+// Settings.
+#include "game/nodes/general/player_name.h"
+#include "game/nodes/general/settings_save.h"
+#include "game/settings/settings_components.h"
+
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
   registry.Add<TranslationData>();
@@ -194,4 +199,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<ShowRewarded>();
   registry.Add<RemoveAds>();
   registry.Add<GetValueOfCurrency>();  // the coin shop compares the diamonds before an exchange
+  // Settings.
+  registry.Add<Korvani::SettingsManager>();
+  registry.Add<Korvani::SettingsComponents>();
+  registry.Add<Korvani::SettingsEvents>();
+  registry.Add<SettingsSaveData>();
+  registry.Add<GetStringUIInputField>();
+  registry.Add<PlayerDataSetName>();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/graphics/display_settings.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "kits/touch/controls.h"
@@ -103,6 +104,7 @@ void PlaySession::Hear(const engine::host::HostEvent& e) {
 void PlaySession::SetScreenSize(engine::Vec2 pixels) {
   ui_.SetScreenSize(pixels);
   touch::Controls::Of(world_).screenSize = pixels;
+  engine::graphics::DisplaySettings::Of(world_).screenSize = pixels;
 }
 
 engine::host::LoopOptions PlaySession::Options(double targetFps) {

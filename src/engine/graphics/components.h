@@ -12,7 +12,8 @@ namespace engine::graphics {
 // A view into the world along the object's forward axis. Cameras draw in order of depth,
 // later ones over earlier ones.
 class Camera : public Component {
-  KORVANI_TYPE(Camera, Component, fieldOfView, nearClip, farClip, clearColor, depth, targetWidth, targetHeight)
+  KORVANI_TYPE(Camera, Component, fieldOfView, nearClip, farClip, clearColor, depth, targetWidth, targetHeight,
+               colorGrading, ambientOcclusion)
 
  public:
   float fieldOfView = 60;  // vertical, degrees, 1 to 179
@@ -24,6 +25,10 @@ class Camera : public Component {
   // Software drawing scales with pixels, so a phone-sized target keeps a big window cheap.
   int targetWidth = 0;
   int targetHeight = 0;
+  // This camera's share of the frame Environment's post effects; off leaves one out of its
+  // picture whatever the Environment asks (the player's post-effects setting).
+  bool colorGrading = true;
+  bool ambientOcclusion = true;
 
   // Left-handed, looking along +z; depth from -1 (near) to 1 (far) as the GL edge expects.
   Mat4 ViewMatrix() const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/graphics/display_settings.h"
 #include "engine/host/frame_limiter.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -31,6 +32,8 @@ bool StopRequested() { return stopRequested != 0; }
 long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, const LoopOptions& options) {
   InstallStopSignals();
   FrameLimiter limiter(options.targetFps);
+  double target = options.targetFps;
+  bool keepScreenOn = false;
   std::vector<HostEvent> events;
   const double start = Now();
   double last = start;
@@ -56,6 +59,11 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     }
     window.Present();
     ++frames;
+    // The player's choices, as the world left them this frame.
+    const graphics::DisplaySettings& display = graphics::DisplaySettings::Of(world);
+    if (const double wanted = display.targetFps > 0 ? display.targetFps : options.targetFps; wanted != target)
+      limiter.SetTarget(target = wanted);
+    if (display.keepScreenOn != keepScreenOn) window.KeepScreenOn(keepScreenOn = display.keepScreenOn);
     if (options.seconds > 0 && Now() - start >= options.seconds) break;
     const double sleep = limiter.SleepBefore(Now());
     if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));

@@ -58,6 +58,11 @@ void Window::Present() {
 
 void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
+void Window::KeepScreenOn(bool on) {
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
 DeviceFacts Window::Facts() const {
   DeviceFacts f;
   f.platform = SDL_GetPlatform();

@@ -49,6 +49,8 @@ class Window {
   DeviceFacts Facts() const;
   // Swaps once per display refresh, where the driver allows; the frame limiter still sleeps.
   void SetVsync(bool on);
+  // On: the display does not dim or sleep while the window is open.
+  void KeepScreenOn(bool on);
 
  private:
   Window() = default;

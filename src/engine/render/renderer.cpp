@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/graphics/display_settings.h"
 #include "engine/render/renderer_impl.h"
 #include "engine/render/shaders.h"
 #include "engine/scene/world.h"
@@ -131,6 +132,8 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   Impl& r = *impl_;
   r.stats = {};
   ++r.frames;
+  const DisplaySettings& display = DisplaySettings::Of(world);
+  if (display.quality && *display.quality != r.quality) SetQuality(*display.quality);
   std::vector<Camera*> cameras = world.FindComponents<Camera>();
   std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -167,6 +170,9 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
   if (!cameras.empty() && cameras[0]->targetWidth > 0 && cameras[0]->targetHeight > 0)
     width = cameras[0]->targetWidth, height = cameras[0]->targetHeight;
+  // The player's resolution wins over both: it is what the device can afford.
+  if (display.pictureWidth > 0 && display.pictureHeight > 0)
+    width = display.pictureWidth, height = display.pictureHeight;
   // Content may ask for any size; the driver's limit is the catch (a few thousand texels).
   GLint most = 4096;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
@@ -192,9 +198,11 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     if (const Environment* env = look.environment; env && env->fogEnd > env->fogStart) v.reach = env->fogEnd;
     Mat4 shadowMatrix(1);
     int shadowMode = 0;
-    if (look.sun && look.sun->shadows != LightShadows::None && look.sun->intensity > 0) {
+    if (look.sun && look.sun->shadows != LightShadows::None && look.sun->intensity > 0 &&
+        display.shadows != ShadowLimit::None) {
       shadowMatrix = r.DrawShadows(v, *look.sun, r.settings.shadowMapSize);
-      shadowMode = look.sun->shadows == LightShadows::Soft && r.settings.softShadows ? 2 : 1;
+      const bool soft = r.settings.softShadows && display.shadows == ShadowLimit::All;
+      shadowMode = look.sun->shadows == LightShadows::Soft && soft ? 2 : 1;
     }
     r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
     r.DrawRibbons(v, look);
@@ -206,7 +214,9 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   }
   const Color zenith = cameras.empty() ? Color{0, 0, 0, 1} : cameras[0]->clearColor;
   r.PostProcess(last, look.environment, r.settings.postEffects, world.time(), zenith);
-  if (ui) r.DrawUi(*ui);
+  // The interface is laid out in the window's pixels; a picture of another size takes it scaled.
+  if (ui)
+    r.DrawUi(*ui, display.screenSize.x > 0 && display.screenSize.y > 0 ? display.screenSize : Vec2(width, height));
   r.Present(windowWidth, windowHeight);
 }
 

@@ -150,6 +150,7 @@ struct Renderer::Impl {
   std::vector<const graphics::TrailRenderer*> trails;
   std::vector<const graphics::LineRenderer*> lines;
   Target scene, final;
+  Vec2 uiScale{1};  // picture pixels a pixel of the interface list, while it draws
   // The map the meshes read, and the settled casters' map that it starts from each frame.
   DepthMap shadowMap, settledMap;
   ShadowCache shadowCache;
@@ -187,7 +188,8 @@ struct Renderer::Impl {
   // are allowed. time: the world's, in seconds, for what moves.
   // zenith: the clear colour the sky was cleared to.
   void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time, Color zenith);
-  void DrawUi(const graphics::UiDrawList& list);
+  // listSize: the pixels the list was laid out in, drawn over the whole picture.
+  void DrawUi(const graphics::UiDrawList& list, Vec2 listSize);
   // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
   // meshes.
   void DrawWorldUi(const View& view, std::span<const graphics::WorldUiDraw> canvases);

@@ -14,8 +14,9 @@ namespace engine::render {
 using namespace graphics;
 
 void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time, Color zenith) {
-  const bool grade = effects && env && env->colorGrading;
-  const bool occlude = effects && env && env->ambientOcclusion && v.camera;
+  // The camera may leave either effect out of its own picture.
+  const bool grade = effects && env && env->colorGrading && (!v.camera || v.camera->colorGrading);
+  const bool occlude = effects && env && env->ambientOcclusion && v.camera && v.camera->ambientOcclusion;
   const bool sky = PaintsSky(env) && v.camera;
   const bool rain = env && env->rain > 0;
   if (!grade && !occlude && !sky && !rain) {
@@ -72,7 +73,7 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::Impl::DrawUi(const UiDrawList& list) {
+void Renderer::Impl::DrawUi(const UiDrawList& list, Vec2 listSize) {
   if (list.batches.empty() || list.indices.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
   glViewport(0, 0, final.width, final.height);
@@ -81,7 +82,8 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(ui.get());
-  glUniform2f(At(ui, "u_size"), static_cast<float>(final.width), static_cast<float>(final.height));
+  glUniform2f(At(ui, "u_size"), listSize.x, listSize.y);
+  uiScale = {static_cast<float>(final.width) / listSize.x, static_cast<float>(final.height) / listSize.y};
   glBindVertexArray(uiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices.get());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -89,6 +91,7 @@ void Renderer::Impl::DrawUi(const UiDrawList& list) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
   DrawUiBatches(ui, list.batches, list.indices.size(), true);
+  uiScale = Vec2(1);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
@@ -124,8 +127,10 @@ void Renderer::Impl::DrawUiBatches(const Program& program, std::span<const UiBat
       if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
       glEnable(GL_SCISSOR_TEST);
       // Scissor boxes count from the bottom row; the list counts from the top.
-      glScissor(static_cast<GLint>(batch.clip.x), static_cast<GLint>(final.height - batch.clip.y - batch.clip.height),
-                static_cast<GLsizei>(batch.clip.width), static_cast<GLsizei>(batch.clip.height));
+      const float x = batch.clip.x * uiScale.x, y = batch.clip.y * uiScale.y;
+      const float w = batch.clip.width * uiScale.x, h = batch.clip.height * uiScale.y;
+      glScissor(static_cast<GLint>(std::lround(x)), static_cast<GLint>(std::lround(final.height - y - h)),
+                static_cast<GLsizei>(std::lround(w)), static_cast<GLsizei>(std::lround(h)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

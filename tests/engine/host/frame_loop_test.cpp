@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/display_settings.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
@@ -35,6 +36,19 @@ TEST(FrameLoop, HoldsTheRateAndClosesTheWorld) {
   EXPECT_GE(frames, 3);
   EXPECT_TRUE(closed);
   EXPECT_TRUE(world.closed());
+}
+
+// The rate the player chose, in the world, wins over the loop's own.
+TEST(FrameLoop, HoldsTheWorldsChosenRate) {
+  std::string error;
+  auto window = Window::Open({.width = 32, .height = 32, .offscreen = true}, error);
+  ASSERT_TRUE(window) << error;
+  render::Renderer renderer;
+  World world;
+  graphics::DisplaySettings::Of(world).targetFps = 10;
+  const long frames = RunFrameLoop(world, *window, renderer, {.targetFps = 200, .seconds = 0.5});
+  EXPECT_LE(frames, 8);  // 5 at 10 a second, and the first frames before the choice is read
+  EXPECT_GE(frames, 3);
 }
 
 }  // namespace
