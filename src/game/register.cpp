@@ -11,6 +11,8 @@
 #include "game/inventory/interacted_object.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
+#include "game/looks/char_custom_widgets.h"
+#include "game/looks/character_customize.h"
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/interface_nodes.h"
@@ -182,4 +184,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<PathDrawerSetDestination>();
   registry.Add<InstructionCharacterMount>();
   registry.Add<InstructionCharacterUnmount>();
+  registry.Add<Korvani::CharacterCustomize>();
+  registry.Add<Korvani::CharCustomChangeHair>();
+  registry.Add<Korvani::CharCustomChangeBeard>();
+  registry.Add<Korvani::CharCustomChangeShirt>();
+  registry.Add<Korvani::CharCustomChangePants>();
+  registry.Add<Korvani::CharCustomChangeShoes>();
+  registry.Add<Korvani::CharCustomChangeSkinColor>();
+  registry.Add<Korvani::CharCustomChangeHairColor>();
+  registry.Add<Korvani::CharCustomChangeBodyShape>();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/register.h"
 #include "game/register.h"
 #include "kits/character/register.h"
+#include "kits/looks/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
 #include "kits/sky/register.h"
@@ -33,6 +34,7 @@ const engine::TypeRegistry& Types() {
     sky::RegisterSkyTypes(r);
     touch::RegisterTouchTypes(r);
     character::RegisterCharacterTypes(r);
+    looks::RegisterLooksTypes(r);
     RegisterGameTypes(r);
     return r;
   }();
