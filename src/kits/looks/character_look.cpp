@@ -45,6 +45,7 @@ bool CharacterLook::SetElement(ElementKind kind, int index) {
   }
   element->chosen = index;
   Dress(*element);
+  changed.Emit();
   return true;
 }
 
@@ -56,6 +57,7 @@ bool CharacterLook::SetColor(ColorPart part, engine::Color color) {
   }
   entry->color = color;
   Tint(*entry);
+  changed.Emit();
   return true;
 }
 
@@ -67,6 +69,7 @@ bool CharacterLook::SetShape(BodyShape kind, float weight) {
   }
   entry->weight = std::clamp(weight, 0.0f, 1.0f);
   Build();
+  changed.Emit();
   return true;
 }
 
@@ -97,13 +100,18 @@ Look CharacterLook::Current() const {
 
 void CharacterLook::Apply(const Look& look) {
   for (const auto& [kind, index] : look.elements)
-    if (Find(kind)) SetElement(kind, index);
+    if (LookElement* e = Find(kind)) {
+      if (index >= 0 && index < static_cast<int>(e->options.size())) e->chosen = index;
+      else
+        engine::log::Warn("{} has no {} option {} (it has {}); it keeps its own", object().Path(),
+                          engine::EnumName(kind), index, e->options.size());
+    }
   for (const auto& [part, c] : look.colors)
-    if (Find(part)) SetColor(part, c);
-  bool moved = false;
+    if (LookColor* entry = Find(part)) entry->color = c;
   for (const auto& [kind, weight] : look.shapes)
-    if (LookShape* s = Find(kind)) s->weight = std::clamp(weight, 0.0f, 1.0f), moved = true;
-  if (moved) Build();
+    if (LookShape* s = Find(kind)) s->weight = std::clamp(weight, 0.0f, 1.0f);
+  Refresh();
+  changed.Emit();
 }
 
 void CharacterLook::Refresh() {

@@ -34,6 +34,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/model.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "kits/looks/look.h"
 
 namespace looks {
@@ -85,6 +86,9 @@ class CharacterLook : public engine::Component {
   std::vector<LookElement> elements;
   std::vector<LookColor> colors;
   std::vector<LookShape> shapes;
+
+  // Raised once by every change that went through (a Set that returned true, an Apply).
+  engine::Signal<> changed;
 
   // Wears option `index` of the kind. An index outside the options, or a kind the figure does
   // not have, is logged as a warning and changes nothing; false then.
