@@ -56,6 +56,7 @@ TEST_F(Looks, TheBarberChangesTheLookAndANewStartWearsTheSavedOne) {
   auto* offer = world.Find("/Town/Pangkas & Jahit/Pangkas/Looks Spot/Interaction");
   ASSERT_NE(offer, nullptr);
   ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return offer->GetComponent<Korvani::InteractedObject>(); }));
+  Picture("looks_barber");
   Tap("E");
   Seconds(0.5f);
   ASSERT_TRUE(world.Find(kPanel)->activeInHierarchy());
