@@ -10,6 +10,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/safe_file.h"
+#include "engine/scene/world.h"
+#include "kits/looks/character_look.h"
 #include "kits/save/data_folder.h"
 
 namespace {
@@ -111,6 +113,36 @@ TEST_F(SavedLooks, ASaveThatCannotMakeItsFolderIsAnErrorAndWritesNothing) {
   EXPECT_FALSE(looks::SaveLook(Numbered(1), blocked.parent_path() / "in the way" / "looks"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
   fs::remove(blocked.parent_path() / "in the way");
+}
+
+TEST_F(SavedLooks, TheLastSavedLookIsWornAgainByTheFigureOfANewGame) {
+  const auto figure = [](engine::World& world) -> looks::CharacterLook& {
+    auto& root = world.CreateDormantObject("Figure");
+    auto& look = root.AddComponent<looks::CharacterLook>();
+    look.elements = {{ElementKind::Hair, {{"a", {}}, {"b", {}}, {"c", {}}}, 0}};
+    look.colors = {{ColorPart::Skin, {0.8f, 0.6f, 0.4f, 1}, {}}};
+    look.shapes = {{BodyShape::Tall, {}, 0}};
+    world.Awaken(root);
+    return look;
+  };
+  looks::Look last;
+  {
+    engine::World game;
+    looks::CharacterLook& look = figure(game);
+    for (int hair : {2, 1}) {
+      look.SetElement(ElementKind::Hair, hair);
+      look.SetShape(BodyShape::Tall, 0.4f * static_cast<float>(hair));
+      ASSERT_TRUE(looks::SaveLook(look.Current()));
+    }
+    look.SetColor(ColorPart::Skin, {0.3f, 0.2f, 0.1f, 1});  // not saved
+    last = looks::ListSavedLooks().back().look;
+  }
+  engine::World next;
+  looks::CharacterLook& look = figure(next);
+  look.Apply(last);
+  EXPECT_EQ(look.element(ElementKind::Hair), 1);
+  EXPECT_FLOAT_EQ(look.shape(BodyShape::Tall), 0.4f);
+  EXPECT_FLOAT_EQ(look.color(ColorPart::Skin).r, 0.8f);
 }
 
 }  // namespace
