@@ -30,7 +30,7 @@ void CharCustomChangeSkinColor::Apply(CharacterCustomize& c) { c.SetSkinColor(m_
 void CharCustomChangeHairColor::Apply(CharacterCustomize& c) { c.SetHairColor(m_NewHairColor); }
 
 void CharCustomChangeBodyShape::OnCreate() {
-  customize_ = &CharacterCustomize::Instance();
+  // The slider first, so that without a manager each later change still ends with an error.
   slider_ = GetComponent<engine::ui::Slider>();
   if (!slider_)
     throw engine::MissingReferenceError(object().Path() + ": CharCustomChangeBodyShape needs a Slider on its object");
@@ -38,6 +38,7 @@ void CharCustomChangeBodyShape::OnCreate() {
     // The slider's value at this change, as it stands now.
     Checked(customize_, *this).SetBlendshape(slider_->value, type);
   });
+  customize_ = &CharacterCustomize::Instance();
 }
 
 void CharCustomChangeBodyShape::OnEnable() {

@@ -253,6 +253,20 @@ TEST_F(Customize, WithoutAManagerOrAFigureOrASliderTheStepsThatNeedThemFailAndCh
   Pointer(Phase::Up, Middle(hair));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << "and again at the release";
   EXPECT_EQ(look->element(ElementKind::Hair), 0);
+  auto& tall = world.CreateDormantObject("Tall", &canvas->transform());
+  auto& bar = tall.AddComponent<engine::ui::Element>();
+  bar.anchorMin = bar.anchorMax = bar.pivot = {0, 0};
+  bar.position = {600, 100};
+  bar.size = {400, 40};
+  tall.AddComponent<engine::ui::Image>();
+  tall.AddComponent<engine::ui::Slider>();
+  tall.AddComponent<Korvani::CharCustomChangeBodyShape>().type = BodyShape::Tall;
+  world.Awaken(tall);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+  Pointer(Phase::Down, {800, 120});
+  Pointer(Phase::Up, {800, 120});
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 4) << "each change of the slider fails";
+  EXPECT_FLOAT_EQ(look->shape(BodyShape::Tall), 0);
 
   // A body-shape widget whose object has no slider.
   auto& managers = world.CreateDormantObject("Managers");
