@@ -16,6 +16,22 @@ CharacterCustomize& Checked(const engine::Ref<CharacterCustomize>& customize, co
 
 void CharCustomPressWidget::OnCreate() { customize_ = &CharacterCustomize::Instance(); }
 
+void CharCustomPressWidget::OnEnable() {
+  Selectable::OnEnable();
+  if (!customize_ || !customize_->m_Character) return;
+  changes_ = customize_->m_Character->changed.Connect([this] { ShowMark(); });
+  ShowMark();
+}
+
+void CharCustomPressWidget::OnDisable() {
+  Selectable::OnDisable();
+  changes_.Disconnect();
+}
+
+void CharCustomPressWidget::ShowMark() {
+  if (selectedMark && customize_ && customize_->m_Character) selectedMark->SetActive(IsWorn(*customize_->m_Character));
+}
+
 void CharCustomPressWidget::OnPointerUp(const engine::ui::PointerData& p, bool released) {
   Selectable::OnPointerUp(p, released);
   if (released) Apply(Checked(customize_, *this));
@@ -28,6 +44,28 @@ void CharCustomChangePants::Apply(CharacterCustomize& c) { c.SetPants(m_NewPants
 void CharCustomChangeShoes::Apply(CharacterCustomize& c) { c.SetShoes(m_NewShoesIndex); }
 void CharCustomChangeSkinColor::Apply(CharacterCustomize& c) { c.SetSkinColor(m_NewSkinColor); }
 void CharCustomChangeHairColor::Apply(CharacterCustomize& c) { c.SetHairColor(m_NewHairColor); }
+
+bool CharCustomChangeHair::IsWorn(const looks::CharacterLook& l) const {
+  return l.element(looks::ElementKind::Hair) == m_NewHairIndex;
+}
+bool CharCustomChangeBeard::IsWorn(const looks::CharacterLook& l) const {
+  return l.element(looks::ElementKind::Beard) == m_NewBeardIndex;
+}
+bool CharCustomChangeShirt::IsWorn(const looks::CharacterLook& l) const {
+  return l.element(looks::ElementKind::Shirt) == m_NewShirtIndex;
+}
+bool CharCustomChangePants::IsWorn(const looks::CharacterLook& l) const {
+  return l.element(looks::ElementKind::Pants) == m_NewPantsIndex;
+}
+bool CharCustomChangeShoes::IsWorn(const looks::CharacterLook& l) const {
+  return l.element(looks::ElementKind::Shoes) == m_NewShoesIndex;
+}
+bool CharCustomChangeSkinColor::IsWorn(const looks::CharacterLook& l) const {
+  return l.color(looks::ColorPart::Skin) == m_NewSkinColor;
+}
+bool CharCustomChangeHairColor::IsWorn(const looks::CharacterLook& l) const {
+  return l.color(looks::ColorPart::Hair) == m_NewHairColor;
+}
 
 void CharCustomChangeBodyShape::OnCreate() {
   // The slider first, so that without a manager each later change still ends with an error.

@@ -176,18 +176,23 @@ TEST_F(Customize, AnIndexOrColourWidgetAppliesItsChangeOnReleaseNotOnPress) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(Customize, TwoColourWidgetsForOnePartLeaveTheColourOfTheLaterOne) {
+TEST_F(Customize, TwoColourWidgetsForOnePartLeaveTheColourOfTheLaterOneAndItsMark) {
   MakeScene();
   MakeCanvas();
   auto& dark = Widget<Korvani::CharCustomChangeSkinColor>("Dark");
   dark.m_NewSkinColor = {0.36f, 0.23f, 0.15f, 1};
   auto& light = Widget<Korvani::CharCustomChangeSkinColor>("Light");
   light.m_NewSkinColor = {0.94f, 0.81f, 0.68f, 1};
+  for (auto* w : {&dark, &light}) w->selectedMark = &world.CreateDormantObject("Mark", &w->transform());
   world.Awaken(dark.object());
   world.Awaken(light.object());
+  EXPECT_FALSE(dark.selectedMark->activeSelf()) << "neither is worn yet";
+  EXPECT_FALSE(light.selectedMark->activeSelf());
   for (auto* w : {&dark, &light, &dark, &light}) {
     Pointer(Phase::Down, Middle(*w));
     Pointer(Phase::Up, Middle(*w));
+    EXPECT_TRUE(w->selectedMark->activeSelf()) << "the mark follows what is worn";
+    EXPECT_NE(dark.selectedMark->activeSelf(), light.selectedMark->activeSelf());
   }
   EXPECT_EQ(look->color(ColorPart::Skin), light.m_NewSkinColor);
   EXPECT_NE(look->color(ColorPart::Hair), light.m_NewSkinColor) << "the hair is another part";
