@@ -2,13 +2,13 @@
 // The looks panel's widgets, each applying one fixed change through CharacterCustomize, which
 // each takes at creation (the missing-manager error without one; its presses then fail too).
 // The index and colour widgets are selectables: a press only tints them, the release applies
-// the change; each may name a mark to show while its choice is worn. The body-shape widget sits beside a Slider and
-// passes on every change of its value.
+// the change; each may name a mark to show while its choice is worn. The body-shape widget
+// sits beside a Slider and passes on every change of its value.
 //
-//   - CharCustomChangeHair: {m_NewHairIndex: 2}
+//   - CharCustomChangeHair: {m_NewHairIndex: 2, selectedMark: ./Mark}
 //   - CharCustomChangeSkinColor: {m_NewSkinColor: "#8d5a3b"}
-//   - Slider: {}
-//     CharCustomChangeBodyShape: {type: Tall}
+//   - Slider: {fill: ./Fill, handle: ./Handle}
+//   - CharCustomChangeBodyShape: {type: Tall}
 
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"

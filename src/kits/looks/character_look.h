@@ -105,7 +105,9 @@ class CharacterLook : public engine::Component {
 
   // Everything the figure has, as it is now.
   Look Current() const;
-  // Each entry of the look that the figure has; the rest stays as it is.
+  // Each entry of the look that the figure has, then everything written onto the parts again;
+  // the rest stays as it is. An index outside the options is a warning, and that kind keeps
+  // its option. One change event for the whole look.
   void Apply(const Look& look);
   // Writes every element, colour and shape onto the parts again.
   void Refresh();
