@@ -13,6 +13,8 @@
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/nodes/gameplay/ads_nodes.h"
+#include "game/looks/char_custom_widgets.h"
+#include "game/looks/character_customize.h"
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/interface_nodes.h"
@@ -206,4 +208,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<SettingsSaveData>();
   registry.Add<GetStringUIInputField>();
   registry.Add<PlayerDataSetName>();
+  registry.Add<Korvani::CharacterCustomize>();
+  registry.Add<Korvani::CharCustomChangeHair>();
+  registry.Add<Korvani::CharCustomChangeBeard>();
+  registry.Add<Korvani::CharCustomChangeShirt>();
+  registry.Add<Korvani::CharCustomChangePants>();
+  registry.Add<Korvani::CharCustomChangeShoes>();
+  registry.Add<Korvani::CharCustomChangeSkinColor>();
+  registry.Add<Korvani::CharCustomChangeHairColor>();
+  registry.Add<Korvani::CharCustomChangeBodyShape>();
 }

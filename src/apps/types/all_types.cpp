@@ -11,6 +11,7 @@
 #include "game/register.h"
 #include "kits/ads/register.h"
 #include "kits/character/register.h"
+#include "kits/looks/register.h"
 #include "kits/save/register.h"
 #include "kits/scripting/register.h"
 #include "kits/sky/register.h"
@@ -35,6 +36,7 @@ const engine::TypeRegistry& Types() {
     ads::RegisterAdsTypes(r);
     touch::RegisterTouchTypes(r);
     character::RegisterCharacterTypes(r);
+    looks::RegisterLooksTypes(r);
     RegisterGameTypes(r);
     return r;
   }();
