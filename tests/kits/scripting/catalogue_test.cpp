@@ -29,12 +29,14 @@ TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
             "InstructionLogicCheckConditionsExecuteElse\tCheck Conditions and Branch to Alternative Instructions\t"
             "Logic/Check Conditions and execute, else execute remaining instructions\n"
             "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"
+            "InstructionLoadScene\tLoad Scene\tScenes/Load Scene\n"
             "InstructionTimeWait\tWait\tTime/Wait\n");
 }
 
 TEST_F(Catalogue, DescribesOneNodeWithItsDefaults) {
   EXPECT_EQ(scripting::CatalogueEntry(kitOnly, "InstructionLogicCheckConditionsElse"),
             "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"
+            "InstructionLoadScene\tLoad Scene\tScenes/Load Scene\n"
             "kind: instruction\n"
             "description: If any of the Conditions list is false it early exits and executes another Actions\n"
             "keywords: Execute, Call, Check, Evaluate\n"
