@@ -194,7 +194,16 @@ class Saving : public DrivingJourney {
   void StartAgain() {
     TapUi(*world.Find("/Town/HUD/Gameplay/Menu/Settings"));
     Seconds(0.5f);
+    // Pictures in another language, as the journeys' set-up gives them; the settings applied
+    // at start have put the town back in its stored one.
+    if (const char* language = std::getenv("KORVANI_JOURNEY_LANGUAGE")) {
+      Translation::Language chosen{};
+      ASSERT_TRUE(engine::EnumFromName(language, chosen));
+      Translation::Instance().SetLanguange(chosen);
+      Seconds(0.5f);  // the translation pass waits a little
+    }
     const std::string slot = "/Town/HUD/Settings Panel/Card/Start Again Slot";
+    Picture("saving_settings");
     TapUi(*world.Find(slot + "/Start Again"));
     ASSERT_TRUE(world.Find(slot + "/Confirm")->activeInHierarchy()) << "asked first";
     Picture("saving_start_again");
@@ -227,7 +236,7 @@ TEST_F(Saving, ClosedAndOpenedTwiceAllIsAsItWasThenStartAgainGivesANewGame) {
     ASSERT_EQ(PlacedInTheYard(), 1) << when;
     Seconds(1);
     ASSERT_NO_FATAL_FAILURE(FindThePlayer());
-    Picture(std::string("saving_") + (when[7] == 'a' ? "again" : "twice"));
+    Picture(std::string("saving_") + (atClose.secondOfDay == before.secondOfDay ? "again" : "twice"));
   }
 
   ASSERT_NO_FATAL_FAILURE(StartAgain());

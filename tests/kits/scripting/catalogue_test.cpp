@@ -36,7 +36,6 @@ TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
 TEST_F(Catalogue, DescribesOneNodeWithItsDefaults) {
   EXPECT_EQ(scripting::CatalogueEntry(kitOnly, "InstructionLogicCheckConditionsElse"),
             "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"
-            "InstructionLoadScene\tLoad Scene\tScenes/Load Scene\n"
             "kind: instruction\n"
             "description: If any of the Conditions list is false it early exits and executes another Actions\n"
             "keywords: Execute, Call, Check, Evaluate\n"
