@@ -130,13 +130,6 @@ bool SaveStore::DeleteKey(std::string_view key, std::string_view file) {
   return true;
 }
 
-bool SaveStore::FileExists(std::string_view path) {
-  const fs::path p = DataPath(path);
-  if (auto it = files_.find(p); it != files_.end() && it->second->unsaved) return true;
-  std::error_code ec;
-  return fs::exists(p, ec);
-}
-
 namespace {
 
 // A folder, or a link that leads to one: never removed by the file operations.
@@ -155,6 +148,13 @@ bool RemoveFile(const fs::path& p) {
 }
 
 }  // namespace
+
+bool SaveStore::FileExists(std::string_view path) {
+  const fs::path p = DataPath(path);
+  if (auto it = files_.find(p); it != files_.end() && it->second->unsaved) return true;
+  std::error_code ec;
+  return fs::exists(p, ec) && !IsFolder(p);  // a folder is no file
+}
 
 bool SaveStore::DeleteFile(std::string_view path) {
   if (path.empty()) throw FileError("no save file is named, so none is deleted");

@@ -75,7 +75,8 @@ class SaveStore : public engine::WorldService {
   // True when the key was there.
   bool DeleteKey(std::string_view key, std::string_view file = kDefaultFile);
 
-  // Paths relative to the data folder, or absolute. A file with unwritten changes exists.
+  // Paths relative to the data folder, or absolute. A file with unwritten changes exists; a
+  // folder is no file.
   bool FileExists(std::string_view path);
   // Removes the file with its previous copy and its unfinished write, and forgets what it held
   // in memory. True when one was there. Only files go: an empty name or the name of a folder

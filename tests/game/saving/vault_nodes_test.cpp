@@ -240,6 +240,9 @@ TEST_F(VaultNodes, ANameThatIsNoFilesDeletesNoFolder) {
     deleteData.m_FileName = name;
     EXPECT_THROW(Run(deleteData), save::FileError) << '"' << name << '"';
   }
+  IsFileExists exists;
+  exists.m_Value = std::string("screenshots");
+  EXPECT_FALSE(exists.Check(Args())) << "a folder is no file";
   EXPECT_TRUE(fs::is_directory(folder_));
   EXPECT_TRUE(fs::is_directory(Path("empty")));
   EXPECT_TRUE(fs::exists(Path("screenshots") / "town.png"));
