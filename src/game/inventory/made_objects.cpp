@@ -1,5 +1,6 @@
 #include "game/inventory/made_objects.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/base/log.h"
@@ -26,7 +27,10 @@ save::Record QuatRecord(engine::Quat q) {
 engine::Vec3 VectorOf(const save::Record& r) { return {r.Get<float>("x"), r.Get<float>("y"), r.Get<float>("z")}; }
 
 engine::Quat QuatOf(const save::Record& r) {
-  return glm::normalize(engine::Quat(r.Get<float>("w"), r.Get<float>("x"), r.Get<float>("y"), r.Get<float>("z")));
+  const engine::Quat q(r.Get<float>("w"), r.Get<float>("x"), r.Get<float>("y"), r.Get<float>("z"));
+  const float length = glm::length(q);
+  // A hand-edited file may hold no rotation at all: upright, then.
+  return std::isfinite(length) && length > 1e-6f ? q / length : engine::Quat(1, 0, 0, 0);
 }
 
 // The marked objects still standing, in the order they were marked.
