@@ -15,6 +15,7 @@
 #include "game/nodes/gameplay/ads_nodes.h"
 #include "game/looks/char_custom_widgets.h"
 #include "game/looks/character_customize.h"
+#include "game/inventory/made_objects.h"
 #include "game/nodes/gameplay/currency_nodes.h"
 #include "game/nodes/gameplay/data_events.h"
 #include "game/nodes/gameplay/interface_nodes.h"
@@ -24,6 +25,7 @@
 #include "game/nodes/gameplay/pedestrian_nodes.h"
 #include "game/nodes/gameplay/player_data_nodes.h"
 #include "game/nodes/gameplay/shop_nodes.h"
+#include "game/nodes/gameplay/vault_nodes.h"
 #include "game/nodes/gameplay/vehicle_nodes.h"
 #include "game/nodes/general/character_mount.h"
 #include "game/nodes/general/conditions.h"
@@ -217,4 +219,20 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Korvani::CharCustomChangeSkinColor>();
   registry.Add<Korvani::CharCustomChangeHairColor>();
   registry.Add<Korvani::CharCustomChangeBodyShape>();
+  // Saving: the save-store nodes and the objects made during play.
+  registry.Add<Korvani::MadeObject>();
+  registry.Add<Korvani::MadeObjects>();
+  registry.Add<IsStringDataAvailable>();
+  registry.Add<IsDataTrue>();
+  registry.Add<IsFileExists>();
+  registry.Add<VaultLoadCustomBool>();
+  registry.Add<VaultLoadCustomDecimal>();
+  registry.Add<VaultLoadCustomString>();
+  registry.Add<VaultSaveCustomBool>();
+  registry.Add<VaultSaveCustomDecimal>();
+  registry.Add<VaultSaveCustomString>();
+  registry.Add<VaultSaveData>();
+  registry.Add<VaultLoad>();
+  registry.Add<VaultDeleteData>();
+  registry.Add<ClearGameData>();
 }

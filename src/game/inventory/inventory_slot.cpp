@@ -4,6 +4,7 @@
 #include "engine/scene/builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
+#include "game/inventory/made_objects.h"
 
 namespace Korvani {
 
@@ -174,6 +175,7 @@ void InventorySlot::DropItem() {
     body->SetVelocity(at.forward() * kThrowSpeed);
   }
   if (auto* reflection = dropped.GetComponentInChildren<InventoryItemReflection>()) reflection->item = item;
+  MadeObjects::Mark(dropped, *item->m_Prefab);
   RemoveItem();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/builder.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
+#include "game/inventory/made_objects.h"
 #include "game/placement/object_placer.h"
 #include "game/placement/pivot_helper.h"
 #include "kits/touch/controls.h"
@@ -116,6 +117,7 @@ bool ObjectPlacer::PlaceGhostObject(Korvani::InventoryItem* itemData) {
       engine::Instantiate(world, *objectToPlace->Prefab, ghost->position(), ghost->rotation());
   placed.transform().SetParent(Korvani::Inventory::Instance().m_SpawnParent.get(), true);
   if (auto* reflection = placed.GetComponentInChildren<Korvani::InventoryItemReflection>()) reflection->item = itemData;
+  Korvani::MadeObjects::Mark(placed, *objectToPlace->Prefab);
   world.Destroy(ghost->object());
   OnGhostObjectPlace.Invoke();
   CreateGhostObject();

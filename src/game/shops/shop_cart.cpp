@@ -6,6 +6,7 @@
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
 #include "game/inventory/inventory_item.h"
+#include "game/inventory/made_objects.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
@@ -134,6 +135,7 @@ engine::Task<> Shop::RunSpawner(engine::Ref<engine::Transform> otherSpawnLocatio
     if (item && item->m_Prefab) {
       engine::SceneObject& goods = engine::Instantiate(world(), *item->m_Prefab, at, engine::Quat(1, 0, 0, 0));
       PrepareGoods(goods, item);
+      MadeObjects::Mark(goods, *item->m_Prefab);  // bought goods are the player's, kept until picked up
     }
     if (i + 1 >= m_CacheItems.size()) {
       m_CacheItems.clear();

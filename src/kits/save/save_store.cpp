@@ -1,6 +1,8 @@
 #include "kits/save/save_store.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/safe_file.h"
@@ -128,30 +130,76 @@ bool SaveStore::DeleteKey(std::string_view key, std::string_view file) {
   return true;
 }
 
+namespace {
+
+// A folder, or a link that leads to one: never removed by the file operations.
+bool IsFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(fs::status(p, ec));
+}
+
+// Removes one file or link; false when there was none.
+bool RemoveFile(const fs::path& p) {
+  if (IsFolder(p)) throw FileError("save file " + Quoted(p) + " is a folder, and folders are not deleted");
+  std::error_code ec;
+  const bool removed = fs::remove(p, ec);
+  if (ec) throw FileError("save file " + Quoted(p) + " could not be deleted: " + ec.message());
+  return removed;
+}
+
+}  // namespace
+
 bool SaveStore::FileExists(std::string_view path) {
   const fs::path p = DataPath(path);
   if (auto it = files_.find(p); it != files_.end() && it->second->unsaved) return true;
   std::error_code ec;
-  return fs::exists(p, ec);
+  return fs::exists(p, ec) && !IsFolder(p);  // a folder is no file
 }
 
 bool SaveStore::DeleteFile(std::string_view path) {
+  if (path.empty()) throw FileError("no save file is named, so none is deleted");
   const fs::path p = DataPath(path);
+  // "sub/", "." and ".." name folders whether or not they exist; a trailing separator leaves
+  // an empty file name.
+  if (!p.has_filename() || p.filename() == "." || p.filename() == ".." || IsFolder(p))
+    throw FileError("save file " + Quoted(p) + " is a folder, and folders are not deleted");
   bool existed = false;
   if (auto it = files_.find(p); it != files_.end()) {
     existed = it->second->unsaved;
     files_.erase(it);
   }
-  for (const fs::path& victim : {p, engine::PreviousPath(p), fs::path(p.string() + ".writing")}) {
-    std::error_code ec;
-    const bool removed = fs::remove(victim, ec);
-    if (ec) {
-      engine::log::Error("save file {} could not be deleted: {}", Quoted(victim), ec.message());
-      return false;
-    }
-    if (victim == p) existed |= removed;
+  // The file first: once it is gone, nothing of it is read again, whatever stays beside it.
+  existed |= RemoveFile(p);
+  for (const fs::path& beside : {engine::PreviousPath(p), fs::path(p.string() + ".writing")}) {
+    files_.erase(beside);
+    if (!IsFolder(beside)) RemoveFile(beside);
   }
   return existed;
+}
+
+void SaveStore::DeleteAllFiles() {
+  const fs::path folder = DataFolder().lexically_normal();
+  std::vector<fs::path> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::file_status own = it->symlink_status(ec);
+    if (ec) break;
+    // A link is a file of the folder, as long as it does not lead to a folder.
+    if (fs::is_regular_file(own) || (fs::is_symlink(own) && !IsFolder(it->path())))
+      names.push_back(it->path().filename());
+  }
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    throw FileError("the data folder " + Quoted(folder) + " could not be listed: " + ec.message());
+  std::sort(names.begin(), names.end());
+  for (const fs::path& name : names) {
+    const fs::path p = folder / name;
+    // A previous copy may have gone with its file already.
+    std::error_code gone;
+    if (!fs::exists(fs::symlink_status(p, gone))) continue;
+    DeleteFile(p.string());
+  }
+  // Files held in memory and never written are forgotten too, so nothing comes back.
+  std::erase_if(files_, [&](const auto& entry) { return entry.first.parent_path() == folder; });
 }
 
 void SaveStore::Changed(File& f) {

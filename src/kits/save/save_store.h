@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@
 #include "kits/save/value.h"
 
 namespace save {
+
+// A save file that cannot be deleted, or a name that is not a file's.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class SaveStore : public engine::WorldService {
  public:
@@ -68,10 +75,19 @@ class SaveStore : public engine::WorldService {
   // True when the key was there.
   bool DeleteKey(std::string_view key, std::string_view file = kDefaultFile);
 
-  // Paths relative to the data folder, or absolute. A file with unwritten changes exists.
+  // Paths relative to the data folder, or absolute. A file with unwritten changes exists; a
+  // folder is no file.
   bool FileExists(std::string_view path);
-  // Removes the file with its previous copy and forgets its values. True when one was there.
+  // Removes the file with its previous copy and its unfinished write, and forgets what it held
+  // in memory. True when one was there. Only files go: an empty name or the name of a folder
+  // (or of a link to one) throws FileError and removes nothing; a link is removed itself, never
+  // what it points to. A file that cannot be removed throws FileError.
   bool DeleteFile(std::string_view path);
+  // Deletes every file directly in the data folder, through DeleteFile, in name order; folders
+  // and what lies in them stay, and links are not followed. The store then holds nothing of
+  // any file of the folder's top level, written or not. The first file that cannot be removed
+  // throws FileError, and those removed before it stay removed.
+  void DeleteAllFiles();
 
   // Writes every changed file now; false when any write failed.
   bool Flush();

@@ -6,10 +6,12 @@
 #include "kits/scripting/input_value.h"
 #include "kits/scripting/nodes/check_conditions.h"
 #include "kits/scripting/nodes/compare_number.h"
+#include "kits/scripting/nodes/load_scene.h"
 #include "kits/scripting/nodes/set_active.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
 #include "kits/scripting/nodes/wait.h"
 #include "kits/scripting/setter_fields.h"
+#include "kits/scripting/text_instruction.h"
 #include "kits/scripting/trigger.h"
 #include "kits/scripting/value_fields.h"
 #include "kits/scripting/variables.h"
@@ -44,6 +46,8 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<InstructionSetActive>();
   registry.Add<InstructionTimeWait>();
   registry.Add<ConditionMathCompareNumbers>();
+  registry.Add<InstructionLoadScene>();
+  registry.Add<TextInstruction>();
 }
 
 }  // namespace scripting

@@ -15,6 +15,11 @@ void Trigger::Raise(TriggerEvent happened, engine::SceneObject* target) {
   if (happened == event) FireAt(target);
 }
 
+// It is no longer enabled by now, so it runs without FireAt's check.
+void Trigger::OnDisable() {
+  if (event == TriggerEvent::OnDisable) RunScript(Execute(Args(&object(), &object())));
+}
+
 engine::Task<> Trigger::Execute(Args args) {
   // The check belongs to the run, so a condition's fault is logged with this trigger's path.
   if (!conditions.Check(args)) co_return;

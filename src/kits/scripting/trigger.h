@@ -6,7 +6,10 @@
 //       conditions: [...]
 //       instructions: [...]
 //
-// OnCall triggers run only when called: a content event binds to the operation Fire. Each
+// OnCall triggers run only when called: a content event binds to the operation Fire. OnDisable
+// fires as the trigger is switched off, by its object going inactive or its scene closing
+// (every OnDisable comes before any OnDestroy, so the whole scene is still there); what its
+// list does after a wait is lost when the scene is closing. Each
 // firing is a run of its own, owned by the trigger, which outlives deactivation and ends with
 // the component. A trigger that is disabled or on an inactive object does not fire.
 //
@@ -18,7 +21,7 @@
 
 namespace scripting {
 
-KORVANI_ENUM(TriggerEvent, OnStart, OnEnable, OnCall)
+KORVANI_ENUM(TriggerEvent, OnStart, OnEnable, OnCall, OnDisable)
 
 class Trigger : public engine::Component {
   KORVANI_TYPE(Trigger, engine::Component, event, conditions, instructions)
@@ -38,6 +41,7 @@ class Trigger : public engine::Component {
  protected:
   void OnEnable() override { Raise(TriggerEvent::OnEnable, nullptr); }
   void OnStart() override { Raise(TriggerEvent::OnStart, nullptr); }
+  void OnDisable() override;
 
   // Fires when what happened is this trigger's event; no target means this object.
   void Raise(TriggerEvent happened, engine::SceneObject* target);

@@ -30,6 +30,7 @@ TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
             "Logic/Check Conditions and execute, else execute remaining instructions\n"
             "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"
             "ConditionMathCompareNumbers\tCompare Numbers\tMath/Compare Numbers\n"
+            "InstructionLoadScene\tLoad Scene\tScenes/Load Scene\n"
             "InstructionTimeWait\tWait\tTime/Wait\n");
 }
 

@@ -114,5 +114,25 @@ components:
   EXPECT_THAT(Journal(), ElementsAre("enable", "call"));
 }
 
+TEST_F(Content, AnOnDisableTriggerFiresAsItsObjectGoesInactiveAndAsTheSceneCloses) {
+  Build(R"(
+name: Hall
+children:
+  - name: Lamp
+    components:
+      - Trigger: {event: OnDisable, instructions: [{Record: {tag: off}}]}
+)");
+  Step();
+  EXPECT_TRUE(Journal().empty());
+  engine::SceneObject& lamp = *world->Find("/Hall/Lamp");
+  lamp.SetActive(false);
+  EXPECT_THAT(Journal(), ElementsAre("off"));
+  lamp.SetActive(true);
+  Step();
+  Journal().clear();
+  world->Unload();
+  EXPECT_THAT(Journal(), ElementsAre("off")) << "closing switches everything off first";
+}
+
 }  // namespace
 }  // namespace scripting_test
