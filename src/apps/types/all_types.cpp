@@ -19,25 +19,29 @@
 
 namespace apps {
 
+void RegisterAllTypes(engine::TypeRegistry& r) {
+  engine::RegisterSceneTypes(r);
+  engine::graphics::RegisterGraphicsTypes(r);
+  engine::text::RegisterTextTypes(r);
+  engine::ui::RegisterUiTypes(r);
+  engine::RegisterPhysicsTypes(r);
+  engine::RegisterNavigationTypes(r);
+  engine::RegisterAnimationTypes(r);
+  audio::RegisterAudioTypes(r);
+  scripting::RegisterScriptingTypes(r);
+  save::RegisterSaveTypes(r);
+  sky::RegisterSkyTypes(r);
+  ads::RegisterAdsTypes(r);
+  touch::RegisterTouchTypes(r);
+  character::RegisterCharacterTypes(r);
+  looks::RegisterLooksTypes(r);
+  RegisterGameTypes(r);
+}
+
 const engine::TypeRegistry& Types() {
   static const engine::TypeRegistry registry = [] {
     engine::TypeRegistry r;
-    engine::RegisterSceneTypes(r);
-    engine::graphics::RegisterGraphicsTypes(r);
-    engine::text::RegisterTextTypes(r);
-    engine::ui::RegisterUiTypes(r);
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterNavigationTypes(r);
-    engine::RegisterAnimationTypes(r);
-    audio::RegisterAudioTypes(r);
-    scripting::RegisterScriptingTypes(r);
-    save::RegisterSaveTypes(r);
-    sky::RegisterSkyTypes(r);
-    ads::RegisterAdsTypes(r);
-    touch::RegisterTouchTypes(r);
-    character::RegisterCharacterTypes(r);
-    looks::RegisterLooksTypes(r);
-    RegisterGameTypes(r);
+    RegisterAllTypes(r);
     return r;
   }();
   return registry;
