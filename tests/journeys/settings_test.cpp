@@ -3,7 +3,9 @@
 // drawn off screen show that shadows, post effects, view distance and resolution change what
 // is seen, and the loopback mix that the volumes change what is heard.
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/audio_mix.h"
 #include "engine/audio/audio_service.h"
@@ -126,7 +128,19 @@ TEST_F(SettingsJourney, ElevenSettingsSetByFingerAreInForceAfterARestart) {
   Choose("Show Debug", "On");
   auto* name = Panel("Player Name/Field").GetComponent<engine::ui::InputField>();
   TapUi(name->object());
-  name->Type("Sari");
+  // Typed as the window hands it over: each key, then its text. The field has the keyboard, so
+  // the W of a slip of the finger does not walk the player, and Backspace takes it out again.
+  const Vec3 standing = motor->transform().position();
+  for (const char* letter : {"S", "a", "r", "i", "w"}) {
+    session.Hear({.kind = EventKind::KeyDown, .key = std::string(1, static_cast<char>(std::toupper(*letter)))});
+    session.Hear({.kind = EventKind::Text, .text = letter});
+    Frames();
+    session.Hear({.kind = EventKind::KeyUp, .key = std::string(1, static_cast<char>(std::toupper(*letter)))});
+  }
+  Tap("Backspace");
+  Seconds(0.5f);
+  EXPECT_EQ(name->text, "Sari");
+  EXPECT_LT(glm::distance(motor->transform().position(), standing), 0.01f) << "typing walks nobody";
   Save();
   Shot("settings_saved");
 

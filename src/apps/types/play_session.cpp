@@ -1,9 +1,11 @@
 #include "apps/types/play_session.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/graphics/display_settings.h"
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 #include "kits/touch/controls.h"
 
@@ -46,6 +48,21 @@ engine::KeyCode KeyFromWindowName(std::string_view name) {
   return engine::KeyFromName(name);  // letters, Space, Return, Escape, Tab, Backspace
 }
 
+namespace {
+// The keys that edit a focused text field, by their window names.
+std::optional<engine::ui::TextKey> TextKeyFromWindowName(std::string_view name) {
+  using engine::ui::TextKey;
+  static const std::pair<std::string_view, TextKey> named[] = {
+      {"Backspace", TextKey::Backspace}, {"Delete", TextKey::Delete},      {"Left", TextKey::Left},
+      {"Right", TextKey::Right},         {"Home", TextKey::Home},          {"End", TextKey::End},
+      {"Return", TextKey::Enter},        {"Keypad Enter", TextKey::Enter},
+  };
+  for (auto& [text, key] : named)
+    if (text == name) return key;
+  return std::nullopt;
+}
+}  // namespace
+
 PlaySession::PlaySession(engine::World& world, int windowWidth, int windowHeight) : world_(world), ui_(UiOf(world)) {
   engine::Input::Of(world);
   SetScreenSize({static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
@@ -61,6 +78,13 @@ void PlaySession::Hear(const engine::host::HostEvent& e) {
     case EventKind::Resized: SetScreenSize(at); break;
     case EventKind::KeyDown:
     case EventKind::KeyUp:
+      // A focused text field has the keyboard: its editing keys go to it, repeats too, and no
+      // key goes down in the game meanwhile, so that typing a name does not walk the player.
+      // Keys still come up in the game, so that none held before stays held.
+      if (ui_.focused() && e.kind == EventKind::KeyDown) {
+        if (auto key = TextKeyFromWindowName(e.key)) ui_.PressKey(*key);
+        break;
+      }
       if (e.repeat) break;
       if (engine::KeyCode key = KeyFromWindowName(e.key); key != engine::KeyCode::None)
         input.Queue(
@@ -91,6 +115,9 @@ void PlaySession::Hear(const engine::host::HostEvent& e) {
       ui_.Submit({&p, 1});
       break;
     }
+    case EventKind::Text:
+      if (ui_.focused()) ui_.TypeText(e.text);
+      break;
     case EventKind::Wheel: {
       input.Queue({.kind = engine::InputEventKind::MouseWheel, .delta = {e.x, e.y}});
       const engine::ui::PointerInput p{

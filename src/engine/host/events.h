@@ -17,11 +17,13 @@ enum class EventKind {
   PointerUp,
   PointerMove,
   Wheel,  // x, y: steps, positive right and away from the user
+  Text,   // text: what the keyboard typed, as UTF-8, after the key that typed it
 };
 
 struct HostEvent {
   EventKind kind = EventKind::Quit;
   std::string key;           // keys: a layout-free name ("W", "Space", "Left Shift", "Escape")
+  std::string text;          // text: UTF-8
   bool repeat = false;       // keys: an auto-repeat of a held key
   std::int64_t pointer = 0;  // pointers: 0 is the mouse, others are fingers by their id
   int button = 0;            // mouse: 1 left, 2 middle, 3 right

@@ -45,6 +45,10 @@ void Window::PollEvents(std::vector<HostEvent>& out) {
         break;
       case SDL_KEYDOWN: e = Key(EventKind::KeyDown, ev.key); break;
       case SDL_KEYUP: e = Key(EventKind::KeyUp, ev.key); break;
+      case SDL_TEXTINPUT:
+        e.kind = EventKind::Text;
+        e.text = ev.text.text;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID) continue;  // a finger, already sent as one
