@@ -1,15 +1,19 @@
 // Saving, played: from a save with gold and a mid-morning clock, furniture is bought at the
-// furniture shop, delivered home and placed in the yard, and the taxi is driven until its tank
-// shows it. The game is closed as the window's close does and started again on the same data
-// folder: the wallet, the hotbar, the clock, the weather, the tank and the yard are as they
+// furniture shop, delivered home and placed in the yard, the taxi is driven until its tank
+// shows it, the barber gives the player another look and the settings another name. The game
+// is closed as the window's close does and started again on the same data folder: the wallet,
+// the hotbar, the clock, the weather, the tank, the yard, the look and the name are as they
 // were, with nothing doubled, and again after a second close and open. Then "Start again", in
 // the settings panel, asked and confirmed with fingers, gives a new game.
 
+#include <cctype>
 #include <new>
+#include <string>
 
 #include "engine/content/scene_file.h"
 #include "engine/ui/dropdown.h"
 #include "game/economy/currency.h"
+#include "game/economy/player_data.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
@@ -20,6 +24,7 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "game/vehicles/car_controller.h"
+#include "kits/looks/character_look.h"
 #include "kits/sky/sky_manager.h"
 #include "town_roads.h"
 
@@ -29,8 +34,7 @@ namespace {
 using Korvani::InteractedObject;
 using Korvani::InventoryItemReflection;
 
-// What a player would check has survived a close. The player's look and name join here, as
-// members and lines of Note and ExpectSame, when they are saved.
+// What a player would check has survived a close.
 struct Kept {
   double gold = 0;
   std::vector<std::string> hotbar;  // item paths, "" for an empty slot
@@ -39,6 +43,8 @@ struct Kept {
   float taxiFuel = 0;
   std::vector<std::string> madeDuringPlay;  // item paths with their places, to the centimetre
   int laidOutAtHome = 0;
+  looks::Look look;
+  std::string name;
 };
 
 class Saving : public DrivingJourney {
@@ -91,6 +97,8 @@ class Saving : public DrivingJourney {
     }
     std::sort(k.madeDuringPlay.begin(), k.madeDuringPlay.end());
     k.laidOutAtHome = static_cast<int>(world.Find("/Town/Home Things")->transform().childCount());
+    k.look = world.FindComponent<looks::CharacterLook>(engine::Search::IncludeInactive)->Current();
+    k.name = Korvani::PlayerData::Instance().playerName;
     return k;
   }
   // A frame has passed since the close, so the clock may be a few game seconds on.
@@ -103,6 +111,8 @@ class Saving : public DrivingJourney {
     EXPECT_FLOAT_EQ(now.taxiFuel, then.taxiFuel) << when;
     EXPECT_EQ(now.madeDuringPlay, then.madeDuringPlay) << when << ": each made again once, where it stood";
     EXPECT_EQ(now.laidOutAtHome, then.laidOutAtHome) << when;
+    EXPECT_TRUE(now.look == then.look) << when << ": the look saved at the barber";
+    EXPECT_EQ(now.name, then.name) << when;
   }
 
   VantorCarController& Taxi() { return *world.Find("/Town/Taxi")->GetComponent<VantorCarController>(); }
@@ -190,6 +200,43 @@ class Saving : public DrivingJourney {
     EXPECT_LT(Taxi().fuelCurrent, full) << "driving burns fuel";
   }
 
+  // From the taxi along the pavement into the barber's, onto the mat: long hair and a batik
+  // shirt, kept with Save.
+  void ChangeTheLook() {
+    ASSERT_NO_FATAL_FAILURE(WalkTo({Vec3(-6.8f, 0, -36), Vec3(-7.4f, 0, -44), Vec3(-10.4f, 0, -44)}));
+    auto* offer = world.Find("/Town/Pangkas & Jahit/Pangkas/Looks Spot/Interaction");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return offer->GetComponent<InteractedObject>(); }));
+    Tap("E");
+    Seconds(0.5f);
+    const std::string card = "/Town/HUD/Looks Panel/Card/";
+    ASSERT_TRUE(world.Find("/Town/HUD/Looks Panel")->activeInHierarchy());
+    auto* look = world.FindComponent<looks::CharacterLook>();
+    const looks::Look before = look->Current();
+    TapUi(*world.Find(card + "Hair Row/Options/Long"));
+    TapUi(*world.Find(card + "Shirt Row/Options/Batik"));
+    TapUi(*world.Find(card + "Save"));
+    EXPECT_FALSE(look->Current() == before);
+    TapUi(*world.Find(card + "Close"));
+    ASSERT_FALSE(world.Find("/Town/HUD/Looks Panel")->activeSelf());
+  }
+  // The name typed into the settings panel's field, key by key, and saved.
+  void ChangeTheName() {
+    TapUi(*world.Find("/Town/HUD/Gameplay/Menu/Settings"));
+    Seconds(0.5f);
+    TapUi(*world.Find("/Town/HUD/Settings Panel/Card/Player Name/Field"));
+    for (const char* letter : {"B", "u", "d", "i"}) {
+      session.Hear({.kind = EventKind::KeyDown, .key = std::string(1, static_cast<char>(std::toupper(*letter)))});
+      session.Hear({.kind = EventKind::Text, .text = letter});
+      Frames();
+      session.Hear({.kind = EventKind::KeyUp, .key = std::string(1, static_cast<char>(std::toupper(*letter)))});
+    }
+    TapUi(*world.Find("/Town/HUD/Settings Panel/Card/Save"));
+    Seconds(1);
+    ASSERT_EQ(Korvani::PlayerData::Instance().playerName, "Budi");
+    ASSERT_FALSE(world.Find("/Town/HUD/Settings Panel")->activeSelf()) << "Save closes the panel";
+  }
+
   // The settings with a finger, "Start again", and yes: a new game.
   void StartAgain() {
     TapUi(*world.Find("/Town/HUD/Gameplay/Menu/Settings"));
@@ -225,6 +272,8 @@ TEST_F(Saving, ClosedAndOpenedTwiceAllIsAsItWasThenStartAgainGivesANewGame) {
   ASSERT_NO_FATAL_FAILURE(BuyAChair());
   ASSERT_NO_FATAL_FAILURE(PlaceItInTheYard());
   ASSERT_NO_FATAL_FAILURE(DriveTheTaxi());
+  ASSERT_NO_FATAL_FAILURE(ChangeTheLook());
+  ASSERT_NO_FATAL_FAILURE(ChangeTheName());
 
   const Kept before = Note();
   ASSERT_EQ(before.madeDuringPlay.size(), 1u) << "the chair in the yard";
@@ -248,6 +297,8 @@ TEST_F(Saving, ClosedAndOpenedTwiceAllIsAsItWasThenStartAgainGivesANewGame) {
   EXPECT_TRUE(world.FindComponents<Korvani::MadeObject>(engine::Search::IncludeInactive).empty());
   EXPECT_EQ(Note().hotbar, std::vector<std::string>(Note().hotbar.size(), "")) << "an empty hotbar";
   EXPECT_EQ(Note().laidOutAtHome, 5) << "all laid out at home again";
+  EXPECT_FALSE(Note().look == before.look) << "the look of a new game";
+  EXPECT_NE(Note().name, "Budi");
   Seconds(1);  // the player is let out
   ASSERT_NO_FATAL_FAILURE(FindThePlayer());
   Picture("saving_new_game");

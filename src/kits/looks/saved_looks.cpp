@@ -23,7 +23,7 @@ bool IsLookFile(const fs::path& file) {
 
 }  // namespace
 
-fs::path DefaultLooksFolder() { return save::DataPath("looks"); }
+fs::path DefaultLooksFolder() { return save::DataFolder(); }
 
 std::vector<SavedLook> ListSavedLooks(const fs::path& folder) {
   std::vector<SavedLook> out;

@@ -1,6 +1,7 @@
 #pragma once
-// Looks kept on disk: one JSON file a look (look.h has the form), in a folder of their own
-// under the data folder. A save never writes over an older look: each goes under the next
+// Looks kept on disk: one JSON file a look (look.h has the form), by default beside the game's
+// save files at the top of the data folder, so that clearing the game's data (which deletes
+// the files at that level) takes the looks with it. A save never writes over an older look: each goes under the next
 // free default name, "look_<n>.json", and carries the next `saved` number, which is what
 // orders the list (a file's time on disk is too coarse for two saves in one second).
 
@@ -12,7 +13,7 @@
 
 namespace looks {
 
-// "looks" in the data folder; made when the first look is saved.
+// The data folder itself.
 std::filesystem::path DefaultLooksFolder();
 
 struct SavedLook {

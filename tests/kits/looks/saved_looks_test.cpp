@@ -71,7 +71,7 @@ TEST_F(SavedLooks, ATextThatIsNotALookIsRefusedWithAReason) {
 }
 
 TEST_F(SavedLooks, LooksAreListedInTheOrderTheyWereSavedUnderNamesThatNeverRepeat) {
-  EXPECT_EQ(looks::DefaultLooksFolder(), save::DataPath("looks"));
+  EXPECT_EQ(looks::DefaultLooksFolder(), save::DataFolder()) << "beside the save, where clearing the data reaches";
   EXPECT_TRUE(looks::ListSavedLooks().empty()) << "no folder yet: no looks";
   // Eleven, so that "look_10.json" sorts before "look_2.json" by name.
   for (int n = 1; n <= 11; ++n) {
@@ -107,12 +107,12 @@ TEST_F(SavedLooks, AFileThatDoesNotReadIsPassedOverAndNeverWrittenOver) {
 }
 
 TEST_F(SavedLooks, ASaveThatCannotMakeItsFolderIsAnErrorAndWritesNothing) {
-  const fs::path blocked = looks::DefaultLooksFolder();
-  Write(blocked.parent_path() / "in the way", "a file where the folder would be");
+  const fs::path inTheWay = looks::DefaultLooksFolder() / "in the way";
+  Write(inTheWay, "a file where the folder would be");
   engine::LogCapture log;
-  EXPECT_FALSE(looks::SaveLook(Numbered(1), blocked.parent_path() / "in the way" / "looks"));
+  EXPECT_FALSE(looks::SaveLook(Numbered(1), inTheWay / "looks"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-  fs::remove(blocked.parent_path() / "in the way");
+  fs::remove(inTheWay);
 }
 
 TEST_F(SavedLooks, TheLastSavedLookIsWornAgainByTheFigureOfANewGame) {
