@@ -8,8 +8,9 @@
 //   - a rewarded video: a card with a countdown and a progress bar. Watched to the end it closes
 //     by itself and reports true; closed early with its close button it reports false.
 //
-// Removing ads is a stored preference, "RemoveAds" in the data folder's kPreferencesFile, so it
-// survives a restart and a new game (which clears only the game's own save file). Once removed,
+// Removing ads is a stored preference, "RemoveAds" in kPreferencesFile, in a folder of its own
+// under the data folder: it survives a restart and a new game, whose clearing of the game's data
+// deletes only the files at the top of the data folder. Once removed,
 // the banner hides and banners and interstitials are no longer shown; rewarded videos still
 // show, since the player asks for each one to earn its reward.
 //
@@ -41,7 +42,7 @@ enum class CardKind { Banner, Interstitial, Rewarded };
 
 class AdsKit {
  public:
-  static constexpr std::string_view kPreferencesFile = "Preferences.vault";
+  static constexpr std::string_view kPreferencesFile = "preferences/Preferences.vault";
   static constexpr std::string_view kRemoveAdsKey = "RemoveAds";
 
   // The world's kit, made on first use.

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "kits/ads/ad_cards.h"
 #include "kits/save/data_folder.h"
+#include "kits/save/save_store.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(AdCards, TheBannerLiesAlongItsEdgeUntilHidden) {
   EXPECT_EQ(game.world.Find("/Ad Banner"), nullptr);
 }
 
-TEST_F(AdCards, RemovedAdsStayRemovedAfterARestartButVideosStillShow) {
+TEST_F(AdCards, RemovedAdsStayRemovedAfterARestartAndANewGameButVideosStillShow) {
   {
     Game game;
     game.kit.ShowBanner(ads::BannerPosition::Bottom, ads::BannerKind::Smart);
@@ -199,6 +200,10 @@ TEST_F(AdCards, RemovedAdsStayRemovedAfterARestartButVideosStillShow) {
     game.kit.ShowRewarded(Record());
     EXPECT_NE(game.kit.fullScreenCard(), nullptr);
     game.Seconds(0.1f);  // written at the end of the frame
+  }
+  {
+    Game game;  // "start again": the game's data cleared as the fresh start does it
+    save::SaveStore::Of(game.world).DeleteAllFiles();
   }
   {
     Game game;  // the next start of the game
