@@ -221,24 +221,23 @@ TEST_F(Languages, EveryPanelSpeaksEachLanguageAndItsTextsFit) {
     }
 
     // The shop at the till by a tap, its vacancy by a hold.
+    // The panel the till has just opened: checked, drawn and closed.
+    const auto checkOpened = [&](const char* what, const char* picture) {
+      engine::SceneObject* panel = Shown(panels);
+      ASSERT_NE(panel, nullptr);
+      opened.insert(panel);
+      ExpectSpoken(*panel, language, what);
+      Draw(language, picture);
+      ASSERT_NO_FATAL_FAILURE(Close(*panel));
+    };
     Tap("E");
     Seconds(0.5f);
     ASSERT_TRUE(shops.isShopActive()) << tongue;
-    engine::SceneObject* shop = Shown(panels);
-    ASSERT_NE(shop, nullptr);
-    opened.insert(shop);
-    ExpectSpoken(*shop, language, "the shop");
-    Draw(language, "shop");
-    ASSERT_NO_FATAL_FAILURE(Close(*shop));
+    ASSERT_NO_FATAL_FAILURE(checkOpened("the shop", "shop"));
     Hold("E", 1.3f);
     Seconds(0.5f);
     ASSERT_TRUE(shops.isJobInterfaceActive()) << tongue;
-    engine::SceneObject* job = Shown(panels);
-    ASSERT_NE(job, nullptr);
-    opened.insert(job);
-    ExpectSpoken(*job, language, "the job vacancy");
-    Draw(language, "job");
-    ASSERT_NO_FATAL_FAILURE(Close(*job));
+    ASSERT_NO_FATAL_FAILURE(checkOpened("the job vacancy", "job"));
 
     // A panel that neither a HUD button nor the till opens (one opened out in the town) is
     // shown here by the journey, so that its texts are checked all the same.
