@@ -69,6 +69,13 @@ TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
   const float turned = std::remainder(orbit->yaw - yaw, 360.0f);
   EXPECT_NEAR(turned, -60, 1) << "0.4 degrees a pixel, to the left";
   EXPECT_EQ(orbit->pitch, 12) << "a level drag leaves the pitch";
+  // Then up the screen by 50 pixels: the camera looks up.
+  const Vec2 turnedAt = open - Vec2(step * 10, 0);
+  for (int i = 1; i <= 5; ++i) {
+    Finger(EventKind::PointerMove, 2, turnedAt - Vec2(0, step * static_cast<float>(i) / 1.5f));
+    Frames();
+  }
+  EXPECT_NEAR(orbit->pitch, 12 - 20, 1) << "0.4 degrees a pixel, upwards";
   // The walk follows the camera round.
   from = Feet();
   Seconds(0.5f);
@@ -96,7 +103,7 @@ TEST_F(Fingers, OneWalksOneTurnsTheCameraOneJumpsAndNothingStaysPressed) {
 
   // All three up: nothing held, nothing fed, the player stands still and the camera stays.
   Finger(EventKind::PointerUp, 1, pushed);
-  Finger(EventKind::PointerUp, 2, open - Vec2(step * 10, 0));
+  Finger(EventKind::PointerUp, 2, turnedAt - Vec2(0, step * 5 / 1.5f));
   Seconds(1.5f);
   for (const touch::TouchButton* b : world.FindComponents<touch::TouchButton>())
     EXPECT_FALSE(b->held()) << b->buttonName;

@@ -11,6 +11,14 @@ namespace character {
 
 void CharacterMotor::OnCreate() { controller_ = GetComponent<CharacterController>(); }
 
+void CharacterMotor::OnEnable() {
+  if (input) input->Enable();
+}
+
+void CharacterMotor::OnDisable() {
+  if (input) input->Disable();
+}
+
 // Presses are read each frame, so one that lasts a frame between two steps is not lost.
 void CharacterMotor::OnUpdate() {
   if (readInput) ReadControls();
@@ -18,7 +26,7 @@ void CharacterMotor::OnUpdate() {
 
 void CharacterMotor::ReadControls() {
   touch::Controls& c = touch::Controls::Of(world());
-  moveInput = {c.Axis("Horizontal"), c.Axis("Vertical")};
+  moveInput = input ? input->Read() : engine::Vec2(c.Axis("Horizontal"), c.Axis("Vertical"));
   running = c.Held("run");
   if (c.Pressed("jump")) jumpRequested_ = true;
 }

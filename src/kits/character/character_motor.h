@@ -4,17 +4,19 @@
 // it goes, and tells of each landing with its downward speed. Moves in the physics steps, so a
 // run repeats exactly.
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "kits/character/character_controller.h"
+#include "kits/scripting/input_value.h"
 
 namespace character {
 
 class CharacterMotor : public engine::Component {
   KORVANI_TYPE(CharacterMotor, engine::Component, walkSpeed, runSpeed, jumpHeight, gravityScale, turnSpeed, readInput,
-               view)
+               input, view)
 
  public:
   float walkSpeed = 2;     // m/s
@@ -22,8 +24,11 @@ class CharacterMotor : public engine::Component {
   float jumpHeight = 1;    // metres
   float gravityScale = 1;  // times the world's gravity
   float turnSpeed = 720;   // degrees a second
-  // Reads "Horizontal" and "Vertical" and the run and jump controls each step.
+  // Reads the move, and the run and jump controls, each step.
   bool readInput = true;
+  // Where the move is read: an input value from the catalogue (`input: {InputValueVector2JoylinePrimary: }`);
+  // none reads the axes "Horizontal" and "Vertical".
+  std::unique_ptr<scripting::InputValueVector2> input;
   engine::Ref<engine::Transform> view;  // moves relative to its yaw; none: x right, z forward
 
   // Set each frame when readInput is off: x to the right, y forward, each -1 to 1.
@@ -39,6 +44,8 @@ class CharacterMotor : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
 

@@ -15,9 +15,20 @@ void OrbitCamera::Turn(float x, float y) {
   pitch = std::clamp(pitch - y * sensitivity, minPitch, maxPitch);  // moving up looks up
 }
 
+void OrbitCamera::OnEnable() {
+  if (input) input->Enable();
+}
+
+void OrbitCamera::OnDisable() {
+  if (input) input->Disable();
+}
+
 void OrbitCamera::OnLateUpdate() {
   touch::Controls& c = touch::Controls::Of(world());
-  if (dragButton.empty() || c.Held(dragButton)) Turn(c.Axis(xAxis), c.Axis(yAxis));
+  if (dragButton.empty() || c.Held(dragButton)) {
+    const engine::Vec2 turn = input ? input->Read() : engine::Vec2(c.Axis(xAxis), c.Axis(yAxis));
+    Turn(turn.x, turn.y);
+  }
   Follow();
 }
 

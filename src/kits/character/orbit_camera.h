@@ -1,20 +1,22 @@
 #pragma once
-// A camera that orbits a target: turned by the named axes (by default the mouse's, or a touch
-// pad's "Touch X" and "Touch Y"), it looks at the target from distance metres, and comes in
-// when a wall is between them, never nearer than minDistance; it rests while the target is
+// A camera that orbits a target: turned by an input value, or else by the named axes (by
+// default the mouse's, or a touch pad's "Touch X" and "Touch Y"), up positive; it looks at the target from distance
+// metres, and comes in when a wall is between them, never nearer than minDistance; it rests while the target is
 // switched off. Runs late in the frame, after the target has moved, and follows the target's
 // drawn (interpolated) position.
 
+#include <memory>
 #include <string>
 
 #include "engine/physics/collision.h"
 #include "engine/scene/component.h"
+#include "kits/scripting/input_value.h"
 
 namespace character {
 
 class OrbitCamera : public engine::Component {
   KORVANI_TYPE(OrbitCamera, engine::Component, target, targetOffset, distance, minDistance, yaw, pitch, minPitch,
-               maxPitch, xAxis, yAxis, dragButton, sensitivity, collisionRadius)
+               maxPitch, input, xAxis, yAxis, dragButton, sensitivity, collisionRadius)
 
  public:
   engine::Ref<engine::Transform> target;
@@ -23,6 +25,8 @@ class OrbitCamera : public engine::Component {
   float minDistance = 0.5f;               // metres: the nearest it comes, wall or not
   float yaw = 0, pitch = 15;              // degrees; positive pitch looks down
   float minPitch = -30, maxPitch = 70;    // degrees
+  // Read each frame for the turn, in axis units, up positive; none reads xAxis and yAxis.
+  std::unique_ptr<scripting::InputValueVector2> input;
   std::string xAxis = "Mouse X", yAxis = "Mouse Y";
   std::string dragButton;        // a control ("Mouse0"): turns only while it is held; empty: always
   float sensitivity = 10;        // degrees per axis unit
@@ -35,6 +39,8 @@ class OrbitCamera : public engine::Component {
   void Follow();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnLateUpdate() override;
 };
 
