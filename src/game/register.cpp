@@ -63,6 +63,11 @@
 #include "game/nodes/general/settings_save.h"
 #include "game/settings/settings_components.h"
 
+// Trigger events and audio.
+#include "game/nodes/general/audio_source_stop.h"
+#include "game/nodes/general/collision_velocity.h"
+#include "game/nodes/general/land_store_velocity.h"
+
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
   registry.Add<TranslationData>();
@@ -235,4 +240,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<VaultLoad>();
   registry.Add<VaultDeleteData>();
   registry.Add<ClearGameData>();
+  // Trigger events and audio.
+  registry.Add<EventOnCollisionVelocity>();
+  registry.Add<EventCharacterOnLandStoreVelocity>();
+  registry.Add<InstructionCommonAudioSourceStop>();
 }

@@ -29,6 +29,21 @@ struct Collision {
   std::vector<ContactPoint> contacts;
 };
 
+// A contact in a plane, for 2D play. The engine simulates no 2D bodies; whatever reports 2D
+// contacts builds these and hands them to the receivers itself.
+struct ContactPoint2D {
+  Vec2 point{0};         // world, in the plane
+  Vec2 normal{0, 1};     // from the other collider towards this one
+  float separation = 0;  // metres, negative when overlapping
+};
+
+struct Collision2D {
+  SceneObject* object = nullptr;  // the other's object
+  // The other's velocity minus this one's, m/s, in the plane, as they met.
+  Vec2 relativeVelocity{0};
+  std::vector<ContactPoint2D> contacts;
+};
+
 struct RaycastHit {
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;

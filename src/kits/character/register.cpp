@@ -1,6 +1,7 @@
 #include "kits/character/register.h"
 
 #include "kits/character/biped_ik.h"
+#include "kits/character/character_event.h"
 #include "kits/character/character_motor.h"
 #include "kits/character/figure_driver.h"
 #include "kits/character/head_look.h"
@@ -15,6 +16,7 @@ namespace character {
 void RegisterCharacterTypes(engine::TypeRegistry& registry) {
   registry.Add<CharacterController>();
   registry.Add<CharacterMotor>();
+  registry.Add<CharacterEvent>();
   registry.Add<OrbitCamera>();
   registry.Add<FigureDriver>();
   registry.Add<LimbSwing>();

@@ -7,6 +7,7 @@
 #include "kits/scripting/condition.h"
 #include "kits/scripting/instruction.h"
 #include "kits/scripting/setter_fields.h"
+#include "kits/scripting/trigger_event.h"
 #include "kits/scripting/value_fields.h"
 
 namespace scripting {
@@ -22,7 +23,7 @@ std::string_view KindOf(const engine::TypeInfo& type) {
       {ObjectGetter::StaticType(), "object getter"}, {NumberGetter::StaticType(), "number getter"},
       {TextGetter::StaticType(), "text getter"},     {BoolGetter::StaticType(), "yes/no getter"},
       {BoolSetter::StaticType(), "yes/no setter"},   {NumberSetter::StaticType(), "number setter"},
-      {TextSetter::StaticType(), "text setter"},
+      {TextSetter::StaticType(), "text setter"},     {TriggerEventNode::StaticType(), "trigger event"},
   };
   for (const Kind& k : kinds)
     if (type.IsA(k.base)) return k.name;

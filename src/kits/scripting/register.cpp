@@ -10,6 +10,7 @@
 #include "kits/scripting/nodes/set_active.h"
 #include "kits/scripting/nodes/set_all_active_from_list.h"
 #include "kits/scripting/nodes/wait.h"
+#include "kits/scripting/physics_event.h"
 #include "kits/scripting/setter_fields.h"
 #include "kits/scripting/text_instruction.h"
 #include "kits/scripting/trigger.h"
@@ -31,6 +32,8 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<InputValueVector2>();
   registry.Add<InputValueTouchStick>();
   registry.Add<Spot>();
+  registry.Add<TriggerEventNode>();
+  registry.Add<PhysicsEvent>();
 
   registry.Add<Actions>();
   registry.Add<Trigger>();

@@ -13,21 +13,44 @@
 // firing is a run of its own, owned by the trigger, which outlives deactivation and ends with
 // the component. A trigger that is disabled or on an inactive object does not fire.
 //
-// Adding an event: a member of TriggerEvent and a hook that calls Raise with it (and with the
-// other object, for contacts, as the target).
+// The event may instead be a node with settings (trigger_event.h), written
+// `event: {EventOnCollisionVelocity: {m_TargetVelocity: 5}}`: the trigger hands it its enabling,
+// disabling and contacts, and the node fires the trigger when its own case comes.
+//
+// Adding a plain event: a member of TriggerEvent and a hook that calls Raise with it (and with
+// the other object, for contacts, as the target).
+
+#include <memory>
 
 #include "engine/scene/component.h"
 #include "kits/scripting/lists.h"
+#include "kits/scripting/trigger_event.h"
 
 namespace scripting {
 
 KORVANI_ENUM(TriggerEvent, OnStart, OnEnable, OnCall, OnDisable)
 
+// A trigger's event: one of the plain events, or an event node that it owns.
+class EventSetting {
+ public:
+  EventSetting(TriggerEvent plain = TriggerEvent::OnStart) : plain_(plain) {}
+  explicit EventSetting(std::unique_ptr<TriggerEventNode> node) : node_(std::move(node)) {}
+
+  // Whether this is that plain event; never for a node.
+  bool Is(TriggerEvent plain) const { return !node_ && plain_ == plain; }
+  TriggerEventNode* node() const { return node_.get(); }
+
+ private:
+  friend struct engine::FieldCodec<EventSetting>;
+  TriggerEvent plain_ = TriggerEvent::OnStart;
+  std::unique_ptr<TriggerEventNode> node_;
+};
+
 class Trigger : public engine::Component {
   KORVANI_TYPE(Trigger, engine::Component, event, conditions, instructions)
 
  public:
-  TriggerEvent event = TriggerEvent::OnStart;
+  EventSetting event;
   ConditionList conditions;
   InstructionList instructions;
 
@@ -36,12 +59,19 @@ class Trigger : public engine::Component {
   // The same with another target; for code that knows one.
   void FireAt(engine::SceneObject* target);
 
+  // Contacts in the plane, from whatever reports them (the engine simulates no 2D bodies);
+  // they go to an event node as the 3D contacts do. Nothing while inactive or disabled.
+  void CollisionEnter2D(const engine::Collision2D& collision);
+  void CollisionExit2D(const engine::Collision2D& collision);
+
   static void Describe(engine::TypeBuilder<Trigger>& type);
 
  protected:
-  void OnEnable() override { Raise(TriggerEvent::OnEnable, nullptr); }
+  void OnEnable() override;
   void OnStart() override { Raise(TriggerEvent::OnStart, nullptr); }
   void OnDisable() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
 
   // Fires when what happened is this trigger's event; no target means this object.
   void Raise(TriggerEvent happened, engine::SceneObject* target);
@@ -51,3 +81,16 @@ class Trigger : public engine::Component {
 };
 
 }  // namespace scripting
+
+namespace engine {
+
+// A member name of TriggerEvent, or {EventType: {settings}} for an event node.
+template <>
+struct FieldCodec<scripting::EventSetting, void> {
+  static void Load(scripting::EventSetting& value, const DataNode& node, LoadContext& ctx);
+  static void Copy(const scripting::EventSetting& from, scripting::EventSetting& to, CopyContext& ctx);
+  static std::string Text(const scripting::EventSetting& value);
+  static std::string KindText();
+};
+
+}  // namespace engine

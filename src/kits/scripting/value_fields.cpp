@@ -1,8 +1,21 @@
 #include "kits/scripting/value_fields.h"
 
+#include "engine/scene/world.h"
 #include "kits/scripting/caption.h"
 
 namespace scripting {
+
+namespace {
+struct CollisionMemory {
+  engine::Ref<engine::SceneObject> lastBegan;
+};
+}  // namespace
+
+engine::SceneObject* LastCollided(engine::World& world) { return world.Statics<CollisionMemory>().lastBegan.get(); }
+
+void SetLastCollided(engine::World& world, engine::SceneObject& object) {
+  world.Statics<CollisionMemory>().lastBegan = &object;
+}
 
 std::string ObjectGetter::Caption() const { return TitleOf(Type()); }
 std::string NumberGetter::Caption() const { return TitleOf(Type()); }
@@ -41,6 +54,12 @@ ObjectField ObjectField::FromGetter(std::unique_ptr<ObjectGetter> getter) {
   return f;
 }
 
+ObjectField ObjectField::LastCollided() {
+  ObjectField f;
+  f.source_ = Source::LastCollided;
+  return f;
+}
+
 engine::SceneObject* ObjectField::Get(const Args& args) const {
   switch (source_) {
     case Source::Pick: return picked_.get();
@@ -50,6 +69,7 @@ engine::SceneObject* ObjectField::Get(const Args& args) const {
       return GlobalVariables::Read<engine::Ref<engine::SceneObject>>(GlobalVariables::Require(WorldOf(args), global_))
           .get();
     case Source::Getter: return getter_->Get(args);
+    case Source::LastCollided: return scripting::LastCollided(WorldOf(args));
   }
   return nullptr;
 }
@@ -72,6 +92,7 @@ std::string ObjectField::Describe() const {
     case Source::Target: return "Target";
     case Source::Global: return "Global " + global_;
     case Source::Getter: return getter_->Caption();
+    case Source::LastCollided: return "Last Collided";
   }
   return {};
 }
@@ -91,9 +112,9 @@ void FieldCodec<scripting::ObjectField>::Load(scripting::ObjectField& value, con
   const auto* entry = scripting::detail::SourceEntry(node, ctx, KindText());
   if (!entry) return;
   const auto& [key, argument] = *entry;
-  if (key == "Self" || key == "Target") {
+  if (key == "Self" || key == "Target" || key == "LastCollided") {
     if (!argument.IsNull()) ctx.Error(argument, "{" + key + ": } takes nothing");
-    value.source_ = key == "Self" ? Source::Self : Source::Target;
+    value.source_ = key == "Self" ? Source::Self : key == "Target" ? Source::Target : Source::LastCollided;
   } else if (key == "Object") {
     FieldCodec<Ref<SceneObject>>::Load(value.picked_, argument, ctx);
   } else if (key == "Global") {

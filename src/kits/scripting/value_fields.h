@@ -6,6 +6,8 @@
 //   m_DestroyObject: {Self: }         the running object
 //   m_DestroyObject: {Target: }       the list's target
 //   m_DestroyObject: {Object: /Town}  a picked object, said in full
+//   m_DestroyObject: {LastCollided: } the last object to begin a collision that a physics
+//                                     event let through (none before the first)
 //   m_Value: 250                      a constant: a plain scalar is always one
 //   m_Value: {Global: score}          a global variable (variables.h)
 //   m_Value: {GetValueOfCurrency: {m_Type: Diamond}}   a getter: a source type of the kind
@@ -63,9 +65,14 @@ class BoolGetter : public engine::Reflected {
   virtual std::string Caption() const;
 };
 
+// The last object to begin a collision that a physics event let through, kept per world; a
+// value field reads it as the source {LastCollided: }. None before the first, or once it is gone.
+engine::SceneObject* LastCollided(engine::World& world);
+void SetLastCollided(engine::World& world, engine::SceneObject& object);
+
 class ObjectField {
  public:
-  enum class Source { Pick, Self, Target, Global, Getter };
+  enum class Source { Pick, Self, Target, Global, Getter, LastCollided };
 
   ObjectField() = default;  // an empty pick
   static ObjectField Pick(engine::Ref<engine::SceneObject> object);
@@ -73,6 +80,7 @@ class ObjectField {
   static ObjectField Target();
   static ObjectField Global(std::string name);
   static ObjectField FromGetter(std::unique_ptr<ObjectGetter> getter);
+  static ObjectField LastCollided();
 
   // The object, or none. A global of another kind, or one not declared, is an error.
   engine::SceneObject* Get(const Args& args) const;
@@ -87,7 +95,7 @@ class ObjectField {
   engine::SceneObject* SceneReference() const;
 
   // The chosen source as captions show it: the picked object's name or "(none)", "Self",
-  // "Target", "Global name", or the getter's caption.
+  // "Target", "Global name", "Last Collided", or the getter's caption.
   std::string Describe() const;
   Source source() const { return source_; }
 
@@ -166,7 +174,7 @@ struct FieldCodec<scripting::ObjectField, void> {
   static void Copy(const scripting::ObjectField& from, scripting::ObjectField& to, CopyContext& ctx);
   static std::string Text(const scripting::ObjectField& value) { return value.Describe(); }
   static std::string KindText() {
-    return "an object path, {Self: }, {Target: }, {Object: path}, {Global: name} or an ObjectGetter";
+    return "an object path, {Self: }, {Target: }, {Object: path}, {Global: name}, {LastCollided: } or an ObjectGetter";
   }
 };
 
