@@ -16,9 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using engine::graphics::Image;
 
-// Off screen drawing, opened before the town loads.
+// Off screen drawing, opened before the town loads; the pictures' own when they are asked for,
+// as one context serves both.
 struct Drawing {
   Drawing() {
+    if (std::getenv("KORVANI_JOURNEY_PICTURES")) return;
     std::string error;
     window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
     if (window) renderer = std::make_unique<engine::render::Renderer>();
@@ -29,10 +31,13 @@ struct Drawing {
 
 class PhotoJourney : public Journey {
  protected:
+  engine::render::Renderer* Renderer() const {
+    return pictures.renderer ? pictures.renderer.get() : drawing.renderer.get();
+  }
   Image Draw() {
     const engine::host::LoopOptions loop = session.Options();
-    drawing.renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
-    return drawing.renderer->ReadPicture();
+    Renderer()->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
+    return Renderer()->ReadPicture();
   }
   // The photos in the data folder, by name.
   static std::set<std::string> Photos() {
@@ -70,8 +75,8 @@ class PhotoJourney : public Journey {
 };
 
 TEST_F(PhotoJourney, TheHudsPhotoButtonSavesAPictureOfTheTownAndTheGameDrawsOn) {
-  ASSERT_TRUE(drawing.renderer) << "no off-screen drawing";
-  drawing.renderer->ServeShots(world);  // as the frame loop does when it starts
+  ASSERT_TRUE(Renderer()) << "no off-screen drawing";
+  Renderer()->ServeShots(world);  // as the frame loop does when it starts
   const Image before = Draw();
   ASSERT_TRUE(Photos().empty());
 
