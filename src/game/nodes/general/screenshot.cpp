@@ -85,4 +85,5 @@ void StandardScreenshot::Describe(engine::TypeBuilder<StandardScreenshot>& type)
   c.icon = "solid cube";
   c.iconColor = "yellow";
   c.iconOverlay = "arrow-right";
+  c.headings = {{"camera", "Required"}, {"saveFolder", "Optional"}};
 }

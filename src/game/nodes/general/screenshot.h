@@ -8,7 +8,7 @@
 // what was done before stays done.
 //
 //   - StandardScreenshot:
-//       camera: /Town/Camera      # required; the rest may be left out
+//       camera: /Town/Camera
 //       saveFolder: screenshots   # under the data folder; missing folders are made
 //       m_resolutionWidth: _1920
 //       m_resolutionHeight: _1024

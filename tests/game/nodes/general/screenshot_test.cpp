@@ -222,7 +222,7 @@ TEST_F(Photo, FaultsEndTheRunClearlyAndWriteNothing) {
   world.Step(0.02f);
 }
 
-TEST(StandardScreenshotCatalogue, ListsItsEntryAndSettings) {
+TEST(StandardScreenshotCatalogue, ListsItsSettingsUnderTheirHeadings) {
   EXPECT_THAT(
       scripting::CatalogueListing(apps::Types()),
       testing::HasSubstr("StandardScreenshot\tTake a Standard Screenshot\tCameras/Take a Standard Screenshot\n"));
@@ -230,7 +230,7 @@ TEST(StandardScreenshotCatalogue, ListsItsEntryAndSettings) {
   for (const char* line :
        {"description: Takes a screenshot of what the set Camera sees.\n",
         "keywords: Camera, Screenshot, Picture, Take\n", "icon: solid cube, yellow, arrow-right overlay\n",
-        "  camera (", "  saveFolder (a text) = screenshots\n",
+        "  [Required]\n  camera (", "  [Optional]\n  saveFolder (a text) = screenshots\n",
         "  m_resolutionWidth (one of _64 _256 _512 _720 _1024 _1920) = _64\n",
         "  m_resolutionHeight (one of _64 _256 _512 _720 _1024 _1920) = _64\n", "  fileName (a text) = \n",
         "caption: Take a Standard Screenshot\n"})
