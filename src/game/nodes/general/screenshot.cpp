@@ -66,8 +66,14 @@ void StandardScreenshot::TakeShot(engine::World& world) {
   if (png.empty()) throw std::runtime_error("Take a Standard Screenshot: the picture could not be encoded");
 
   // A picked name is this shot's only: fileName is empty again once it is written, or not.
+  // The world's generator repeats itself from one start of the game to the next, so a picked
+  // name that an earlier photo has already taken is picked again rather than replaced.
   const bool picked = fileName.empty();
-  if (picked) fileName = RandomName(world.random());
+  if (picked) {
+    fileName = RandomName(world.random());
+    for (int tries = 0; tries < 8 && fs::exists(folder.string() + "/" + fileName + ".png", error); ++tries)
+      fileName = RandomName(world.random());
+  }
   const fs::path file = folder.string() + "/" + fileName + ".png";
   const engine::FileResult written = engine::WriteFileSafely(file, png, false);
   if (picked) fileName.clear();

@@ -138,6 +138,17 @@ TEST_F(Photo, EachShotIs1024By720UnderANewRandomNameInTheFolder) {
   EXPECT_EQ(Node().resolutionHeight, 720);
 }
 
+// A new start of the game draws the same names again: a name taken by an earlier photo is not
+// reused, so that photo stays.
+TEST_F(Photo, ARandomNameThatIsTakenIsPickedAgain) {
+  StandardScreenshot node = Fixed("", Width::_64, Height::_64);
+  for (int start = 0; start < 2; ++start) {
+    world.random().Seed(7);
+    Run(node);
+  }
+  EXPECT_EQ(Files("screenshots").size(), 2u);
+}
+
 TEST_F(Photo, AFixedNameIsReplacedByEveryShot) {
   StandardScreenshot node = Fixed("town", Width::_256, Height::_64);
   node.saveFolder = "album";
