@@ -33,6 +33,7 @@
 #include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
 #include "game/nodes/general/ik_settings.h"
+#include "game/nodes/general/screenshot.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
 #include "game/nodes/general/stand_point_getters.h"
@@ -199,6 +200,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<PathDrawerSetDestination>();
   registry.Add<InstructionCharacterMount>();
   registry.Add<InstructionCharacterUnmount>();
+  registry.Add<StandardScreenshot>();  // photos
   // Ads: the components that interface events call, and the nodes.
   registry.Add<Korvani::AdsBanner>();
   registry.Add<Korvani::AdsInterstitial>();

@@ -204,10 +204,13 @@ TEST_F(Languages, EveryPanelSpeaksEachLanguageAndItsTextsFit) {
         ExpectSpoken(canvas->object(), language, canvas->object().Path(), false);
     Draw(language, "hud");
 
-    // Every button the HUD shows, by finger; what it opens is checked and closed again.
+    // Every button the HUD shows, by finger; what it opens is checked and closed again. The
+    // Photo button opens nothing and a photo needs drawing, which this journey does without:
+    // the photo journey taps it.
     std::vector<engine::SceneObject*> buttons;
     for (engine::ui::Button* button : hud->GetComponentsInChildren<engine::ui::Button>())
-      if (button->object().activeInHierarchy() && button->interactable && !Inside(button->object(), panels))
+      if (button->object().activeInHierarchy() && button->interactable && !Inside(button->object(), panels) &&
+          button->object().Path() != "/Town/HUD/Gameplay/Menu/Screenshot")
         buttons.push_back(&button->object());
     ASSERT_FALSE(buttons.empty());
     for (engine::SceneObject* button : buttons) {

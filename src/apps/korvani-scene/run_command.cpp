@@ -73,6 +73,7 @@ int Run(const RunOptions& options) {
   const int height = window ? window->height() : options.shotHeight;
   apps::PlaySession session(world, width, height);
   engine::host::LoopOptions loop = session.Options();
+  if (renderer) renderer->ServeShots(world);  // photos that the scene takes as it runs
   bool shotOk = true;
   if (windowed) {
     engine::host::RunFrameLoop(world, *window, *renderer, loop);

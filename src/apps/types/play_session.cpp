@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/graphics/camera_shot.h"
 #include "engine/graphics/display_settings.h"
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
@@ -66,7 +67,16 @@ std::optional<engine::ui::TextKey> TextKeyFromWindowName(std::string_view name) 
 PlaySession::PlaySession(engine::World& world, int windowWidth, int windowHeight) : world_(world), ui_(UiOf(world)) {
   engine::Input::Of(world);
   SetScreenSize({static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
+  // A photo shows the world canvases (signs, bubbles) as they stand when it is taken.
+  engine::graphics::CameraShots::Of(world).canvases = [this] {
+    std::vector<engine::graphics::WorldUiDraw> out;
+    for (engine::ui::WorldCanvasDraw& d : ui_.DrawWorld())
+      out.push_back(std::move(static_cast<engine::graphics::WorldUiDraw&>(d)));
+    return out;
+  };
 }
+
+PlaySession::~PlaySession() { engine::graphics::CameraShots::Of(world_).canvases = nullptr; }
 
 void PlaySession::Hear(const engine::host::HostEvent& e) {
   using engine::host::EventKind;

@@ -19,6 +19,9 @@ namespace apps {
 class PlaySession {
  public:
   PlaySession(engine::World& world, int windowWidth, int windowHeight);
+  ~PlaySession();
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
   engine::host::LoopOptions Options(double targetFps = 60);
   // What one window event becomes; public for tests, which play without a window.
   void Hear(const engine::host::HostEvent& event);

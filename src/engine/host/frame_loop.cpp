@@ -31,6 +31,7 @@ bool StopRequested() { return stopRequested != 0; }
 
 long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, const LoopOptions& options) {
   InstallStopSignals();
+  renderer.ServeShots(world);
   FrameLimiter limiter(options.targetFps);
   double target = options.targetFps;
   bool keepScreenOn = false;

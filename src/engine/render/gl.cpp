@@ -65,9 +65,10 @@ Program BuildProgram(std::string_view vertexSource, std::string_view fragmentSou
   return program;
 }
 
-void Target::Ensure(int w, int h, bool withDepth) {
-  if (framebuffer && width == w && height == h && bool(depth) == withDepth) return;
-  width = w, height = h;
+void Target::Ensure(int w, int h, bool withDepth, GLenum withDepthFormat) {
+  const GLenum wanted = withDepth ? withDepthFormat : 0;
+  if (framebuffer && width == w && height == h && depthFormat == wanted) return;
+  width = w, height = h, depthFormat = wanted;
   color.Reset(gl::NewTexture());
   glBindTexture(GL_TEXTURE_2D, color.get());
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
@@ -79,7 +80,7 @@ void Target::Ensure(int w, int h, bool withDepth) {
   if (withDepth) {
     depth.Reset(gl::NewTexture());
     glBindTexture(GL_TEXTURE_2D, depth.get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, w, h);
+    glTexStorage2D(GL_TEXTURE_2D, 1, withDepthFormat, w, h);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

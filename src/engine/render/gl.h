@@ -55,10 +55,11 @@ Program BuildProgram(std::string_view vertexSource, std::string_view fragmentSou
 // A colour picture with an optional depth texture, drawn into and read from.
 struct Target {
   int width = 0, height = 0;
+  GLenum depthFormat = 0;  // the depth texture's, 0 without one
   Texture color, depth;
   Framebuffer framebuffer;
-  // Makes or remakes it at this size; withDepth adds a sampled depth texture.
-  void Ensure(int w, int h, bool withDepth);
+  // Makes or remakes it at this size; withDepth adds a sampled depth texture of that format.
+  void Ensure(int w, int h, bool withDepth, GLenum withDepthFormat = GL_DEPTH_COMPONENT24);
 };
 
 }  // namespace engine::render

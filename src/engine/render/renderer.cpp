@@ -116,7 +116,10 @@ const GpuMesh& Renderer::Impl::MeshOf(const Model& model) {
   return gpu;
 }
 
-Renderer::Renderer(QualityLevel quality) : impl_(std::make_unique<Impl>()) { SetQuality(quality); }
+Renderer::Renderer(QualityLevel quality)
+    : impl_(std::make_unique<Impl>()), shooter_(std::make_shared<Shooter>(*impl_)) {
+  SetQuality(quality);
+}
 Renderer::~Renderer() = default;
 
 void Renderer::SetQuality(QualityLevel quality) {
@@ -127,16 +130,7 @@ QualityLevel Renderer::quality() const { return impl_->quality; }
 const FrameStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::Finish() const { glFinish(); }
 
-void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, int windowHeight,
-                         std::span<const WorldUiDraw> worldUi) {
-  Impl& r = *impl_;
-  r.stats = {};
-  ++r.frames;
-  const DisplaySettings& display = DisplaySettings::Of(world);
-  if (display.quality && *display.quality != r.quality) SetQuality(*display.quality);
-  std::vector<Camera*> cameras = world.FindComponents<Camera>();
-  std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+FrameLook Renderer::Impl::Gather(World& world) {
   FrameLook look;
   for (Light* l : world.FindComponents<Light>()) {
     if (!l->enabled()) continue;
@@ -151,37 +145,33 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
       look.environment = e;
       break;
     }
-  r.renderers = world.FindComponents<MeshRenderer>();
-  std::erase_if(r.renderers, [](MeshRenderer* m) { return !m->enabled() || !m->model; });
+  renderers = world.FindComponents<MeshRenderer>();
+  std::erase_if(renderers, [](MeshRenderer* m) { return !m->enabled() || !m->model; });
   // See-through ones are drawn apart, after everything opaque, and cast no shadow.
-  r.seeThrough.clear();
-  for (MeshRenderer* m : r.renderers)
-    if (IsSeeThrough(*m)) r.seeThrough.push_back(m);
-  std::erase_if(r.renderers, [](MeshRenderer* m) { return IsSeeThrough(*m); });
-  r.particleSystems.clear(), r.trails.clear(), r.lines.clear();
+  seeThrough.clear();
+  for (MeshRenderer* m : renderers)
+    if (IsSeeThrough(*m)) seeThrough.push_back(m);
+  std::erase_if(renderers, [](MeshRenderer* m) { return IsSeeThrough(*m); });
+  particleSystems.clear(), trails.clear(), lines.clear();
   for (const ParticleSystem* p : world.FindComponents<ParticleSystem>())
-    if (p->enabled() && !p->particles().empty()) r.particleSystems.push_back(p);
+    if (p->enabled() && !p->particles().empty()) particleSystems.push_back(p);
   for (const TrailRenderer* t : world.FindComponents<TrailRenderer>())
-    if (t->enabled() && t->points().size() > 1) r.trails.push_back(t);
+    if (t->enabled() && t->points().size() > 1) trails.push_back(t);
   for (const LineRenderer* l : world.FindComponents<LineRenderer>())
-    if (l->enabled() && l->positionCount() > 1) r.lines.push_back(l);
+    if (l->enabled() && l->positionCount() > 1) lines.push_back(l);
+  return look;
+}
 
-  // The picture's size: the first camera's target, else the window's, else a default.
-  int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
-  if (!cameras.empty() && cameras[0]->targetWidth > 0 && cameras[0]->targetHeight > 0)
-    width = cameras[0]->targetWidth, height = cameras[0]->targetHeight;
-  // The player's resolution wins over both: it is what the device can afford.
-  if (display.pictureWidth > 0 && display.pictureHeight > 0)
-    width = display.pictureWidth, height = display.pictureHeight;
-  // Content may ask for any size; the driver's limit is the catch (a few thousand texels).
+int Renderer::Impl::MaxPictureSize() const {
   GLint most = 4096;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
-  width = std::clamp(width, 1, static_cast<int>(most)), height = std::clamp(height, 1, static_cast<int>(most));
-  r.stats.width = width, r.stats.height = height;
-  r.scene.Ensure(width, height, true);
-  r.final.Ensure(width, height, false);
+  return static_cast<int>(most);
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, r.scene.framebuffer.get());
+void Renderer::Impl::DrawCameras(std::span<const Camera* const> cameras, const FrameLook& look,
+                                 const DisplaySettings& display, std::span<const WorldUiDraw> worldUi, double time) {
+  const int width = scene.width, height = scene.height;
+  glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer.get());
   glViewport(0, 0, width, height);
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
@@ -200,20 +190,50 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
     int shadowMode = 0;
     if (look.sun && look.sun->shadows != LightShadows::None && look.sun->intensity > 0 &&
         display.shadows != ShadowLimit::None) {
-      shadowMatrix = r.DrawShadows(v, *look.sun, r.settings.shadowMapSize);
-      const bool soft = r.settings.softShadows && display.shadows == ShadowLimit::All;
+      shadowMatrix = DrawShadows(v, *look.sun, settings.shadowMapSize);
+      const bool soft = settings.softShadows && display.shadows == ShadowLimit::All;
       shadowMode = look.sun->shadows == LightShadows::Soft && soft ? 2 : 1;
     }
-    r.DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
-    r.DrawRibbons(v, look);
-    r.DrawWorldUi(v, worldUi);
-    r.DrawSeeThrough(v, look, shadowMode);
-    r.DrawParticles(v, look);
-    ++r.stats.cameras;
+    DrawMeshes(v, look, shadowMatrix, shadowMode, i == 0);
+    DrawRibbons(v, look);
+    DrawWorldUi(v, worldUi);
+    DrawSeeThrough(v, look, shadowMode);
+    DrawParticles(v, look);
+    ++stats.cameras;
     last = v;
   }
   const Color zenith = cameras.empty() ? Color{0, 0, 0, 1} : cameras[0]->clearColor;
-  r.PostProcess(last, look.environment, r.settings.postEffects, world.time(), zenith);
+  PostProcess(last, look.environment, settings.postEffects, time, zenith);
+}
+
+void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, int windowHeight,
+                         std::span<const WorldUiDraw> worldUi) {
+  Impl& r = *impl_;
+  r.stats = {};
+  ++r.frames;
+  const DisplaySettings& display = DisplaySettings::Of(world);
+  if (display.quality && *display.quality != r.quality) SetQuality(*display.quality);
+  std::vector<Camera*> found = world.FindComponents<Camera>();
+  std::erase_if(found, [](Camera* c) { return !c->enabled(); });
+  std::stable_sort(found.begin(), found.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  const std::vector<const Camera*> cameras(found.begin(), found.end());
+  const FrameLook look = r.Gather(world);
+
+  // The picture's size: the first camera's target, else the window's, else a default.
+  int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;
+  if (!cameras.empty() && cameras[0]->targetWidth > 0 && cameras[0]->targetHeight > 0)
+    width = cameras[0]->targetWidth, height = cameras[0]->targetHeight;
+  // The player's resolution wins over both: it is what the device can afford.
+  if (display.pictureWidth > 0 && display.pictureHeight > 0)
+    width = display.pictureWidth, height = display.pictureHeight;
+  // Content may ask for any size; the driver's limit is the catch (a few thousand texels).
+  const int most = r.MaxPictureSize();
+  width = std::clamp(width, 1, most), height = std::clamp(height, 1, most);
+  r.stats.width = width, r.stats.height = height;
+  r.scene.Ensure(width, height, true);
+  r.final.Ensure(width, height, false);
+
+  r.DrawCameras(cameras, look, display, worldUi, world.time());
   // The interface is laid out in the window's pixels; a picture of another size takes it scaled.
   if (ui)
     r.DrawUi(*ui, display.screenSize.x > 0 && display.screenSize.y > 0 ? display.screenSize : Vec2(width, height));
@@ -225,13 +245,14 @@ void Renderer::ForgetAssets() {
   impl_->uiTextures.clear();
 }
 
-Image Renderer::ReadPicture() const {
-  const Impl& r = *impl_;
+Image Renderer::ReadPicture() const { return impl_->Read(impl_->final); }
+
+Image Renderer::Impl::Read(const Target& target) const {
   Image image;
-  if (!r.final.framebuffer) return image;
-  image.width = r.final.width, image.height = r.final.height;
+  if (!target.framebuffer) return image;
+  image.width = target.width, image.height = target.height;
   image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.final.framebuffer.get());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer.get());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   // GL's rows run bottom first.

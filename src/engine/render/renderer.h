@@ -56,10 +56,16 @@ class Renderer {
   // Waits until drawing has finished; for timing.
   void Finish() const;
   const FrameStats& stats() const;
+  // From now on the world's photos (graphics::CameraShots) are taken by this renderer, until
+  // it is gone. Call with the context current, as for drawing; a shot draws at once, inside
+  // the world's step.
+  void ServeShots(World& world);
 
  private:
   struct Impl;
+  class Shooter;
   std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Shooter> shooter_;
 };
 
 }  // namespace engine::render

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/camera_shot.h"
 #include "engine/graphics/components.h"
+#include "engine/graphics/display_settings.h"
 #include "engine/graphics/effects.h"
 #include "engine/graphics/quality.h"
 #include "engine/render/gl.h"
@@ -168,6 +170,19 @@ struct Renderer::Impl {
 
   Impl();
   const GpuMesh& MeshOf(const graphics::Model& model);
+  // renderer.cpp
+  // This frame's sun, lamps and look, and the drawables into renderers, seeThrough and the
+  // effect lists.
+  FrameLook Gather(World& world);
+  int MaxPictureSize() const;  // pixels a side, the driver's limit
+  // The cameras in turn into scene, then the post pass into final; both at one size.
+  void DrawCameras(std::span<const graphics::Camera* const> cameras, const FrameLook& look,
+                   const graphics::DisplaySettings& display, std::span<const graphics::WorldUiDraw> worldUi,
+                   double time);
+  graphics::Image Read(const Target& target) const;  // rows top first
+  // shots.cpp: one camera into pictures of its own; scene and final are as before afterwards.
+  graphics::Image Shoot(World& world, const graphics::Camera& camera, int width, int height,
+                        std::span<const graphics::WorldUiDraw> worldUi);
   // shadow_pass.cpp
   void EnsureShadowMap(int size);
   Mat4 DrawShadows(const View& view, const graphics::Light& sun, int mapSize);
@@ -199,6 +214,19 @@ struct Renderer::Impl {
                      bool clips);
   const UiTexture& TextureOf(const graphics::Image& image);
   void Present(int windowWidth, int windowHeight);
+};
+
+// The renderer's face to the world's photos.
+class Renderer::Shooter final : public graphics::CameraShooter {
+ public:
+  explicit Shooter(Renderer::Impl& impl) : impl_(impl) {}
+  graphics::Image Shoot(World& world, const graphics::Camera& camera, int width, int height,
+                        const std::vector<graphics::WorldUiDraw>& canvases) override {
+    return impl_.Shoot(world, camera, width, height, canvases);
+  }
+
+ private:
+  Renderer::Impl& impl_;
 };
 
 }  // namespace engine::render

@@ -83,6 +83,8 @@ struct CatalogueInfo {
   std::string iconColor;    // red, green, blue, yellow or white
   std::string iconOverlay;  // "", "plus", "minus", "arrow-right"
   std::vector<std::pair<std::string, std::string>> parameterHelp;
+  // A field's name and the heading the editor shows above it ("Required", "Optional").
+  std::vector<std::pair<std::string, std::string>> headings;
 };
 
 class TypeInfo {

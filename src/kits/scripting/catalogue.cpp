@@ -46,6 +46,8 @@ void Settings(std::string& out, const engine::TypeInfo& type, const engine::Refl
   const auto fields = type.AllFields();
   out += fields.empty() ? "settings: none\n" : "settings:\n";
   for (const engine::FieldInfo* f : fields) {
+    for (const auto& [field, heading] : type.catalogue->headings)
+      if (field == f->name) out += "  [" + heading + "]\n";
     out += "  " + f->name + " (" + f->access->KindText() + ")";
     if (made) out += " = " + f->access->Text(f->declarer->cast(const_cast<engine::Reflected*>(made)));
     out += "\n";

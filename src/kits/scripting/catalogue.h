@@ -21,8 +21,9 @@ std::string CatalogueLine(const engine::TypeInfo& node);
 std::string CatalogueListing(const engine::TypeRegistry& types);
 
 // The node's line, then its kind, description, keywords, icon, settings with the defaults of
-// a default-made node (and their help), and that node's caption; none when no catalogued type
-// has that class name.
+// a default-made node (and their help, and the editor's headings as "[Required]" lines above
+// the settings they head), and that node's caption; none when no catalogued type has that
+// class name.
 std::optional<std::string> CatalogueEntry(const engine::TypeRegistry& types, std::string_view className);
 
 // "condition mark, green, arrow-right overlay".
