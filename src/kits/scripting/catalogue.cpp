@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kits/scripting/camera_shot.h"
 #include "kits/scripting/caption.h"
 #include "kits/scripting/condition.h"
 #include "kits/scripting/instruction.h"
@@ -22,7 +23,7 @@ std::string_view KindOf(const engine::TypeInfo& type) {
       {ObjectGetter::StaticType(), "object getter"}, {NumberGetter::StaticType(), "number getter"},
       {TextGetter::StaticType(), "text getter"},     {BoolGetter::StaticType(), "yes/no getter"},
       {BoolSetter::StaticType(), "yes/no setter"},   {NumberSetter::StaticType(), "number setter"},
-      {TextSetter::StaticType(), "text setter"},
+      {TextSetter::StaticType(), "text setter"},     {CameraShotGetter::StaticType(), "camera-shot getter"},
   };
   for (const Kind& k : kinds)
     if (type.IsA(k.base)) return k.name;
