@@ -16,6 +16,7 @@
 #include "game/nodes/general/brisk_nodes.h"
 #include "game/nodes/general/component_switches.h"
 #include "game/nodes/general/conditions.h"
+#include "game/nodes/general/manager_getters.h"
 #include "game/nodes/general/player_name.h"
 #include "game/nodes/general/text_getters.h"
 #include "kits/scripting/actions.h"
@@ -45,7 +46,8 @@ const char* kScene = R"(
 objects:
   - name: Hud
     components:
-      - GameManager: {isMobile: true, mainShot: /Front Shot, player: /Player, playerModel: /Player/Model}
+      # Touch mode is off until the manager's start forces it, before the trigger below starts.
+      - GameManager: {isMobile: false, mainShot: /Front Shot, player: /Player, playerModel: /Player/Model}
   - name: Front Shot
     position: [0, 4, -6]
     components: [CameraShot: {fieldOfView: 40}]
@@ -136,10 +138,14 @@ TEST(GeneralNodesContent, EverySettingLoadsFromAScene) {
   EXPECT_EQ(scripting::DisplayCaption(*actions[9]), "Despawn First Child");
   EXPECT_EQ(scripting::DisplayCaption(*actions[13]), "Save Name Field = Global who Data");
 
-  // The trigger's conditions hold at the start (walking, touch mode, a tank not full); its list
-  // switches the toggle on.
+  // The trigger's conditions hold at the start (walking, touch mode forced by the manager's own
+  // start, a tank not full); its list switches the toggle on.
   world.Step(0.02f);
   EXPECT_TRUE(world.Find("/Music")->GetComponent<engine::ui::Toggle>()->isOn);
+  const scripting::CameraShot* shot = GetMainShot().Get(scripting::Args());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->fieldOfView, 40);
+  EXPECT_EQ(GetPlayerModel().Get(scripting::Args()), world.Find("/Player/Model"));
 }
 
 TEST(GeneralNodesContent, EveryNodeIsCataloguedWithItsTitleAndPath) {
