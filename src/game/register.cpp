@@ -59,6 +59,14 @@
 #include "game/vehicles/vehicle_fuel_refill.h"
 #include "kits/save/links.h"
 
+// Getters, general conditions and general instructions.
+#include "game/nodes/general/brisk_nodes.h"
+#include "game/nodes/general/camera_mode.h"
+#include "game/nodes/general/component_switches.h"
+#include "game/nodes/general/manager_getters.h"
+#include "game/nodes/general/text_getters.h"
+#include "game/nodes/general/vault_value.h"
+
 // Settings.
 #include "game/nodes/general/player_name.h"
 #include "game/nodes/general/settings_save.h"
@@ -246,4 +254,26 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<EventOnCollisionVelocity>();
   registry.Add<EventCharacterOnLandStoreVelocity>();
   registry.Add<InstructionCommonAudioSourceStop>();
+  // Getters, general conditions and general instructions.
+  registry.Add<GetPlayerObject>();
+  registry.Add<GetPlayerModel>();
+  registry.Add<GetParentOfGameManager>();
+  registry.Add<GetVehicleGameObject>();
+  registry.Add<GetMainShot>();
+  registry.Add<GetDecimalOfVault>();
+  registry.Add<GetStringItemName>();
+  registry.Add<GetStringItemReflectionName>();
+  registry.Add<GetStringPlayerName>();
+  registry.Add<GetTranslateStringTextArea>();
+  registry.Add<SetStringInputField>();
+  registry.Add<IsDriving>();
+  registry.Add<IsMobile>();
+  registry.Add<IsFuelEmpty>();
+  registry.Add<SetActiveComponentFromList>();
+  registry.Add<SetActiveHotspot>();
+  registry.Add<BriskPoolSpawn>();
+  registry.Add<BriskPoolDespawn>();
+  registry.Add<BriskToggleOn>();
+  registry.Add<BriskToggleOff>();
+  registry.Add<ChangeCameraRunningMode>();
 }

@@ -138,6 +138,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   world_->AttachComponent(*this, c);
   return c;
 }

@@ -2,6 +2,7 @@
 // Scene objects and their transforms. The world owns every object; everything else holds a
 // Ref. An object's components live and die with it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,6 +127,9 @@ class SceneObject : public Referable {
   T& AddComponent();
   Component& AddComponent(const TypeInfo& type);
   Component& AddComponent(std::unique_ptr<Component> component);
+  // Moves on whenever a component is added to this object or destroyed, so that lookups
+  // remembered elsewhere can tell they are stale.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class World;
@@ -143,6 +147,7 @@ class SceneObject : public Referable {
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 0;
 };
 
 // Object, transform and component references are written as object paths; a component

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/builder.h"
+#include "engine/scene/clone.h"
 
 namespace engine {
 
@@ -21,9 +22,26 @@ bool ObjectPool::IsPooled(const SceneObject& object) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) { return e.object.get() == &object; });
 }
 
-int ObjectPool::AvailableCount(const Template& from) const {
+int ObjectPool::Available(const Source& source) const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [&](auto& e) { return e.from == &from && e.available && e.object; }));
+                                        [&](auto& e) { return e.source == source && e.available && e.object; }));
+}
+
+int ObjectPool::AvailableCount(const Template& from) const { return Available({&from, nullptr}); }
+int ObjectPool::AvailableCount(const SceneObject& original) const { return Available(SourceOf(original)); }
+
+SceneObject* ObjectPool::Reuse(const Source& source, Transform* parent, Vec3 position, Quat rotation) {
+  std::erase_if(entries_, [](auto& e) { return !e.object; });
+  for (auto& e : entries_) {
+    if (!(e.source == source) || !e.available) continue;
+    e.available = false;
+    SceneObject& o = *e.object;
+    o.transform().SetParent(parent, false);
+    o.transform().SetPositionAndRotation(position, rotation);
+    o.SetActive(true);
+    return &o;
+  }
+  return nullptr;
 }
 
 SceneObject& ObjectPool::Spawn(const Template& from, Transform* parent) {
@@ -33,18 +51,20 @@ SceneObject& ObjectPool::Spawn(const Template& from, Transform* parent) {
 }
 
 SceneObject& ObjectPool::Spawn(const Template& from, Vec3 position, Quat rotation, Transform* parent) {
-  std::erase_if(entries_, [](auto& e) { return !e.object; });
-  for (auto& e : entries_) {
-    if (e.from != &from || !e.available) continue;
-    e.available = false;
-    SceneObject& o = *e.object;
-    o.transform().SetParent(parent, false);
-    o.transform().SetPositionAndRotation(position, rotation);
-    o.SetActive(true);
-    return o;
-  }
+  const Source source{&from, nullptr};
+  if (SceneObject* reused = Reuse(source, parent, position, rotation)) return *reused;
   SceneObject& made = Instantiate(World::Current(), from, position, rotation, parent);
-  entries_.push_back({&from, Ref<SceneObject>(made), false});
+  entries_.push_back({source, Ref<SceneObject>(made), false});
+  return made;
+}
+
+SceneObject& ObjectPool::Spawn(const SceneObject& original, Transform* parent) {
+  const Vec3 p = parent ? parent->position() : Vec3(0);
+  const Quat r = parent ? parent->rotation() : Quat(1, 0, 0, 0);
+  const Source source = SourceOf(original);
+  if (SceneObject* reused = Reuse(source, parent, p, r)) return *reused;
+  SceneObject& made = CloneObject(original, p, r, parent);
+  entries_.push_back({source, Ref<SceneObject>(made), false});
   return made;
 }
 
@@ -62,7 +82,7 @@ void ObjectPool::Despawn(SceneObject& object, float delay) {
 void ObjectPool::Prewarm(const Template& from, int count, Transform* parent) {
   for (int i = 0; i < count; ++i) {
     SceneObject& made = Instantiate(World::Current(), from, parent);
-    entries_.push_back({&from, Ref<SceneObject>(made), true});
+    entries_.push_back({{&from, nullptr}, Ref<SceneObject>(made), true});
     made.SetActive(false);
   }
 }

@@ -260,6 +260,7 @@ void World::DestroyComponentNow(Component& c) {
   scheduler_.StopOwnedBy(&c, false);
   scheduler_.CancelCalls(c, {});
   c.MarkDestroyed();
+  ++c.object_->componentsVersion_;
 }
 
 void World::DestroyNow(SceneObject& object) {

@@ -1,5 +1,6 @@
 #include "kits/scripting/caption.h"
 
+#include "kits/scripting/camera_shot.h"
 #include "kits/scripting/condition.h"
 #include "kits/scripting/hotspot.h"
 #include "kits/scripting/instruction.h"
@@ -24,6 +25,7 @@ std::optional<std::string> CaptionOf(const engine::Reflected& node) {
   if (auto* n = dynamic_cast<const NumberSetter*>(&node)) return n->Caption();
   if (auto* n = dynamic_cast<const TextSetter*>(&node)) return n->Caption();
   if (auto* n = dynamic_cast<const Spot*>(&node)) return n->Caption();
+  if (auto* n = dynamic_cast<const CameraShotGetter*>(&node)) return n->Caption();
   return std::nullopt;
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kits/scripting/camera_shot.h"
 #include "kits/scripting/caption.h"
 #include "kits/scripting/condition.h"
+#include "kits/scripting/hotspot.h"
+#include "kits/scripting/input_value.h"
 #include "kits/scripting/instruction.h"
 #include "kits/scripting/setter_fields.h"
 #include "kits/scripting/trigger_event.h"
@@ -19,11 +22,13 @@ std::string_view KindOf(const engine::TypeInfo& type) {
     std::string_view name;
   };
   const Kind kinds[] = {
-      {Instruction::StaticType(), "instruction"},    {Condition::StaticType(), "condition"},
-      {ObjectGetter::StaticType(), "object getter"}, {NumberGetter::StaticType(), "number getter"},
-      {TextGetter::StaticType(), "text getter"},     {BoolGetter::StaticType(), "yes/no getter"},
-      {BoolSetter::StaticType(), "yes/no setter"},   {NumberSetter::StaticType(), "number setter"},
-      {TextSetter::StaticType(), "text setter"},     {TriggerEventNode::StaticType(), "trigger event"},
+      {Instruction::StaticType(), "instruction"},        {Condition::StaticType(), "condition"},
+      {ObjectGetter::StaticType(), "object getter"},     {NumberGetter::StaticType(), "number getter"},
+      {TextGetter::StaticType(), "text getter"},         {BoolGetter::StaticType(), "yes/no getter"},
+      {BoolSetter::StaticType(), "yes/no setter"},       {NumberSetter::StaticType(), "number setter"},
+      {TextSetter::StaticType(), "text setter"},         {CameraShotGetter::StaticType(), "camera-shot getter"},
+      {TriggerEventNode::StaticType(), "trigger event"}, {Spot::StaticType(), "spot"},
+      {InputValueVector2::StaticType(), "input value"},
   };
   for (const Kind& k : kinds)
     if (type.IsA(k.base)) return k.name;

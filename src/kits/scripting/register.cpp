@@ -1,6 +1,7 @@
 #include "kits/scripting/register.h"
 
 #include "kits/scripting/actions.h"
+#include "kits/scripting/camera_shot.h"
 #include "kits/scripting/copy_runner.h"
 #include "kits/scripting/hotspot.h"
 #include "kits/scripting/input_value.h"
@@ -34,6 +35,8 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<Spot>();
   registry.Add<TriggerEventNode>();
   registry.Add<PhysicsEvent>();
+  registry.Add<CameraShotGetter>();
+  registry.Add<CameraShot>();
 
   registry.Add<Actions>();
   registry.Add<Trigger>();

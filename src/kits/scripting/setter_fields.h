@@ -44,6 +44,9 @@ class TextSetter : public engine::Reflected {
  public:
   virtual void Set(const std::string& value, const Args& args) = 0;
   virtual std::optional<std::string> Get(const Args&) const { return std::nullopt; }
+  // The write and the read for a given object, standing for the running object and the target.
+  virtual void SetFor(const std::string& value, engine::SceneObject* object) { Set(value, Args(object)); }
+  virtual std::optional<std::string> GetFor(engine::SceneObject* object) const { return Get(Args(object)); }
   virtual std::string Caption() const;
 };
 

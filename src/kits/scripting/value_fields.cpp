@@ -75,8 +75,7 @@ engine::SceneObject* ObjectField::Get(const Args& args) const {
 }
 
 engine::Component* ObjectField::GetComponent(const Args& args, const engine::TypeInfo& type) const {
-  engine::SceneObject* o = Get(args);
-  return o ? o->GetComponent(type) : nullptr;
+  return LookupComponent(Get(args), &type);
 }
 
 engine::SceneObject* ObjectField::SceneReference() const {

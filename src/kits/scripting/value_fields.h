@@ -22,18 +22,22 @@
 #include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
 #include "kits/scripting/args.h"
+#include "kits/scripting/component_lookup.h"
 #include "kits/scripting/source_text.h"
 #include "kits/scripting/variables.h"
 
 namespace scripting {
 
-// Getter bases. A read looks everything up again; a getter keeps nothing between reads.
+// Getter bases. A read looks everything up again; a getter keeps nothing between reads. Each
+// reads with the argument record (Get) or for a given object (GetFor), which by default reads
+// with that object as both the running object and the target.
 class ObjectGetter : public engine::Reflected {
   KORVANI_ROOT_TYPE(ObjectGetter)
 
  public:
   // None when a link of the getter's chain is missing.
   virtual engine::SceneObject* Get(const Args& args) const = 0;
+  virtual engine::SceneObject* GetFor(engine::SceneObject* object) const { return Get(Args(object)); }
   // The object without a running script, for tools; none unless the getter knows one.
   virtual engine::SceneObject* SceneReference() const { return nullptr; }
   // The field's description when pointed here; the catalogue title unless overridden.
@@ -45,6 +49,7 @@ class NumberGetter : public engine::Reflected {
 
  public:
   virtual double Get(const Args& args) const = 0;
+  virtual double GetFor(engine::SceneObject* object) const { return Get(Args(object)); }
   virtual std::string Caption() const;
 };
 
@@ -54,6 +59,7 @@ class TextGetter : public engine::Reflected {
  public:
   // No text (distinct from the empty text) when there is nothing to read.
   virtual std::optional<std::string> Get(const Args& args) const = 0;
+  virtual std::optional<std::string> GetFor(engine::SceneObject* object) const { return Get(Args(object)); }
   virtual std::string Caption() const;
 };
 
@@ -62,6 +68,7 @@ class BoolGetter : public engine::Reflected {
 
  public:
   virtual bool Get(const Args& args) const = 0;
+  virtual bool GetFor(engine::SceneObject* object) const { return Get(Args(object)); }
   virtual std::string Caption() const;
 };
 
@@ -84,12 +91,12 @@ class ObjectField {
 
   // The object, or none. A global of another kind, or one not declared, is an error.
   engine::SceneObject* Get(const Args& args) const;
-  // The first component of that type on the object; none without object or component.
+  // The first component of that type on the object, through the framework's cached lookup;
+  // none without object or component.
   engine::Component* GetComponent(const Args& args, const engine::TypeInfo& type) const;
   template <class C>
   C* GetComponent(const Args& args) const {
-    engine::SceneObject* o = Get(args);
-    return o ? o->GetComponent<C>() : nullptr;
+    return LookupComponent<C>(Get(args));
   }
   // The object without a running script: a pick's object, a getter's scene reference.
   engine::SceneObject* SceneReference() const;

@@ -125,4 +125,60 @@ TEST(Pool, DespawnedObjectsComeBackWithOnlyOnEnable) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "w.enable"), 3);
 }
 
+// A live object as the template: the copy has the whole subtree, its fields, and references
+// into the subtree landing on the copy's own objects, while those outside stay.
+TEST(Pool, ALiveObjectIsCopiedWithItsSubtreeAndPooledApart) {
+  engine::World world{{.types = &Types()}};
+  engine::SceneObject& outside = world.CreateObject("Outside");
+  auto& far = outside.AddComponent<testscene::Recorder>();
+  engine::SceneObject& lantern = world.CreateObject("Lantern");
+  lantern.SetTag("Prop");
+  lantern.transform().SetPosition(engine::Vec3(5, 0, 5));
+  auto& head = lantern.AddComponent<testscene::Recorder>();
+  engine::SceneObject& wick = world.CreateObject("Wick", &lantern.transform());
+  wick.transform().SetLocalPosition(engine::Vec3(0, 1, 0));
+  wick.SetActive(false);
+  auto& flame = wick.AddComponent<testscene::Recorder>();
+  head.label = "head";
+  head.value = 7;
+  head.other = &flame;
+  flame.label = "flame";
+  flame.other = &far;
+  flame.SetEnabled(false);
+  lantern.SetActive(false);  // kept aside as a template, as scenes do
+
+  auto& pool = engine::ObjectPool::Of(world);
+  TheJournal().lines.clear();
+  engine::SceneObject& copy = pool.Spawn(lantern);
+  EXPECT_NE(&copy, &lantern);
+  EXPECT_TRUE(copy.activeInHierarchy());  // the copy's root is switched on
+  EXPECT_EQ(copy.name(), "Lantern");
+  EXPECT_EQ(copy.tag(), "Prop");
+  EXPECT_EQ(copy.transform().position(), engine::Vec3(0));  // the pool's default placement
+  ASSERT_EQ(copy.transform().childCount(), 1u);
+  engine::SceneObject& copiedWick = copy.transform().GetChild(0)->object();
+  EXPECT_FALSE(copiedWick.activeSelf());
+  EXPECT_EQ(copiedWick.transform().localPosition(), engine::Vec3(0, 1, 0));
+  auto* copiedHead = copy.GetComponent<testscene::Recorder>();
+  auto* copiedFlame = copiedWick.GetComponent<testscene::Recorder>();
+  ASSERT_TRUE(copiedHead && copiedFlame);
+  EXPECT_EQ(copiedHead->value, 7);
+  EXPECT_EQ(copiedHead->other.get(), copiedFlame);  // into the subtree: the copy's
+  EXPECT_EQ(copiedFlame->other.get(), &far);        // outside it: as it was
+  EXPECT_FALSE(copiedFlame->enabled());
+  EXPECT_EQ(TheJournal().lines, std::vector<std::string>({"head.create", "head.enable"}));
+  EXPECT_EQ(head.other.get(), &flame);  // the original is untouched
+  EXPECT_FALSE(lantern.activeSelf());
+
+  pool.Despawn(copy);
+  EXPECT_EQ(pool.AvailableCount(lantern), 1);
+  EXPECT_EQ(&pool.Spawn(lantern), &copy);  // reused, not copied again
+  world.Destroy(lantern);
+  world.Step(0.02f);
+  pool.Despawn(copy);
+  engine::SceneObject& other = world.CreateObject("Lantern");
+  EXPECT_EQ(pool.AvailableCount(other), 0);  // a new object is never taken for the gone one
+  EXPECT_NE(&pool.Spawn(other), &copy);
+}
+
 }  // namespace

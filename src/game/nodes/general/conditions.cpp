@@ -1,10 +1,12 @@
 #include "game/nodes/general/conditions.h"
 
+#include "game/core/game_manager.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
 #include "game/shops/shop.h"
+#include "game/vehicles/car_controller.h"
 
 namespace {
 
@@ -35,4 +37,27 @@ bool IsWorkHere::Check(const scripting::Args& args) { return ShopOf(m_Shop, args
 
 void IsWorkHere::Describe(engine::TypeBuilder<IsWorkHere>& type) {
   Entry(type.Catalogue(), "Is Work Here", "Korvani/Is Work Here");
+}
+
+bool IsDriving::Check(const scripting::Args&) { return Korvani::GameManager::Instance().isDriving; }
+
+void IsDriving::Describe(engine::TypeBuilder<IsDriving>& type) {
+  Entry(type.Catalogue(), "Is Driving", "Korvani/Is Driving");
+}
+
+bool IsMobile::Check(const scripting::Args&) { return Korvani::GameManager::Instance().isMobile; }
+
+void IsMobile::Describe(engine::TypeBuilder<IsMobile>& type) {
+  Entry(type.Catalogue(), "Is Mobile", "Korvani/Is Mobile");
+}
+
+bool IsFuelEmpty::Check(const scripting::Args& args) {
+  auto* car = m_Vehicle.GetComponent<VantorCarController>(args);
+  if (!car)
+    throw engine::MissingReferenceError("Is Fuel Empty: " + m_Vehicle.Describe() + " has no VantorCarController");
+  return car->fuelCurrent < car->fuelMax;
+}
+
+void IsFuelEmpty::Describe(engine::TypeBuilder<IsFuelEmpty>& type) {
+  Entry(type.Catalogue(), "Is Fuel Empty", "Korvani/Is Fuel Empty");
 }

@@ -27,3 +27,33 @@ class IsWorkHere : public scripting::Condition {
   bool Check(const scripting::Args& args) override;
   static void Describe(engine::TypeBuilder<IsWorkHere>& type);
 };
+
+// A car or motorbike is being driven. Reaches the game manager directly.
+class IsDriving : public scripting::Condition {
+  KORVANI_TYPE(IsDriving, scripting::Condition)
+
+ public:
+  bool Check(const scripting::Args& args) override;
+  static void Describe(engine::TypeBuilder<IsDriving>& type);
+};
+
+// Touch controls are on. Reaches the game manager directly.
+class IsMobile : public scripting::Condition {
+  KORVANI_TYPE(IsMobile, scripting::Condition)
+
+ public:
+  bool Check(const scripting::Args& args) override;
+  static void Describe(engine::TypeBuilder<IsMobile>& type);
+};
+
+// The tank of the car on m_Vehicle's object holds less than it can: true for any tank not
+// full, not only an empty one. Only a car answers; a motorbike is a scene fault.
+class IsFuelEmpty : public scripting::Condition {
+  KORVANI_TYPE(IsFuelEmpty, scripting::Condition, m_Vehicle)
+
+ public:
+  scripting::ObjectField m_Vehicle;
+
+  bool Check(const scripting::Args& args) override;
+  static void Describe(engine::TypeBuilder<IsFuelEmpty>& type);
+};

@@ -1,6 +1,7 @@
 #pragma once
-// Getters that step from the running object through the hierarchy: one, two or three parents
-// up, or the first or second child down. None when the step has nowhere to go.
+// Getters that step from the running object (or a given object) through the hierarchy: one,
+// two or three parents up, or the first or second child down. None when the step has nowhere
+// to go.
 //
 //   m_AIDestination: {GetGameObjectParent: }
 
@@ -15,8 +16,8 @@ class GetGameObjectParent : public scripting::ObjectGetter {
   KORVANI_TYPE(GetGameObjectParent, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const { return AncestorOf(from, 1); }
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override { return AncestorOf(from, 1); }
   std::string Caption() const override { return "Parent"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetGameObjectParent>& type);
@@ -26,8 +27,8 @@ class GetGameObjectParentOfParent : public scripting::ObjectGetter {
   KORVANI_TYPE(GetGameObjectParentOfParent, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const { return AncestorOf(from, 2); }
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override { return AncestorOf(from, 2); }
   std::string Caption() const override { return "Parent of Parent"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetGameObjectParentOfParent>& type);
@@ -37,8 +38,8 @@ class GetGameObjectThirdParent : public scripting::ObjectGetter {
   KORVANI_TYPE(GetGameObjectThirdParent, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const { return AncestorOf(from, 3); }
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override { return AncestorOf(from, 3); }
   std::string Caption() const override { return "Parent Third"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetGameObjectThirdParent>& type);
@@ -48,8 +49,8 @@ class GetGameObjectFirstChild : public scripting::ObjectGetter {
   KORVANI_TYPE(GetGameObjectFirstChild, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const { return ChildOf(from, 0); }
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override { return ChildOf(from, 0); }
   std::string Caption() const override { return "First Child"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetGameObjectFirstChild>& type);
@@ -59,8 +60,8 @@ class GetGameObjectSecondChild : public scripting::ObjectGetter {
   KORVANI_TYPE(GetGameObjectSecondChild, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const { return ChildOf(from, 1); }
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override { return ChildOf(from, 1); }
   std::string Caption() const override { return "Second Child"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetGameObjectSecondChild>& type);

@@ -2,21 +2,18 @@
 
 #include <memory>
 
-#include "game/core/game_manager.h"
-#include "game/economy/currency.h"
-#include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/shops/shop.h"
-#include "game/shops/shop_manager.h"
+#include "kits/scripting/component_lookup.h"
 
 namespace {
 
 Korvani::AIDestination* PointOn(engine::SceneObject* object) {
-  return object ? object->GetComponent<Korvani::AIDestination>() : nullptr;
+  return scripting::LookupComponent<Korvani::AIDestination>(object);
 }
 
 void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, const char* color) {
@@ -28,7 +25,7 @@ void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, co
 
 }  // namespace
 
-engine::SceneObject* GetAIDestinationCharacter::Read(engine::SceneObject* from) const {
+engine::SceneObject* GetAIDestinationCharacter::GetFor(engine::SceneObject* from) const {
   Korvani::AIDestination* point = PointOn(from);
   return point ? point->aiCharacter.get() : nullptr;
 }
@@ -39,7 +36,7 @@ void GetAIDestinationCharacter::Describe(engine::TypeBuilder<GetAIDestinationCha
   Catalogue(type.Catalogue(), "AI Destination Character", "character", "yellow");
 }
 
-engine::SceneObject* GetAIDestinationShop::Read(engine::SceneObject* from) const {
+engine::SceneObject* GetAIDestinationShop::GetFor(engine::SceneObject* from) const {
   Korvani::AIDestination* point = PointOn(from);
   Korvani::Shop* shop = point ? point->shopDestination.get() : nullptr;
   return shop ? &shop->object() : nullptr;

@@ -5,13 +5,13 @@
 
 #include "kits/scripting/value_fields.h"
 
-// The aiCharacter of the stand point on the running object.
+// The aiCharacter of the stand point on the running object (or a given object).
 class GetAIDestinationCharacter : public scripting::ObjectGetter {
   KORVANI_TYPE(GetAIDestinationCharacter, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const;
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override;
   std::string Caption() const override { return "AI Destination Character"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetAIDestinationCharacter>& type);
@@ -22,8 +22,8 @@ class GetAIDestinationShop : public scripting::ObjectGetter {
   KORVANI_TYPE(GetAIDestinationShop, scripting::ObjectGetter)
 
  public:
-  engine::SceneObject* Get(const scripting::Args& args) const override { return Read(args.self.get()); }
-  engine::SceneObject* Read(engine::SceneObject* from) const;
+  engine::SceneObject* Get(const scripting::Args& args) const override { return GetFor(args.self.get()); }
+  engine::SceneObject* GetFor(engine::SceneObject* from) const override;
   std::string Caption() const override { return "This AI Destination Shop"; }
   static scripting::ObjectField Create();
   static void Describe(engine::TypeBuilder<GetAIDestinationShop>& type);
@@ -46,6 +46,7 @@ class GetParentOfPedSpawner : public scripting::ObjectGetter {
 
  public:
   engine::SceneObject* Get(const scripting::Args&) const override { return SceneReference(); }
+  engine::SceneObject* GetFor(engine::SceneObject*) const override { return SceneReference(); }
   engine::SceneObject* SceneReference() const override;
   std::string Caption() const override { return "Parent Of Ped Spawner"; }
   // A plain empty pick, as for every manager getter.
