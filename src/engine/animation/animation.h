@@ -200,7 +200,10 @@ struct AnimatorState {
   AssetRef<AnimationClip> clip;
   float speed = 1;   // times the clip's own pace; below 0 backwards; 0 holds the pose
   bool loop = true;  // false: the state stops at the clip's end (its pose there) once played through
-  KORVANI_RECORD(AnimatorState, name, clip, speed, loop)
+  // 0 to 1: the alpha of the animator's own canvas group while the state plays, eased through
+  // fades, so a panel's open state can show it; below 0 the state leaves the alpha alone.
+  float alpha = -1;
+  KORVANI_RECORD(AnimatorState, name, clip, speed, loop, alpha)
 };
 
 // A bool parameter of a StateAnimator, with the value it starts from.
@@ -229,9 +232,9 @@ struct AnimatorTransition {
 //
 //   - StateAnimator:
 //       states:
-//         - {name: Closed, clip: clips/menu_closed}
-//         - {name: Open, clip: clips/menu_open, loop: false}
-//         - {name: Collapsed, clip: clips/menu_collapsed, loop: false}
+//         - {name: Closed, clip: clips/menu_closed, alpha: 0}
+//         - {name: Open, clip: clips/menu_open, loop: false, alpha: 1}
+//         - {name: Collapsed, clip: clips/menu_collapsed, loop: false, alpha: 1}
 //       flags: [{name: isOpen}, {name: isCollapsed}]
 //       transitions:
 //         - {from: Closed, to: Open, when: [{flag: isOpen}]}
@@ -290,10 +293,12 @@ class StateAnimator : public Component {
   bool Fits(const AnimatorTransition& t) const;
   float ClipTime(const Playing& p) const;
   void Warn(const std::string& what);
+  void ApplyAlpha(float weight);
 
   ClipSampler sampler_;
   Playing current_, previous_;  // previous_ fades out while current_ fades in
   float fade_ = 0, faded_ = 0;  // seconds the fade takes and has taken
+  float fadeFromAlpha_ = 1;     // the group's alpha as the fade began, for a state that leaves it
   std::vector<bool> flagValues_;
   std::vector<bool> usable_;  // per transition: names only what is there
   bool checked_ = false;

@@ -6,6 +6,7 @@
 #include "engine/animation/animation.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -145,6 +146,7 @@ void StateAnimator::Step(float delta) {
     current_ = {FindState(t.to), 0};
     fade_ = std::max(t.fade, 0.0f);
     faded_ = 0;
+    if (auto* group = object().GetComponent<ui::CanvasGroup>()) fadeFromAlpha_ = group->alpha;
     break;
   }
   auto advance = [&](Playing& p) {
@@ -171,6 +173,22 @@ void StateAnimator::Step(float delta) {
   layer(current_, weight);
   layer(previous_, 1 - weight);
   sampler_.Apply(layers_);
+  ApplyAlpha(weight);
+}
+
+void StateAnimator::ApplyAlpha(float weight) {
+  const float to = states[static_cast<std::size_t>(current_.state)].alpha;
+  if (to < 0) return;
+  auto* group = object().GetComponent<ui::CanvasGroup>();
+  if (!group) {
+    Warn("state \"" + states[static_cast<std::size_t>(current_.state)].name +
+         "\" sets an alpha, but there is no CanvasGroup");
+    return;
+  }
+  float from = fadeFromAlpha_;
+  if (previous_.state >= 0 && states[static_cast<std::size_t>(previous_.state)].alpha >= 0)
+    from = states[static_cast<std::size_t>(previous_.state)].alpha;
+  group->alpha = previous_.state >= 0 ? from + (to - from) * weight : to;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "animation_fixture.h"
 #include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 
 namespace animtest {
 namespace {
@@ -119,15 +120,27 @@ TEST_F(Animator, FlagsMoveTheMenuBetweenItsLooks) {
   EXPECT_NEAR(a.CurrentState().normalisedTime, time + 0.1f, 1e-4f);
 }
 
+// The pose and the panel's alpha both ease over the fade; the open state makes the menu visible.
 TEST_F(Animator, ATransitionCrossFadesOverItsSeconds) {
+  auto& group = root->AddComponent<engine::ui::CanvasGroup>();
+  group.alpha = 0;
   StateAnimator& a = Menu(0.2f);
+  a.states[0].alpha = 0;
+  a.states[1].alpha = 1;  // Collapsed leaves the alpha as it is
   Frames(1);
   a.SetFlag("isOpen", true);
   Frames(2);  // 0.1 s of the 0.2 s fade: halfway from 0 to 60 degrees
   EXPECT_EQ(Current(a), "Open");
   EXPECT_TRUE(SameTurn(Arm().localRotation(), armRest * Pitch(30)));
+  EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
   Frames(2);
   EXPECT_TRUE(SameTurn(Arm().localRotation(), armRest * Pitch(60)));
+  EXPECT_EQ(group.alpha, 1);
+  a.SetFlag("isCollapsed", true);
+  Frames(5);
+  EXPECT_EQ(Current(a), "Collapsed");
+  EXPECT_EQ(group.alpha, 1);
+  a.SetFlag("isCollapsed", false);
   a.SetFlag("isOpen", false);
   a.Play("Closed");  // a play switches at once
   Frames(1);
