@@ -27,12 +27,14 @@
 #include "game/nodes/gameplay/shop_nodes.h"
 #include "game/nodes/gameplay/vault_nodes.h"
 #include "game/nodes/gameplay/vehicle_nodes.h"
+#include "game/nodes/general/aim_weight.h"
 #include "game/nodes/general/character_mount.h"
 #include "game/nodes/general/conditions.h"
 #include "game/nodes/general/currency_value.h"
 #include "game/nodes/general/draw_destination.h"
 #include "game/nodes/general/hierarchy_getters.h"
 #include "game/nodes/general/ik_settings.h"
+#include "game/nodes/general/play_animation.h"
 #include "game/nodes/general/screenshot.h"
 #include "game/nodes/general/spot_set_active.h"
 #include "game/nodes/general/spot_tooltip.h"
@@ -161,6 +163,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<TransformMovePosition>();
   registry.Add<AIDestinationFindDeliveryPoint>();
   registry.Add<FullBodyBipedIKSettings>();
+  registry.Add<AnimatorPlayStatename>();
+  registry.Add<MPlayAnimation>();
+  registry.Add<instructionBrevanIKaimWeight>();
   registry.Add<AITravelDestinationSetup>();
   registry.Add<AITravelDestinationCheck>();
   registry.Add<AITravelDestinationGo>();

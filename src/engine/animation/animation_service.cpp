@@ -42,10 +42,13 @@ void Animation::Add(ClipBlender& blender) { AddOnce(blenders_, blender); }
 void Animation::Remove(ClipBlender& blender) { std::erase(blenders_, &blender); }
 void Animation::Add(ClipPlayer& player) { AddOnce(players_, player); }
 void Animation::Remove(ClipPlayer& player) { std::erase(players_, &player); }
+void Animation::Add(StateAnimator& animator) { AddOnce(animators_, animator); }
+void Animation::Remove(StateAnimator& animator) { std::erase(animators_, &animator); }
 
 void Animation::Animate(World&, float delta) {
   StepAll(blenders_, delta);
   StepAll(players_, delta);
+  StepAll(animators_, delta);
 }
 
 }  // namespace engine

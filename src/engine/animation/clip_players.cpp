@@ -1,4 +1,5 @@
-// The two players: the cross-fading blender and the one-clip player at a speed.
+// The two players: the cross-fading blender and the one-clip player at a speed, and the clip set
+// the second plays from.
 
 #include <algorithm>
 
@@ -92,6 +93,14 @@ void ClipBlender::Step(float delta) {
   sampler_.Apply(layers_);
 }
 
+// ClipSet --------------------------------------------------------------------------------------
+
+const AnimationClip* ClipSet::Find(const std::string& name) const {
+  for (const AssetRef<AnimationClip>& c : clips)
+    if (c && c->name == name) return c.get();
+  return nullptr;
+}
+
 // ClipPlayer -----------------------------------------------------------------------------------
 
 void ClipPlayer::OnEnable() {
@@ -104,10 +113,17 @@ void ClipPlayer::OnDisable() {
   if (auto* a = world().GetService<Animation>()) a->Remove(*this);
 }
 
-void ClipPlayer::Play(const std::string& name, float speed, float startTime) {
-  const AnimationClip* clip = FindClip(clips, name, unknown_, *this);
-  if (!clip) return;
-  if (startTime >= 0) time_ = clip->LocalTime(startTime);
+void ClipPlayer::Play(const std::string& name, float speed, float normalisedStart) {
+  const AnimationClip* clip = clipSet ? clipSet->Find(name) : nullptr;
+  if (!clip) {
+    if (std::find(unknown_.begin(), unknown_.end(), name) == unknown_.end()) {
+      unknown_.push_back(name);
+      log::Error("{}: no clip \"{}\" in its clip set{}", DescribeComponent(this), name,
+                 clipSet ? "" : " (it has none)");
+    }
+    return;
+  }
+  if (normalisedStart >= 0) time_ = clip->LocalTime(normalisedStart * clip->length);
   else if (clip != clip_) time_ = 0;
   clip_ = clip;
   current_ = name;
@@ -120,7 +136,10 @@ void ClipPlayer::Stop() {
   time_ = 0;
 }
 
-float ClipPlayer::ClipLength(const std::string& clip) const { return LengthOf(clips, clip); }
+float ClipPlayer::ClipLength(const std::string& clip) const {
+  const AnimationClip* c = clipSet ? clipSet->Find(clip) : nullptr;
+  return c ? c->length : 0;
+}
 const std::string& ClipPlayer::current() const { return current_; }
 float ClipPlayer::time() const { return time_; }
 

@@ -7,7 +7,9 @@ namespace engine {
 void RegisterAnimationTypes(TypeRegistry& registry) {
   registry.Add<AnimationClip>();
   registry.Add<ClipBlender>();
+  registry.Add<ClipSet>();
   registry.Add<ClipPlayer>();
+  registry.Add<StateAnimator>();
 }
 
 }  // namespace engine

@@ -25,29 +25,6 @@ bool Active(const IKEffector& e) { return e.target && (e.positionWeight > 0 || e
 
 }  // namespace
 
-void BipedIK::Bone::Read() {
-  if (!transform) return;
-  const bool untouched =
-      written && transform->localPosition() == writtenPosition && transform->localRotation() == writtenRotation;
-  if (!untouched) {
-    animatedPosition = transform->localPosition();
-    animatedRotation = transform->localRotation();
-  }
-}
-
-void BipedIK::Bone::Restore() {
-  if (!transform) return;
-  transform->SetLocalPosition(animatedPosition);
-  transform->SetLocalRotation(animatedRotation);
-}
-
-void BipedIK::Bone::Write() {
-  if (!transform) return;
-  writtenPosition = transform->localPosition();
-  writtenRotation = transform->localRotation();
-  written = true;
-}
-
 void BipedIK::OnStart() { Find(); }
 
 void BipedIK::Find() {

@@ -18,6 +18,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
+#include "kits/character/posed_bone.h"
 
 namespace character {
 
@@ -55,20 +56,7 @@ class BipedIK : public engine::Component {
   void OnDisable() override;
 
  private:
-  // A bone's animated local pose, told apart from the pose last written here: a bone that
-  // nothing animated since still holds what was written, and is solved from its animated pose
-  // again rather than from itself.
-  struct Bone {
-    engine::Ref<engine::Transform> transform;
-    engine::Vec3 animatedPosition{0};
-    engine::Quat animatedRotation{1, 0, 0, 0};
-    engine::Vec3 writtenPosition{0};
-    engine::Quat writtenRotation{1, 0, 0, 0};
-    bool written = false;
-    void Read();
-    void Write();
-    void Restore();
-  };
+  using Bone = PosedBone;
   struct FoundLimb {
     Bone upper, lower, end;
   };

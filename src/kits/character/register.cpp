@@ -1,5 +1,6 @@
 #include "kits/character/register.h"
 
+#include "kits/character/aim_solver.h"
 #include "kits/character/biped_ik.h"
 #include "kits/character/character_event.h"
 #include "kits/character/character_motor.h"
@@ -21,6 +22,7 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
   registry.Add<FigureDriver>();
   registry.Add<LimbSwing>();
   registry.Add<BipedIK>();
+  registry.Add<AimSolver>();
   registry.Add<HeadLook>();
   registry.Add<InteractionTracker>();
   registry.Add<InteractionFocus>();

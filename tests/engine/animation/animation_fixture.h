@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/animation.h"
@@ -59,11 +60,21 @@ class Figure : public ::testing::Test {
     leg->transform().SetLocalEulerAngles({0, 0, 3});
   }
 
-  // A player of type T on the figure with the clips, enabled as content would be.
+  // A clip set of the clips, kept for the test's length.
+  engine::ClipSet* Set(std::vector<const AnimationClip*> list) {
+    auto& set = *sets.emplace_back(std::make_unique<engine::ClipSet>());
+    for (const AnimationClip* c : list) set.clips.emplace_back(const_cast<AnimationClip*>(c));
+    return &set;
+  }
+
+  // A player of type T on the figure with the clips (in a set of its own for a ClipPlayer),
+  // enabled as content would be.
   template <class T>
   T& Player(std::vector<const AnimationClip*> list, std::string start = {}) {
     auto& p = root->AddComponent<T>();
-    for (const AnimationClip* c : list) p.clips.emplace_back(const_cast<AnimationClip*>(c));
+    if constexpr (std::is_same_v<T, engine::ClipPlayer>) p.clipSet = Set(list);
+    else
+      for (const AnimationClip* c : list) p.clips.emplace_back(const_cast<AnimationClip*>(c));
     p.startClip = std::move(start);
     world.Awaken(*root);
     return p;
@@ -80,6 +91,7 @@ class Figure : public ::testing::Test {
   Quat armRest = engine::QuatFromEuler({0, 0, -4});
   Quat legRest = engine::QuatFromEuler({0, 0, 3});
 
+  std::vector<std::unique_ptr<engine::ClipSet>> sets;  // before the world, which points into them
   engine::World world;
   engine::SceneObject* root = nullptr;
   engine::SceneObject* body = nullptr;

@@ -34,7 +34,7 @@ TEST_F(Figure, PoseGoesOnTopOfTheRestPoseAndUnnamedPartsKeepTheirs) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(Figure, PlayAtSpeedTwoRunsTwiceAsFastAndStartTimeOrSameClipDecideWhereFrom) {
+TEST_F(Figure, PlayAtSpeedTwoRunsTwiceAsFastAndANormalisedStartOrSameClipDecideWhereFrom) {
   auto walk = Clip("walk", 1, true, {Swing("Body/Left Arm", 1, 40)});
   auto idle = Clip("idle", 2, true, {Swing("Body/Left Arm", 2, 10)});
   auto& player = Player<ClipPlayer>({walk.get(), idle.get()});
@@ -47,7 +47,7 @@ TEST_F(Figure, PlayAtSpeedTwoRunsTwiceAsFastAndStartTimeOrSameClipDecideWhereFro
   EXPECT_NEAR(player.time(), 0.4f, 1e-4f);
   player.Play("idle");  // a new clip starts from its beginning
   EXPECT_EQ(player.time(), 0);
-  player.Play("idle", 1, 1.5f);
+  player.Play("idle", 1, 0.75f);  // a share of the clip's 2 s
   EXPECT_NEAR(player.time(), 1.5f, 1e-6f);
   player.Play("walk", 1, 2.25f);  // a start past the end of a looping clip wraps
   EXPECT_NEAR(player.time(), 0.25f, 1e-5f);
@@ -123,7 +123,7 @@ TEST_F(Figure, AnUnknownClipIsLoggedOnceAndChangesNothing) {
   auto& other = world.CreateObject("Other");
   world.CreateObject("Left Arm", &other.transform());
   auto& player = other.AddComponent<ClipPlayer>();
-  player.clips.emplace_back(walk.get());
+  player.clipSet = Set({walk.get()});
   player.Play("walk");
   Frames(3);
   const Quat pose = Arm().localRotation();
@@ -149,7 +149,7 @@ TEST_F(Figure, TheWorldStepsEachEnabledPlayerOnceAFrame) {
   auto walk = Clip("walk", 10, true, {Swing("Body/Left Arm", 10, 40)});
   auto& blender = Player<ClipBlender>({walk.get()}, "walk");
   auto& second = world.CreateObject("Second").AddComponent<ClipPlayer>();
-  second.clips.emplace_back(walk.get());
+  second.clipSet = Set({walk.get()});
   second.Play("walk");
   auto& animation = engine::Animation::Of(world);
   EXPECT_EQ(animation.PlayerCount(), 2u);

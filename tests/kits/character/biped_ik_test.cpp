@@ -169,4 +169,32 @@ TEST(BipedIK, AOnePieceLimbPointsItsTipAtTheTarget) {
   EXPECT_LT(Distance(hand, shoulder + glm::normalize(bars - shoulder) * 0.58f), 1e-4f);
 }
 
+// All five at once, as a driver sits: the hips on a turned seat, and from there both hands on
+// the wheel and both feet on the pedals, each within a few millimetres.
+TEST(BipedIK, AllFiveEffectorsPoseTheFigureTogether) {
+  Figure f;
+  engine::Transform& seat = f.Target({-2, 0.55f, 4}, {0, -35, 0});
+  auto on = [&](Vec3 local) { return &f.Target(seat.position() + seat.rotation() * local, {0, -35, 0}); };
+  struct Effector {
+    character::IKEffector BipedIK::*effector;
+    const char* end;
+    engine::Transform* target;
+  };
+  const Effector effectors[] = {
+      {&BipedIK::leftHand, "Left Arm/Lower/End", on({-0.22f, 0.42f, 0.38f})},
+      {&BipedIK::rightHand, "Right Arm/Lower/End", on({0.22f, 0.42f, 0.38f})},
+      {&BipedIK::leftFoot, "Left Leg/Lower/End", on({-0.12f, -0.45f, 0.4f})},
+      {&BipedIK::rightFoot, "Right Leg/Lower/End", on({0.12f, -0.42f, 0.45f})},
+  };
+  f.ik->body = {&seat, 1, 1};
+  for (const Effector& e : effectors) (f.ik->*e.effector) = {e.target, 1, 1};
+  f.Frames(3);
+  EXPECT_LT(Distance(f.root.transform().TransformPoint(f.ik->bodyPivot), seat.position()), 0.003f);
+  for (const Effector& e : effectors) {
+    SCOPED_TRACE(e.end);
+    EXPECT_LT(Distance(f.At(e.end), e.target->position()), 0.003f);
+    EXPECT_GT(std::abs(glm::dot(f.Bone(e.end).rotation(), e.target->rotation())), 0.9999f);
+  }
+}
+
 }  // namespace

@@ -1,15 +1,11 @@
 #include "kits/scripting/nodes/wait.h"
 
 #include "engine/base/number_text.h"
-#include "engine/scene/scheduler.h"
+#include "kits/scripting/time_wait.h"
 
 engine::Task<> InstructionTimeWait::Run(scripting::Args args) {
   const float seconds = static_cast<float>(m_Seconds.Get(args));
-  if (m_Unscaled) {
-    co_await engine::wait::RealSeconds{seconds};
-  } else {
-    co_await engine::wait::Seconds{seconds};
-  }
+  return scripting::WaitSeconds(seconds, m_Unscaled ? scripting::TimeMode::Unscaled : scripting::TimeMode::GameTime);
 }
 
 std::optional<std::string> InstructionTimeWait::Caption() const {
