@@ -62,6 +62,9 @@
 #include "game/nodes/general/player_name.h"
 #include "game/nodes/general/settings_save.h"
 #include "game/settings/settings_components.h"
+// The sky clock and the lamps' glow.
+#include "game/nodes/general/set_emission.h"
+#include "game/nodes/general/sky_set_time.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Translation>();
@@ -235,4 +238,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<VaultLoad>();
   registry.Add<VaultDeleteData>();
   registry.Add<ClearGameData>();
+  // The sky clock and the lamps' glow.
+  registry.Add<SkylineSetTime>();
+  registry.Add<MaterialSetEmission>();
 }
