@@ -11,6 +11,10 @@
 #include "engine/graphics/components.h"
 #include "engine/graphics/effects.h"
 #include "engine/graphics/material.h"
+#include "game/inventory/inventory_item.h"
+#include "game/pedestrians/ai_behaviour.h"
+#include "game/pedestrians/ai_destination.h"
+#include "game/pedestrians/ai_interface.h"
 #include "game/shops/shop.h"
 #include "game/vehicles/navmesh_path_draw.h"
 #include "journey.h"
@@ -100,7 +104,7 @@ TEST_F(Dusk, TheLampsWindowsAndSignsLightUpAtNightfall) {
   Picture("night_street");
   const int daylight = Brightened(day1, day2), dusk = Brightened(day2, night);
   EXPECT_LT(daylight, 100) << "a minute of daylight";
-  EXPECT_GT(dusk, 20 * std::max(daylight, 20)) << "the lamps and windows light up";
+  EXPECT_GT(dusk, 10000) << "the lamps and windows light up, and the street under the lamps";
 }
 
 class Dawn : public Night {
@@ -123,7 +127,7 @@ TEST_F(Dawn, TheGlowGoesWithTheNight) {
   EXPECT_FALSE(LampLit(1));
   EXPECT_FALSE(world.Find("/Town/Home/Bale/Sleep")->activeSelf());
   const engine::graphics::Image morning = Draw();
-  EXPECT_GT(Brightened(morning, late), 2000) << "the lamps and windows were the brightest things in the street";
+  EXPECT_GT(Brightened(morning, late), 10000) << "the lamps, the windows and the street under the lamps go dark";
   Picture("night_dawn");
 }
 
@@ -138,6 +142,8 @@ TEST_F(LoadedAtNight, StartsWithTheLampsLitAndTheBaleOfferingSleep) {
   EXPECT_TRUE(Glows("materials/window_glow"));
   EXPECT_TRUE(LampLit(5));
   EXPECT_TRUE(world.Find("/Town/Home/Bale/Sleep")->activeSelf());
+  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(10));
+  Picture("night_town");
 }
 
 class Bedtime : public Night {
@@ -205,7 +211,7 @@ TEST_F(Signposts, TheSignpostsDrawTheRouteToTheBrokerAndHome) {
   auto offer = [&](const char* post) { return OfferAt(world.Find(std::string("/Town/") + post + "/Interaction")); };
   auto lineEnd = [&] { return line->positions.empty() ? Vec3(1e9f) : line->positions.back(); };
 
-  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(Vec3(-6.7f, 0, -62.6f))));
+  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(Vec3(-7.1f, 0, -56.4f))));
   ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return offer("Signpost Home"); }));
   EXPECT_EQ(
       world.Find("/Town/Signpost Home/Interaction/Prompt/Card/Tap/Text")->GetComponent<engine::text::Label>()->text,
@@ -215,17 +221,19 @@ TEST_F(Signposts, TheSignpostsDrawTheRouteToTheBrokerAndHome) {
   const Vec3 broker = world.Find("/Town/Bursa Kerja")->transform().position();
   ASSERT_GT(line->positions.size(), 1u);
   EXPECT_LT(glm::distance(Vec3(lineEnd().x, 0, lineEnd().z), Vec3(broker.x, 0, broker.z)), 3.0f);
+  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(0));
   Picture("night_signpost_broker");
 
   // Up the street to the crossroads and the signpost there: the way home.
   ASSERT_NO_FATAL_FAILURE(WalkTo({Vec3(-5.8f, 0, -40), Vec3(-5.8f, 0, -12)}, 0.8f, true));
-  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(Vec3(-6.3f, 0, -7.6f))));
+  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(Vec3(-5.3f, 0, -7.6f))));
   ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return offer("Signpost Crossroads"); }));
   Tap("E");
   Seconds(1.5f);
   const Vec3 yard = world.Find("/Town/Home/Yard")->transform().position();
   EXPECT_LT(glm::distance(Vec3(lineEnd().x, 0, lineEnd().z), Vec3(yard.x, 0, yard.z)), 3.0f);
-  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(180));
+  Picture("night_signpost_home_prompt");
+  ASSERT_NO_FATAL_FAILURE(WalkTo({Vec3(-6.2f, 0, -14)}, 0.8f));  // a few steps on the way, the camera behind
   Picture("night_signpost_home");
 }
 
