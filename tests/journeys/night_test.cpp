@@ -174,7 +174,7 @@ TEST_F(Bedtime, SleepingAt22WakesAt7NextDayWithTheDayCountedAndTheWarungServing)
   ASSERT_NO_FATAL_FAILURE(WalkUntilInFocus("W", [&] { return OfferAt(SleepOffer()); }));
   engine::Transform& card = *SleepOffer()->transform().Find("Prompt/Card");
   EXPECT_TRUE(card.object().activeInHierarchy());
-  EXPECT_EQ(card.Find("Tap/Text")->object().GetComponent<engine::text::Label>()->text, "Sleep until morning");
+  EXPECT_EQ(card.Find("Tap/Text")->object().GetComponent<engine::text::Label>()->text, "Sleep");
   Picture("night_bed_prompt");
 
   Tap("E");
@@ -223,6 +223,12 @@ TEST_F(Signposts, TheSignpostsDrawTheRouteToTheBrokerAndHome) {
   EXPECT_LT(glm::distance(Vec3(lineEnd().x, 0, lineEnd().z), Vec3(broker.x, 0, broker.z)), 3.0f);
   ASSERT_NO_FATAL_FAILURE(TurnCameraTo(0));
   Picture("night_signpost_broker");
+  // The post is solid: walking into it stops at it.
+  const Vec3 post = world.Find("/Town/Signpost Home")->transform().position();
+  ASSERT_NO_FATAL_FAILURE(TurnCameraTo(HeadingTo(post)));
+  const Vec3 side = glm::normalize(Vec3(Feet().x - post.x, 0, Feet().z - post.z));
+  Hold("W", 1.5f);
+  EXPECT_GT(glm::dot(Vec3(Feet().x - post.x, 0, Feet().z - post.z), side), 0.2f) << "still this side of the post";
 
   // Up the street to the crossroads and the signpost there: the way home.
   ASSERT_NO_FATAL_FAILURE(WalkTo({Vec3(-5.8f, 0, -40), Vec3(-5.8f, 0, -12)}, 0.8f, true));
