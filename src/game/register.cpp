@@ -73,6 +73,9 @@
 #include "game/nodes/general/player_name.h"
 #include "game/nodes/general/settings_save.h"
 #include "game/settings/settings_components.h"
+// The sky clock and the lamps' glow.
+#include "game/nodes/general/set_emission.h"
+#include "game/nodes/general/sky_set_time.h"
 
 // Trigger events and audio.
 #include "game/nodes/general/audio_source_stop.h"
@@ -281,4 +284,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<BriskToggleOn>();
   registry.Add<BriskToggleOff>();
   registry.Add<ChangeCameraRunningMode>();
+  // The sky clock and the lamps' glow.
+  registry.Add<SkylineSetTime>();
+  registry.Add<MaterialSetEmission>();
 }

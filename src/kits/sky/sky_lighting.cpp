@@ -51,13 +51,6 @@ void SkyLighting::Apply(const SkyLook& look) {
   }
   for (engine::graphics::Camera* camera : world().FindComponents<engine::graphics::Camera>())
     camera->clearColor = look.skyZenith;
-  const bool lit = look.lampGlow >= lampsOnAt;
-  for (auto& material : lampMaterials)
-    if (material && material->IsKeywordEnabled(engine::graphics::kEmissionKeyword) != lit)
-      material->SetKeyword(engine::graphics::kEmissionKeyword, lit);
-  // Point lights are the lamps' own light: on while the lamps glow.
-  for (engine::graphics::Light* lamp : world().FindComponents<engine::graphics::Light>())
-    if (lamp->type == engine::graphics::LightType::Point && lamp->enabled() != lit) lamp->SetEnabled(lit);
 }
 
 }  // namespace sky

@@ -87,9 +87,6 @@ SkyLook LookAt(double hourOfDay, const WeatherPreset* weather) {
   // No light through the ground: the sun fades out as it sinks just below the horizon.
   look.sunIntensity *= std::clamp((look.sunDirection.y + 0.05f) / 0.2f, 0.0f, 1.0f);
 
-  // Lamps come on as the sun nears the horizon and are full once it is well below.
-  look.lampGlow = std::clamp((0.15f - look.sunDirection.y) / 0.25f, 0.0f, 1.0f);
-
   if (weather) {
     const float cover = std::clamp(weather->cloudCover, 0.0f, 1.0f);
     const float light = std::clamp(weather->lightScale, 0.0f, 1.0f);
@@ -102,7 +99,6 @@ SkyLook LookAt(double hourOfDay, const WeatherPreset* weather) {
     look.sunIntensity *= light;
     look.moonIntensity *= light;
     look.ambientColor = Scale(Grey(look.ambientColor, 0.5f * cover), 0.5f + 0.5f * light);
-    look.lampGlow = std::max(look.lampGlow, 0.4f * cover * look.rain);  // a dark downpour lights the shops
   }
   return look;
 }

@@ -23,7 +23,6 @@ struct SkyLook {
   engine::Color ambientColor;  // light from everywhere, already scaled
   float cloudCover = 0;        // from the weather, 0 to 1
   float rain = 0;              // from the weather, 0 to 1
-  float lampGlow = 0;          // how far lamps, windows and signs glow: 0 in daylight, 1 at night
 };
 
 // hourOfDay is 0 to 24; weather may be none, for a clear sky.

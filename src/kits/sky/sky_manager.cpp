@@ -18,14 +18,43 @@ SkyManager* SkyManager::Instance() {
   return engine::World::Current().FindComponent<SkyManager>();
 }
 
-void SkyManager::SetTime(int year, int day, int hour, int minute, int second) {
-  time.year = year;
-  time.day = std::clamp(day, 0, std::max(daysPerYear, 1) - 1);
-  time.hour = std::clamp(hour, 0, 23);
-  time.minute = std::clamp(minute, 0, 59);
-  time.second = std::clamp(second, 0, 59);
+namespace {
+// Floor division and its remainder, for values below zero carrying backwards.
+long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+long long FloorMod(long long a, long long b) { return a - FloorDiv(a, b) * b; }
+}  // namespace
+
+void SkyManager::Place(int year, int day, int hour, int minute, int second) {
+  const long long perYear = std::max(daysPerYear, 1);
+  const long long seconds = ((static_cast<long long>(day) * 24 + hour) * 60 + minute) * 60 + second;
+  const long long days = FloorDiv(seconds, 86400);
+  const long long inDay = FloorMod(seconds, 86400);
+  time.year = static_cast<int>(year + FloorDiv(days, perYear));
+  time.day = static_cast<int>(FloorMod(days, perYear));
+  time.hour = static_cast<int>(inDay / 3600);
+  time.minute = static_cast<int>(inDay / 60 % 60);
+  time.second = static_cast<int>(inDay % 60);
   fraction_ = 0;
+}
+
+long long SkyManager::DaysSinceYearZero() const {
+  return static_cast<long long>(time.year) * std::max(daysPerYear, 1) + time.day;
+}
+
+void SkyManager::SetTime(int year, int day, int hour, int minute, int second) {
+  Place(year, day, hour, minute, second);
   night_ = IsNight();
+}
+
+void SkyManager::SkipTo(int year, int day, int hour, int minute, int second) {
+  const long long fromDay = DaysSinceYearZero();
+  const int fromHour = time.hour;
+  Place(year, day, hour, minute, second);
+  const long long toDay = DaysSinceYearZero();
+  const long long perYear = std::max(daysPerYear, 1);
+  for (long long d = fromDay + 1; d <= toDay; ++d) onDayPassed.Invoke(static_cast<int>(FloorMod(d, perYear)));
+  if (toDay != fromDay || time.hour != fromHour) onHourPassed.Invoke(time.hour);
+  NoteNight();
 }
 
 double SkyManager::hourOfDay() const { return time.hour + time.minute / 60.0 + (time.second + fraction_) / 3600.0; }

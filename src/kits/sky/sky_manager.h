@@ -6,8 +6,9 @@
 // seconds, twelve minutes by default. Each hour and each day that passes raises its event
 // once, in order, however big the frame; at midnight the hour comes before the day. Days count
 // 0 to daysPerYear - 1: a new year starts again at day 0. Setting the time is a jump, not a
-// passage: it raises nothing. Crossing dusk or dawn raises onNight or onDay; after restoring a
-// clock the game raises the right one itself with RaiseNight or RaiseDay.
+// passage: it raises nothing. Skipping to a time (a night slept through) is a jump that raises
+// what it stands for, in short. Crossing dusk or dawn raises onNight or onDay; after restoring
+// a clock the game raises the right one itself with RaiseNight or RaiseDay.
 
 #include <string>
 
@@ -52,8 +53,15 @@ class SkyManager : public engine::Component {
   // The current world's sky, or nullptr when the scene has none.
   static SkyManager* Instance();
 
-  // Jumps to a time, each value brought into its range; raises nothing.
+  // Jumps to a time; raises nothing. Values out of range carry into the next larger unit, as a
+  // clock would: hour 31 of day 120 is 07:00 of day 121, minute -5 is 55 of the hour before,
+  // and a day past the year's last starts the next year.
   void SetTime(int year, int day, int hour, int minute, int second);
+  // The same jump, then what it stands for, so that whoever counts days or goes by the hour sees
+  // it: forwards, the day event of every midnight jumped over, in order; then the new hour's event
+  // when the hour or the day changed; then dusk or dawn when night became day or the other way.
+  // The hours in between raise nothing (no call to prayer at the moment of waking).
+  void SkipTo(int year, int day, int hour, int minute, int second);
   // Moves the clock on by game seconds, raising every hour, day, dusk and dawn on the way.
   void Advance(double gameSeconds);
   int currentHour() const { return time.hour; }
@@ -80,6 +88,8 @@ class SkyManager : public engine::Component {
   void OnUpdate() override;
 
  private:
+  void Place(int year, int day, int hour, int minute, int second);
+  long long DaysSinceYearZero() const;
   void PassHour();
   void NoteNight();
   void ApplySounds();

@@ -121,9 +121,60 @@ TEST_F(SkyClock, SettingTheTimeJumpsWithoutEvents) {
   EXPECT_EQ((std::array{sky.time.year, sky.time.day, sky.time.hour, sky.time.minute, sky.time.second}),
             (std::array{2030, 120, 23, 59, 59}));
   EXPECT_TRUE(sky.IsNight());
-  sky.SetTime(2024, 500, 30, -5, 75);  // out of range: brought in
-  EXPECT_EQ((std::array{sky.time.day, sky.time.hour, sky.time.minute, sky.time.second}), (std::array{364, 23, 0, 59}));
   EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SkyClock, ValuesOutOfRangeCarryLikeAClock) {
+  struct Case {
+    std::array<int, 5> set, expected;  // year, day, hour, minute, second
+  };
+  const Case cases[] = {
+      {{2024, 120, 31, 0, 0}, {2024, 121, 7, 0, 0}},         // a night's sleep from before midnight
+      {{2024, 120, 22, 75, 0}, {2024, 120, 23, 15, 0}},      // minutes into hours
+      {{2024, 120, 7, -5, 0}, {2024, 120, 6, 55, 0}},        // below zero carries backwards
+      {{2024, 0, -1, 0, 0}, {2023, 364, 23, 0, 0}},          // to the year before's last day
+      {{2024, 364, 24, 0, 0}, {2025, 0, 0, 0, 0}},           // to a new year's day 0
+      {{2024, 500, 30, -5, 75}, {2025, 136, 5, 56, 15}},     // all at once
+      {{2024, 3, 0, 0, 86400 * 2 + 1}, {2024, 5, 0, 0, 1}},  // seconds into days
+  };
+  for (const Case& c : cases) {
+    sky.SetTime(c.set[0], c.set[1], c.set[2], c.set[3], c.set[4]);
+    EXPECT_EQ((std::array{sky.time.year, sky.time.day, sky.time.hour, sky.time.minute, sky.time.second}), c.expected)
+        << c.set[1] << " " << c.set[2] << ":" << c.set[3] << ":" << c.set[4];
+  }
+  EXPECT_TRUE(heard.empty());
+}
+
+// A skip raises what it stands for, in short: every midnight it jumps over, the hour it lands
+// on, and dusk or dawn; never the hours between.
+TEST_F(SkyClock, SkippingRaisesTheDaysTheNewHourAndDuskOrDawn) {
+  struct Case {
+    std::array<int, 4> from, to;  // day, hour, minute, second
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {{120, 22, 10, 0}, {120, 31, 0, 0}, {"d121", "h7", "day"}},  // slept from before midnight
+      {{121, 2, 0, 0}, {121, 7, 0, 0}, {"h7", "day"}},             // from after midnight
+      {{120, 15, 42, 10}, {120, 7, 0, 0}, {"h7"}},                 // back on the same day: no day
+      {{120, 7, 0, 0}, {120, 7, 30, 0}, {}},                       // within the hour: nothing
+      {{120, 12, 0, 0}, {120, 36, 0, 0}, {"d121", "h12"}},         // a whole day: its day and hour
+      {{120, 12, 0, 0}, {120, 22, 0, 0}, {"h22", "night"}},
+      {{120, 20, 0, 0}, {120, 24 * 3 + 7, 0, 0}, {"d121", "d122", "d123", "h7", "day"}},
+      {{364, 23, 0, 0}, {364, 31, 0, 0}, {"d0", "h7", "day"}},  // over the new year
+  };
+  for (const Case& c : cases) {
+    sky.SetTime(2024, c.from[0], c.from[1], c.from[2], c.from[3]);
+    heard.clear();
+    sky.SkipTo(2024, c.to[0], c.to[1], c.to[2], c.to[3]);
+    EXPECT_EQ(heard, c.heard) << "from day " << c.from[0] << " " << c.from[1] << ":" << c.from[2];
+  }
+  // The skip leaves the clock where a plain set would.
+  sky.SetTime(2024, 120, 22, 10, 0);
+  sky.SkipTo(2024, 120, 31, 0, 0);
+  EXPECT_EQ((std::array{sky.time.day, sky.time.hour, sky.time.minute}), (std::array{121, 7, 0}));
+  heard.clear();
+  sky.Advance(3600);  // and runs on from there, dawn already noted
+  EXPECT_THAT(heard, ElementsAre("h8"));
 }
 
 TEST_F(SkyClock, NightTestAroundDuskAndDawn) {

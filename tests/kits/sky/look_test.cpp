@@ -39,10 +39,6 @@ TEST(SkyLook, DawnNoonDuskAndNightEachLookLikeThemselves) {
     EXPECT_GT(low->sunIntensity, 0);
   }
   EXPECT_GT(Brightness(night.ambientColor) * 2, 0.05f);  // the street stays readable
-  EXPECT_EQ(night.lampGlow, 1);
-  EXPECT_EQ(noon.lampGlow, 0);
-  EXPECT_GT(dusk.lampGlow, 0);  // coming on while the sun sets
-  EXPECT_LT(dusk.lampGlow, 1);
   EXPECT_LT(Brightness(night.ambientColor), Brightness(noon.ambientColor));
 }
 
@@ -67,7 +63,6 @@ TEST(SkyLook, CloudsAndRainGreyDimAndThicken) {
   EXPECT_NEAR(wet.sunIntensity, 0.4f * clear.sunIntensity, 1e-5);
   EXPECT_NEAR(wet.fogDensity, 3 * clear.fogDensity, 1e-6);
   EXPECT_EQ(wet.rain, 1);
-  EXPECT_GT(wet.lampGlow, 0.3f);
 }
 
 class SkySounds : public audiotest::AudioWorld {
