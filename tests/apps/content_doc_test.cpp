@@ -9,27 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "apps/types/all_types.h"
-#include "engine/content/check.h"
-#include "game/core/translation_check.h"
+#include "content_copy.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using apps_test::ReadFile;
 
 struct Example {
   bool adds = false;  // adds to an existing file, else makes a new one
   std::string path;   // below content/
   std::string text;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Every ```yaml block whose first line is "# new file: content/..." or "# add to content/...".
 std::vector<Example> Examples(const std::string& doc) {
   std::vector<Example> found;
@@ -66,11 +57,9 @@ TEST(ContentDoc, TheExamplesPassTheCheckInTheTown) {
   const std::vector<Example> examples = Examples(doc);
   ASSERT_GE(examples.size(), 10u) << "the page lost its examples";
 
-  const fs::path folder = fs::temp_directory_path() / ("korvani-doc-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::copy(fs::path(KORVANI_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
+  const apps_test::ContentCopy copy("doc");
   for (const Example& example : examples) {
-    const fs::path target = folder / example.path;
+    const fs::path target = copy.folder() / example.path;
     if (example.adds) {
       ASSERT_TRUE(fs::exists(target)) << example.path << " is not a file to add to";
       std::string text = ReadFile(target);
@@ -83,13 +72,7 @@ TEST(ContentDoc, TheExamplesPassTheCheckInTheTown) {
     }
   }
 
-  const auto translations = Korvani::MakeTranslationCheck(apps::Types());
-  content::CheckRule* const rules[] = {translations.get()};
-  const engine::Diagnostics faults = content::CheckContent(folder, apps::Types(), rules);
-  std::string lines;
-  for (const std::string& line : faults.Lines()) lines += line + "\n";
-  EXPECT_FALSE(faults.HasErrors()) << lines;
-  fs::remove_all(folder);
+  EXPECT_EQ(copy.Faults(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "kits/scripting/copy_runner.h"
 #include "kits/scripting/hotspot.h"
 #include "kits/scripting/input_value.h"
+#include "kits/scripting/nodes/change_shot.h"
 #include "kits/scripting/nodes/check_conditions.h"
 #include "kits/scripting/nodes/compare_number.h"
 #include "kits/scripting/nodes/load_scene.h"
@@ -53,6 +54,7 @@ void RegisterScriptingTypes(engine::TypeRegistry& registry) {
   registry.Add<InstructionTimeWait>();
   registry.Add<ConditionMathCompareNumbers>();
   registry.Add<InstructionLoadScene>();
+  registry.Add<InstructionCameraChangeShot>();
   registry.Add<TextInstruction>();
 }
 

@@ -26,6 +26,7 @@ TEST_F(Catalogue, ListsEveryNodeOnALineByCategory) {
   EXPECT_EQ(scripting::CatalogueListing(kitOnly),
             "InstructionSetActive\tSet Active\tApplication/Set Active\n"
             "InstructionSetAllActiveFomList\tSet all Active from List\tApplication/Set all Active from List\n"
+            "InstructionCameraChangeShot\tChange Shot\tCameras/Change Shot\n"
             "InstructionLogicCheckConditionsExecuteElse\tCheck Conditions and Branch to Alternative Instructions\t"
             "Logic/Check Conditions and execute, else execute remaining instructions\n"
             "InstructionLogicCheckConditionsElse\tCheck Conditions with Else\tLogic/Check Conditions with Else\n"

@@ -6,6 +6,7 @@
 #include "engine/graphics/components.h"
 #include "kits/scripting/actions.h"
 #include "kits/scripting/camera_shot.h"
+#include "kits/scripting/nodes/change_shot.h"
 #include "kits/scripting/variables.h"
 #include "script_fixture.h"
 
@@ -81,6 +82,22 @@ TEST_F(Lookup, ACameraTakesOverAShot) {
   EXPECT_EQ(scripting::ShotField::Pick(&spot).Get(scripting::Args()), &shot);
   EXPECT_EQ(scripting::ShotField::Pick(&rig).Get(scripting::Args()), nullptr);
   EXPECT_EQ(scripting::ShotField().Describe(), "(none)");
+
+  // The instruction does the same from a script, and a missing camera or shot is a fault.
+  engine::SceneObject& other = world->CreateObject("Other");
+  other.AddComponent<scripting::CameraShot>().fieldOfView = 70;
+  InstructionCameraChangeShot change;
+  change.m_Camera = scripting::ObjectField::Pick(&camera.object());
+  change.m_Shot = scripting::ShotField::Pick(&other);
+  EXPECT_EQ(change.Caption(), "Change Camera to Other");
+  (void)change.Run(scripting::Args());
+  EXPECT_NEAR(glm::length(camera.transform().position()), 0, 1e-5f);
+  EXPECT_EQ(camera.fieldOfView, 70);
+  change.m_Shot = scripting::ShotField::Pick(&rig);
+  EXPECT_THROW((void)change.Run(scripting::Args()), engine::MissingReferenceError);
+  change.m_Shot = scripting::ShotField::Pick(&other);
+  change.m_Camera = scripting::ObjectField::Pick(&rig);
+  EXPECT_THROW((void)change.Run(scripting::Args()), engine::MissingReferenceError);
 }
 
 }  // namespace
