@@ -62,6 +62,20 @@ struct Pictures {
   std::unique_ptr<engine::render::Renderer> renderer;
 };
 
+// Off screen drawing for journeys that compare pixels or take photos, whether or not pictures
+// are asked for; opened before the town loads. With sharePictures it stays shut while the
+// pictures' own context is open, as one context then serves both.
+struct Drawing {
+  explicit Drawing(bool sharePictures = false) {
+    if (sharePictures && std::getenv("KORVANI_JOURNEY_PICTURES")) return;
+    std::string error;
+    window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
+    if (window) renderer = std::make_unique<engine::render::Renderer>();
+  }
+  std::unique_ptr<engine::host::Window> window;
+  std::unique_ptr<engine::render::Renderer> renderer;
+};
+
 class Journey : public testing::Test {
  protected:
   // A new game: nothing saved, the town loaded, a second for the player to be let out.

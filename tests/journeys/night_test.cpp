@@ -23,18 +23,6 @@
 namespace journey {
 namespace {
 
-// Off screen drawing for the comparisons, whether or not pictures are asked for; opened before
-// the town loads.
-struct Drawing {
-  Drawing() {
-    std::string error;
-    window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
-    if (window) renderer = std::make_unique<engine::render::Renderer>();
-  }
-  std::unique_ptr<engine::host::Window> window;
-  std::unique_ptr<engine::render::Renderer> renderer;
-};
-
 class Night : public Journey {
  protected:
   static void WriteSave(const std::string& values) {

@@ -16,19 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::graphics::Image;
 
-// Off screen drawing, opened before the town loads; the pictures' own when they are asked for,
-// as one context serves both.
-struct Drawing {
-  Drawing() {
-    if (std::getenv("KORVANI_JOURNEY_PICTURES")) return;
-    std::string error;
-    window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
-    if (window) renderer = std::make_unique<engine::render::Renderer>();
-  }
-  std::unique_ptr<engine::host::Window> window;
-  std::unique_ptr<engine::render::Renderer> renderer;
-};
-
 class PhotoJourney : public Journey {
  protected:
   engine::render::Renderer* Renderer() const {
@@ -71,7 +58,7 @@ class PhotoJourney : public Journey {
     Frames(3);
   }
 
-  Drawing drawing;
+  Drawing drawing{true};
 };
 
 TEST_F(PhotoJourney, TheHudsPhotoButtonSavesAPictureOfTheTownAndTheGameDrawsOn) {

@@ -24,17 +24,6 @@ namespace {
 
 using engine::graphics::DisplaySettings;
 
-// Off screen drawing for the comparisons; opened before the town loads.
-struct Drawing {
-  Drawing() {
-    std::string error;
-    window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
-    if (window) renderer = std::make_unique<engine::render::Renderer>();
-  }
-  std::unique_ptr<engine::host::Window> window;
-  std::unique_ptr<engine::render::Renderer> renderer;
-};
-
 class SettingsJourney : public Journey {
  protected:
   engine::SceneObject& Panel(const std::string& path) {
