@@ -15,13 +15,18 @@ target_compile_options(korvani_options INTERFACE
 # clone are the same, and ccache can share them.
 target_compile_options(korvani_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_compile_definitions(korvani_options INTERFACE GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL)
+# Debug information is nine tenths of every program, and each test program carries its own copy
+# of the engine: compressed, the two builds fit on a small disk.
+target_link_options(korvani_options INTERFACE -Wl,--compress-debug-sections=zlib)
 if(KORVANI_SANITIZE)
   # Optimised a little: the town's journeys play minutes of game, which unoptimised code under
   # the sanitizers takes twenty times as long to run as the release build. Optimised, the
   # sanitizers' instrumentation misleads the compiler's flow warnings (uninitialised values,
   # buffer bounds) into false alarms, so here warnings are shown but do not stop the build; the
   # release build still treats every warning as an error.
-  target_compile_options(korvani_options INTERFACE -O1 -Wno-error -fsanitize=address,undefined
+  # Line tables only (-g1): a sanitizer's report names functions, files and lines, and needs no
+  # more; full debug information made this build twice the size of the release build.
+  target_compile_options(korvani_options INTERFACE -O1 -g1 -Wno-error -fsanitize=address,undefined
                                                    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(korvani_options INTERFACE -fsanitize=address,undefined)
 endif()
