@@ -2,6 +2,7 @@
 
 #include "engine/graphics/components.h"
 #include "engine/graphics/effects.h"
+#include "engine/graphics/outline.h"
 
 namespace engine::graphics {
 
@@ -15,6 +16,8 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
   registry.Add<ParticleSystem>();
   registry.Add<TrailRenderer>();
   registry.Add<LineRenderer>();
+  registry.Add<OutlineEffect>();
+  registry.Add<OutlineMarker>();
 }
 
 }  // namespace engine::graphics

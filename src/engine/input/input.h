@@ -61,6 +61,10 @@ class Input : public WorldService {
   float axisGravity = 3;        // units a second
   float mouseAxisScale = 0.1f;  // axis units a pixel
 
+  // Cursor lock, for mouse look: while true the host hides the pointer and holds it in the
+  // window, and the mouse still reports its movement. Off by default.
+  bool cursorLocked = false;
+
   void FrameStart(World& world) override;
 
  private:
