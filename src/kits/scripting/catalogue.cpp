@@ -107,6 +107,15 @@ std::optional<std::string> CatalogueEntry(const engine::TypeRegistry& types, std
   return out;
 }
 
+engine::CatalogueInfo& NodeEntry(engine::CatalogueInfo& entry, std::string title, std::string category,
+                                 std::string icon, std::string iconColor) {
+  entry.title = std::move(title);
+  entry.category = std::move(category);
+  entry.icon = std::move(icon);
+  entry.iconColor = std::move(iconColor);
+  return entry;
+}
+
 std::string IconText(const engine::CatalogueInfo& entry) {
   std::string out = entry.icon;
   if (!entry.iconColor.empty()) out += (out.empty() ? "" : ", ") + entry.iconColor;

@@ -26,6 +26,11 @@ std::string CatalogueListing(const engine::TypeRegistry& types);
 // class name.
 std::optional<std::string> CatalogueEntry(const engine::TypeRegistry& types, std::string_view className);
 
+// Fills the four parts of a node's entry that every node has, for its Describe; the rest
+// (description, keywords, help) can be set on what it returns.
+engine::CatalogueInfo& NodeEntry(engine::CatalogueInfo& entry, std::string title, std::string category,
+                                 std::string icon, std::string iconColor);
+
 // "condition mark, green, arrow-right overlay".
 std::string IconText(const engine::CatalogueInfo& entry);
 // A field's name as the editor labels it: "m_ConditionalInstructions" is "Conditional Instructions".

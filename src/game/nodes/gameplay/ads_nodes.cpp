@@ -3,14 +3,9 @@
 #include "game/ads/ads_components.h"
 #include "kits/ads/ads_kit.h"
 #include "kits/scripting/actions.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
-void Entry(engine::CatalogueInfo& c, const char* title, const char* category, const char* color) {
-  c.title = title;
-  c.category = category;
-  c.icon = "bird";
-  c.iconColor = color;
-}
 ads::AdsKit& Kit(const scripting::Args& args) { return ads::AdsKit::Of(scripting::WorldOf(args)); }
 }  // namespace
 
@@ -20,7 +15,7 @@ engine::Task<> InitializeAds::Run(scripting::Args args) {
 }
 std::optional<std::string> InitializeAds::Caption() const { return "Initialize Ads"; }
 void InitializeAds::Describe(engine::TypeBuilder<InitializeAds>& type) {
-  Entry(type.Catalogue(), "Initialize Ads", "Korvani/Initialize Ads", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Initialize Ads", "Korvani/Initialize Ads", "bird", "yellow");
 }
 
 engine::Task<> ShowInterstitial::Run(scripting::Args args) {
@@ -29,7 +24,7 @@ engine::Task<> ShowInterstitial::Run(scripting::Args args) {
 }
 std::optional<std::string> ShowInterstitial::Caption() const { return "Show Interstitial"; }
 void ShowInterstitial::Describe(engine::TypeBuilder<ShowInterstitial>& type) {
-  Entry(type.Catalogue(), "Show Interstitial", "Korvani/Show Interstitial", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Show Interstitial", "Korvani/Show Interstitial", "bird", "blue");
 }
 
 engine::Task<> ShowRewarded::Run(scripting::Args args) {
@@ -41,7 +36,7 @@ engine::Task<> ShowRewarded::Run(scripting::Args args) {
 }
 std::optional<std::string> ShowRewarded::Caption() const { return "Show Rewarded"; }
 void ShowRewarded::Describe(engine::TypeBuilder<ShowRewarded>& type) {
-  Entry(type.Catalogue(), "Show Rewarded", "Korvani/Show Rewarded", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Show Rewarded", "Korvani/Show Rewarded", "bird", "yellow");
 }
 
 engine::Task<> RemoveAds::Run(scripting::Args args) {
@@ -50,5 +45,5 @@ engine::Task<> RemoveAds::Run(scripting::Args args) {
 }
 std::optional<std::string> RemoveAds::Caption() const { return "Remove Ads"; }
 void RemoveAds::Describe(engine::TypeBuilder<RemoveAds>& type) {
-  Entry(type.Catalogue(), "Remove Ads", "Korvani/Remove Ads", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Remove Ads", "Korvani/Remove Ads", "bird", "yellow");
 }

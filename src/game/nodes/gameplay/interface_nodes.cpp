@@ -1,17 +1,11 @@
 #include "game/nodes/gameplay/interface_nodes.h"
 
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
 using Korvani::GameManager;
 using FadeType = GameManager::FadeType;
-
-void Entry(engine::CatalogueInfo& c, const char* title, const char* category, const char* icon, const char* color) {
-  c.title = title;
-  c.category = category;
-  c.icon = icon;
-  c.iconColor = color;
-}
 }  // namespace
 
 // Fades ------------------------------------------------------------------------------------------
@@ -29,7 +23,7 @@ engine::Task<> ManagerFadingSystem::Run(scripting::Args) {
 std::optional<std::string> ManagerFadingSystem::Caption() const { return scripting::Compose("{0}", m_FadeType); }
 
 void ManagerFadingSystem::Describe(engine::TypeBuilder<ManagerFadingSystem>& type) {
-  Entry(type.Catalogue(), "Fade Interface", "Korvani/Interface/Fade Interface", "ui image", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Fade Interface", "Korvani/Interface/Fade Interface", "ui image", "blue");
 }
 
 engine::Task<> ManagerUIFadingSystem::Run(scripting::Args) {
@@ -47,7 +41,8 @@ std::optional<std::string> ManagerUIFadingSystem::Caption() const {
 }
 
 void ManagerUIFadingSystem::Describe(engine::TypeBuilder<ManagerUIFadingSystem>& type) {
-  Entry(type.Catalogue(), "UI Panel Fading System", "Korvani/Interface/UI Panel Fading System", "ui image", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "UI Panel Fading System", "Korvani/Interface/UI Panel Fading System",
+                       "ui image", "yellow");
 }
 
 // Screens ----------------------------------------------------------------------------------------
@@ -60,7 +55,7 @@ std::optional<std::string> ManagerOpenSettings::Caption() const {
   return scripting::Compose("Open Settings {0}", m_State);
 }
 void ManagerOpenSettings::Describe(engine::TypeBuilder<ManagerOpenSettings>& type) {
-  Entry(type.Catalogue(), "Open Setting", "Korvani/Manager/Open Setting", "sprite", "red");
+  scripting::NodeEntry(type.Catalogue(), "Open Setting", "Korvani/Manager/Open Setting", "sprite", "red");
 }
 
 engine::Task<> ManagerOpenCoinShop::Run(scripting::Args) {
@@ -71,7 +66,7 @@ std::optional<std::string> ManagerOpenCoinShop::Caption() const {
   return scripting::Compose("Open Shop Coin {0}", m_State);
 }
 void ManagerOpenCoinShop::Describe(engine::TypeBuilder<ManagerOpenCoinShop>& type) {
-  Entry(type.Catalogue(), "Open Shop Coin", "Korvani/Manager/Open Shop Coin", "sprite", "red");
+  scripting::NodeEntry(type.Catalogue(), "Open Shop Coin", "Korvani/Manager/Open Shop Coin", "sprite", "red");
 }
 
 engine::Task<> ManagerOpenJournal::Run(scripting::Args) {
@@ -82,7 +77,7 @@ std::optional<std::string> ManagerOpenJournal::Caption() const {
   return scripting::Compose("Open Journal {0}", m_State);
 }
 void ManagerOpenJournal::Describe(engine::TypeBuilder<ManagerOpenJournal>& type) {
-  Entry(type.Catalogue(), "Open Journal", "Korvani/Manager/Open Journal", "sprite", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Open Journal", "Korvani/Manager/Open Journal", "sprite", "blue");
 }
 
 engine::Task<> ManagerSetActiveUI::Run(scripting::Args) {
@@ -93,7 +88,7 @@ std::optional<std::string> ManagerSetActiveUI::Caption() const {
   return scripting::Compose(" {0} Active = {1}", m_UIPanel, m_Active);
 }
 void ManagerSetActiveUI::Describe(engine::TypeBuilder<ManagerSetActiveUI>& type) {
-  Entry(type.Catalogue(), "Set Active UI", "Korvani/Interface/Set Active UI", "ui image", "green");
+  scripting::NodeEntry(type.Catalogue(), "Set Active UI", "Korvani/Interface/Set Active UI", "ui image", "green");
 }
 
 // Sound and mouse --------------------------------------------------------------------------------
@@ -104,7 +99,7 @@ engine::Task<> ManagerPlaySFX::Run(scripting::Args) {
 }
 std::optional<std::string> ManagerPlaySFX::Caption() const { return scripting::Compose("Play {0} Audio", m_Type); }
 void ManagerPlaySFX::Describe(engine::TypeBuilder<ManagerPlaySFX>& type) {
-  Entry(type.Catalogue(), "Play SFX", "Korvani/Audio/Play SFX", "music note", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Play SFX", "Korvani/Audio/Play SFX", "music note", "yellow");
   type.Catalogue().keywords = {"Play SFX", "Notification", "Mobile", "Korvani"};
 }
 
@@ -116,5 +111,5 @@ std::optional<std::string> ManagerSetMouseState::Caption() const {
   return scripting::Compose("Set mouse to {0}", m_State);
 }
 void ManagerSetMouseState::Describe(engine::TypeBuilder<ManagerSetMouseState>& type) {
-  Entry(type.Catalogue(), "Set Mouse State", "Korvani/Set Mouse State", "cursor", "red");
+  scripting::NodeEntry(type.Catalogue(), "Set Mouse State", "Korvani/Set Mouse State", "cursor", "red");
 }

@@ -11,9 +11,9 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
-
 template <class C>
 C& Require(const scripting::ObjectField& field, const scripting::Args& args, const char* node) {
   engine::SceneObject* object = field.Get(args);
@@ -23,14 +23,6 @@ C& Require(const scripting::ObjectField& field, const scripting::Args& args, con
     throw engine::MissingReferenceError(std::string(node) + ": " + object->Path() + " has no " + C::StaticType().name);
   return *component;
 }
-
-void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, const char* color) {
-  c.title = title;
-  c.category = std::string("Korvani/AI/") + title;
-  c.icon = icon;
-  c.iconColor = color;
-}
-
 }  // namespace
 
 // Move To Target --------------------------------------------------------------------------------
@@ -47,7 +39,7 @@ engine::Task<> AIAgentMoveToTarget::Walk(scripting::Args args) {
 }
 
 void AIAgentMoveToTarget::Describe(engine::TypeBuilder<AIAgentMoveToTarget>& type) {
-  Catalogue(type.Catalogue(), "Move To Target", "walking character", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Move To Target", "Korvani/AI/Move To Target", "walking character", "blue");
 }
 
 // Stand points ----------------------------------------------------------------------------------
@@ -59,27 +51,29 @@ engine::Task<> AIDestinationNode::Run(scripting::Args args) {
 
 void AIDestinationStartQueue::Act(Korvani::AIDestination& point) { point.StartQueueDestination(); }
 void AIDestinationStartQueue::Describe(engine::TypeBuilder<AIDestinationStartQueue>& type) {
-  Catalogue(type.Catalogue(), "Start Queue Destination", "walking character", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Start Queue Destination", "Korvani/AI/Start Queue Destination",
+                       "walking character", "blue");
 }
 
 void AIDestinationStartQueueOrder::Act(Korvani::AIDestination& point) { point.StartQueueOrder(); }
 void AIDestinationStartQueueOrder::Describe(engine::TypeBuilder<AIDestinationStartQueueOrder>& type) {
-  Catalogue(type.Catalogue(), "Start Queue Order", "character", "white");
+  scripting::NodeEntry(type.Catalogue(), "Start Queue Order", "Korvani/AI/Start Queue Order", "character", "white");
 }
 
 void AIDestinationGoToNext::Act(Korvani::AIDestination& point) { point.GoToNextDestination(); }
 void AIDestinationGoToNext::Describe(engine::TypeBuilder<AIDestinationGoToNext>& type) {
-  Catalogue(type.Catalogue(), "Go To Next Destination", "move", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Go To Next Destination", "Korvani/AI/Go To Next Destination", "move", "blue");
 }
 
 void AIDestinationFinishNextAction::Act(Korvani::AIDestination& point) { point.FinishNextDestinationActions(); }
 void AIDestinationFinishNextAction::Describe(engine::TypeBuilder<AIDestinationFinishNextAction>& type) {
-  Catalogue(type.Catalogue(), "Finish Next AI Destination", "reaction", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Finish Next AI Destination", "Korvani/AI/Finish Next AI Destination",
+                       "reaction", "blue");
 }
 
 void AIDestinationStartWander::Act(Korvani::AIDestination& point) { point.AIStartWander(m_WithIdle); }
 void AIDestinationStartWander::Describe(engine::TypeBuilder<AIDestinationStartWander>& type) {
-  Catalogue(type.Catalogue(), "Start Wander", "walking character", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Start Wander", "Korvani/AI/Start Wander", "walking character", "blue");
 }
 
 void AIDestinationSetActiveAgent::Act(Korvani::AIDestination& point) { point.SetActiveNavmeshFromAI(m_State); }
@@ -87,7 +81,8 @@ std::optional<std::string> AIDestinationSetActiveAgent::Caption() const {
   return scripting::Compose("Agent {0}", m_State);
 }
 void AIDestinationSetActiveAgent::Describe(engine::TypeBuilder<AIDestinationSetActiveAgent>& type) {
-  Catalogue(type.Catalogue(), "Set Active Agent From Destination", "character", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Set Active Agent From Destination",
+                       "Korvani/AI/Set Active Agent From Destination", "character", "blue");
 }
 
 // Taxi ------------------------------------------------------------------------------------------
@@ -98,22 +93,25 @@ void AIDestinationFindDeliveryPoint::Act(Korvani::AIDestination& point) {
   point.shopDestination->FindEmptyDeliveryPoint();
 }
 void AIDestinationFindDeliveryPoint::Describe(engine::TypeBuilder<AIDestinationFindDeliveryPoint>& type) {
-  Catalogue(type.Catalogue(), "Find Delivery Point", "reaction", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Find Delivery Point", "Korvani/AI/Find Delivery Point", "reaction", "blue");
 }
 
 void AITravelDestinationSetup::Act(Korvani::AIDestination& point) { point.TravelDestinationSetup(); }
 void AITravelDestinationSetup::Describe(engine::TypeBuilder<AITravelDestinationSetup>& type) {
-  Catalogue(type.Catalogue(), "Travel Dest Setup", "walking character", "red");
+  scripting::NodeEntry(type.Catalogue(), "Travel Dest Setup", "Korvani/AI/Travel Dest Setup", "walking character",
+                       "red");
 }
 
 void AITravelDestinationCheck::Act(Korvani::AIDestination& point) { point.TravelDestinationCheck(); }
 void AITravelDestinationCheck::Describe(engine::TypeBuilder<AITravelDestinationCheck>& type) {
-  Catalogue(type.Catalogue(), "Travel Destination Check Move", "walking character", "red");
+  scripting::NodeEntry(type.Catalogue(), "Travel Destination Check Move", "Korvani/AI/Travel Destination Check Move",
+                       "walking character", "red");
 }
 
 void AITravelDestinationGo::Act(Korvani::AIDestination& point) { point.TravelDestinationGo(); }
 void AITravelDestinationGo::Describe(engine::TypeBuilder<AITravelDestinationGo>& type) {
-  Catalogue(type.Catalogue(), "Travel Go To Pickup Point", "walking character", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Travel Go To Pickup Point", "Korvani/AI/Travel Go To Pickup Point",
+                       "walking character", "yellow");
 }
 
 engine::Task<> AIActivatePassengerArea::Run(scripting::Args args) {
@@ -122,7 +120,8 @@ engine::Task<> AIActivatePassengerArea::Run(scripting::Args args) {
   return engine::Completed();
 }
 void AIActivatePassengerArea::Describe(engine::TypeBuilder<AIActivatePassengerArea>& type) {
-  Catalogue(type.Catalogue(), "AI Activate Passenger Area", "walking character", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "AI Activate Passenger Area", "Korvani/AI/AI Activate Passenger Area",
+                       "walking character", "yellow");
 }
 
 // Orders ----------------------------------------------------------------------------------------
@@ -132,7 +131,7 @@ engine::Task<> AIGiveBuyedItem::Run(scripting::Args args) {
   return engine::Completed();
 }
 void AIGiveBuyedItem::Describe(engine::TypeBuilder<AIGiveBuyedItem>& type) {
-  Catalogue(type.Catalogue(), "Give Buyed Item", "item", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Give Buyed Item", "Korvani/AI/Give Buyed Item", "item", "blue");
 }
 
 bool IsAIPassengerAreaEmpty::Check(const scripting::Args&) { return false; }

@@ -9,9 +9,9 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
-
 using Korvani::Currency;
 using Korvani::GameManager;
 using Korvani::Shop;
@@ -37,15 +37,6 @@ void Finish(const engine::AssetRef<audio::AudioClip>& clip, const scripting::Sou
   scripting::PlaySoundEffect(clip.get(), config, args);
   if (engine::SceneObject* gone = destroy.Get(args)) gone->world().Destroy(*gone);
 }
-
-void Entry(engine::CatalogueInfo& c, const char* title, const char* category, const char* icon, const char* color) {
-  c.title = title;
-  c.description = title;
-  c.category = category;
-  c.icon = icon;
-  c.iconColor = color;
-}
-
 }  // namespace
 
 engine::Task<> ShopBuyItemWithCash::Run(scripting::Args args) {
@@ -70,7 +61,8 @@ engine::Task<> ShopBuyItemWithCash::Run(scripting::Args args) {
 }
 
 void ShopBuyItemWithCash::Describe(engine::TypeBuilder<ShopBuyItemWithCash>& type) {
-  Entry(type.Catalogue(), "Buy item", "Korvani/Shop/Buy item", "solid bookmark", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Buy item", "Korvani/Shop/Buy item", "solid bookmark", "yellow").description =
+      "Buy item";
 }
 
 engine::Task<> ShopAddItemToCart::Run(scripting::Args args) {
@@ -86,7 +78,8 @@ engine::Task<> ShopAddItemToCart::Run(scripting::Args args) {
 }
 
 void ShopAddItemToCart::Describe(engine::TypeBuilder<ShopAddItemToCart>& type) {
-  Entry(type.Catalogue(), "Add item to cart", "Korvani/Shop/Add item to cart", "button", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Add item to cart", "Korvani/Shop/Add item to cart", "button", "blue")
+      .description = "Add item to cart";
 }
 
 engine::Task<> ShopApplyJobFromBroker::Run(scripting::Args args) {
@@ -105,8 +98,9 @@ std::optional<std::string> ShopApplyJobFromBroker::Caption() const {
 }
 
 void ShopApplyJobFromBroker::Describe(engine::TypeBuilder<ShopApplyJobFromBroker>& type) {
-  Entry(type.Catalogue(), "Apply Job From Broker", "Korvani/Shop/Apply Job From Broker", "character interacting",
-        "red");
+  scripting::NodeEntry(type.Catalogue(), "Apply Job From Broker", "Korvani/Shop/Apply Job From Broker",
+                       "character interacting", "red")
+      .description = "Apply Job From Broker";
 }
 
 engine::Task<> ShopOpenInterface::Run(scripting::Args args) {
@@ -117,7 +111,8 @@ engine::Task<> ShopOpenInterface::Run(scripting::Args args) {
 std::optional<std::string> ShopOpenInterface::Caption() const { return scripting::Compose("Open Shop {0}", shop); }
 
 void ShopOpenInterface::Describe(engine::TypeBuilder<ShopOpenInterface>& type) {
-  Entry(type.Catalogue(), "Open Shop Interface", "Korvani/Shop/Shop Open", "sprite", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Open Shop Interface", "Korvani/Shop/Shop Open", "sprite", "blue")
+      .description = "Open Shop Interface";
 }
 
 engine::Task<> ShopCloseInterface::Run(scripting::Args) {
@@ -126,7 +121,8 @@ engine::Task<> ShopCloseInterface::Run(scripting::Args) {
 }
 
 void ShopCloseInterface::Describe(engine::TypeBuilder<ShopCloseInterface>& type) {
-  Entry(type.Catalogue(), "Close Shop Interface", "Korvani/Shop/Shop Close", "sprite", "red");
+  scripting::NodeEntry(type.Catalogue(), "Close Shop Interface", "Korvani/Shop/Shop Close", "sprite", "red")
+      .description = "Close Shop Interface";
 }
 
 engine::Task<> ShopOpenJobInterface::Run(scripting::Args args) {
@@ -137,7 +133,8 @@ engine::Task<> ShopOpenJobInterface::Run(scripting::Args args) {
 std::optional<std::string> ShopOpenJobInterface::Caption() const { return scripting::Compose("Open {0} Job UI", shop); }
 
 void ShopOpenJobInterface::Describe(engine::TypeBuilder<ShopOpenJobInterface>& type) {
-  Entry(type.Catalogue(), "Open Job Interface", "Korvani/Shop/Job Open", "sprite", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Open Job Interface", "Korvani/Shop/Job Open", "sprite", "yellow")
+      .description = "Open Job Interface";
 }
 
 engine::Task<> ShopCloseJobInterface::Run(scripting::Args) {
@@ -146,7 +143,8 @@ engine::Task<> ShopCloseJobInterface::Run(scripting::Args) {
 }
 
 void ShopCloseJobInterface::Describe(engine::TypeBuilder<ShopCloseJobInterface>& type) {
-  Entry(type.Catalogue(), "Close Job Interface", "Korvani/Shop/Job Close", "sprite", "red");
+  scripting::NodeEntry(type.Catalogue(), "Close Job Interface", "Korvani/Shop/Job Close", "sprite", "red").description =
+      "Close Job Interface";
 }
 
 engine::Task<> ShopPedestrianBuyItem::Run(scripting::Args args) {
@@ -159,6 +157,6 @@ engine::Task<> ShopPedestrianBuyItem::Run(scripting::Args args) {
 
 void ShopPedestrianBuyItem::Describe(engine::TypeBuilder<ShopPedestrianBuyItem>& type) {
   engine::CatalogueInfo& c = type.Catalogue();
-  Entry(c, "AI Buy Item", "Korvani/Shop/AI Buy Item", "character", "yellow");
+  scripting::NodeEntry(c, "AI Buy Item", "Korvani/Shop/AI Buy Item", "character", "yellow").description = "AI Buy Item";
   c.description.clear();
 }

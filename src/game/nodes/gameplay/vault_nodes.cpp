@@ -4,19 +4,10 @@
 #include "kits/save/auto_save.h"
 #include "kits/save/save_store.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
-
 save::SaveStore& StoreOf(const scripting::Args& args) { return save::SaveStore::Of(scripting::WorldOf(args)); }
-
-void Catalogue(engine::CatalogueInfo& c, std::string title, std::string category, std::string icon,
-               std::string colour) {
-  c.title = std::move(title);
-  c.category = std::move(category);
-  c.icon = std::move(icon);
-  c.iconColor = std::move(colour);
-}
-
 }  // namespace
 
 // Conditions -------------------------------------------------------------------------------------
@@ -24,7 +15,7 @@ void Catalogue(engine::CatalogueInfo& c, std::string title, std::string category
 bool IsStringDataAvailable::Check(const scripting::Args& args) { return StoreOf(args).Has(m_Value.Get(args)); }
 
 void IsStringDataAvailable::Describe(engine::TypeBuilder<IsStringDataAvailable>& type) {
-  Catalogue(type.Catalogue(), "Is String Available", "Korvani/Vault/Is String Available", "text", "green");
+  scripting::NodeEntry(type.Catalogue(), "Is String Available", "Korvani/Vault/Is String Available", "text", "green");
 }
 
 bool IsDataTrue::Check(const scripting::Args& args) {
@@ -34,13 +25,13 @@ bool IsDataTrue::Check(const scripting::Args& args) {
 }
 
 void IsDataTrue::Describe(engine::TypeBuilder<IsDataTrue>& type) {
-  Catalogue(type.Catalogue(), "Is Data True", "Korvani/Vault/Is Data True", "logic and", "green");
+  scripting::NodeEntry(type.Catalogue(), "Is Data True", "Korvani/Vault/Is Data True", "logic and", "green");
 }
 
 bool IsFileExists::Check(const scripting::Args& args) { return StoreOf(args).FileExists(m_Value.Get(args)); }
 
 void IsFileExists::Describe(engine::TypeBuilder<IsFileExists>& type) {
-  Catalogue(type.Catalogue(), "Is File Exists", "Korvani/Vault/Is File Exists", "logic and", "green");
+  scripting::NodeEntry(type.Catalogue(), "Is File Exists", "Korvani/Vault/Is File Exists", "logic and", "green");
 }
 
 // Loading custom values ----------------------------------------------------------------------------
@@ -57,7 +48,8 @@ std::optional<std::string> VaultLoadCustomBool::Caption() const {
 }
 
 void VaultLoadCustomBool::Describe(engine::TypeBuilder<VaultLoadCustomBool>& type) {
-  Catalogue(type.Catalogue(), "Load Custom Boolean", "Korvani/Vault/Load Custom Boolean", "logic and", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Load Custom Boolean", "Korvani/Vault/Load Custom Boolean", "logic and",
+                       "blue");
 }
 
 engine::Task<> VaultLoadCustomDecimal::Run(scripting::Args args) {
@@ -72,7 +64,7 @@ std::optional<std::string> VaultLoadCustomDecimal::Caption() const {
 }
 
 void VaultLoadCustomDecimal::Describe(engine::TypeBuilder<VaultLoadCustomDecimal>& type) {
-  Catalogue(type.Catalogue(), "Load Custom Decimal", "Korvani/Vault/Load Custom Decimal", "number", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Load Custom Decimal", "Korvani/Vault/Load Custom Decimal", "number", "blue");
 }
 
 engine::Task<> VaultLoadCustomString::Run(scripting::Args args) {
@@ -87,7 +79,7 @@ std::optional<std::string> VaultLoadCustomString::Caption() const {
 }
 
 void VaultLoadCustomString::Describe(engine::TypeBuilder<VaultLoadCustomString>& type) {
-  Catalogue(type.Catalogue(), "Load Custom String", "Korvani/Vault/Load Custom String", "text", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Load Custom String", "Korvani/Vault/Load Custom String", "text", "yellow");
 }
 
 // Saving custom values -----------------------------------------------------------------------------
@@ -102,7 +94,7 @@ std::optional<std::string> VaultSaveCustomBool::Caption() const {
 }
 
 void VaultSaveCustomBool::Describe(engine::TypeBuilder<VaultSaveCustomBool>& type) {
-  Catalogue(type.Catalogue(), "Save Custom Bool", "Korvani/Vault/Save Custom Bool", "logic and", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Save Custom Bool", "Korvani/Vault/Save Custom Bool", "logic and", "yellow");
 }
 
 engine::Task<> VaultSaveCustomDecimal::Run(scripting::Args args) {
@@ -115,7 +107,8 @@ std::optional<std::string> VaultSaveCustomDecimal::Caption() const {
 }
 
 void VaultSaveCustomDecimal::Describe(engine::TypeBuilder<VaultSaveCustomDecimal>& type) {
-  Catalogue(type.Catalogue(), "Save Custom Decimal", "Korvani/Vault/Save Custom Decimal", "number", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Save Custom Decimal", "Korvani/Vault/Save Custom Decimal", "number",
+                       "yellow");
 }
 
 engine::Task<> VaultSaveCustomString::Run(scripting::Args args) {
@@ -130,7 +123,7 @@ std::optional<std::string> VaultSaveCustomString::Caption() const {
 }
 
 void VaultSaveCustomString::Describe(engine::TypeBuilder<VaultSaveCustomString>& type) {
-  Catalogue(type.Catalogue(), "Save Custom String", "Korvani/Vault/Save Custom String", "text", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Save Custom String", "Korvani/Vault/Save Custom String", "text", "yellow");
 }
 
 // The whole pass ---------------------------------------------------------------------------------
@@ -142,7 +135,7 @@ engine::Task<> VaultSaveData::Run(scripting::Args args) {
 }
 
 void VaultSaveData::Describe(engine::TypeBuilder<VaultSaveData>& type) {
-  Catalogue(type.Catalogue(), "Save Data", "Korvani/Vault/Save Data", "disk outline", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Save Data", "Korvani/Vault/Save Data", "disk outline", "blue");
 }
 
 engine::Task<> VaultLoad::Run(scripting::Args args) {
@@ -152,7 +145,7 @@ engine::Task<> VaultLoad::Run(scripting::Args args) {
 }
 
 void VaultLoad::Describe(engine::TypeBuilder<VaultLoad>& type) {
-  Catalogue(type.Catalogue(), "Load Data", "Korvani/Vault/Load Data", "disk outline", "green");
+  scripting::NodeEntry(type.Catalogue(), "Load Data", "Korvani/Vault/Load Data", "disk outline", "green");
 }
 
 // Deleting -------------------------------------------------------------------------------------
@@ -163,7 +156,7 @@ engine::Task<> VaultDeleteData::Run(scripting::Args args) {
 }
 
 void VaultDeleteData::Describe(engine::TypeBuilder<VaultDeleteData>& type) {
-  Catalogue(type.Catalogue(), "Delete Data", "Korvani/Vault/Delete Data", "disk outline", "red");
+  scripting::NodeEntry(type.Catalogue(), "Delete Data", "Korvani/Vault/Delete Data", "disk outline", "red");
 }
 
 engine::Task<> ClearGameData::Run(scripting::Args args) {
@@ -172,5 +165,5 @@ engine::Task<> ClearGameData::Run(scripting::Args args) {
 }
 
 void ClearGameData::Describe(engine::TypeBuilder<ClearGameData>& type) {
-  Catalogue(type.Catalogue(), "Clear Data", "Korvani/Clear Data", "disk outline", "red");
+  scripting::NodeEntry(type.Catalogue(), "Clear Data", "Korvani/Clear Data", "disk outline", "red");
 }

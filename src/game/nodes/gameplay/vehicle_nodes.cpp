@@ -5,16 +5,10 @@
 #include "game/vehicles/car_controller.h"
 #include "kits/scripting/actions.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
 using Korvani::GameManager;
-
-void Entry(engine::CatalogueInfo& c, const char* title, const char* category, const char* icon, const char* color) {
-  c.title = title;
-  c.category = category;
-  c.icon = icon;
-  c.iconColor = color;
-}
 }  // namespace
 
 // The controllers are looked up before the manager is asked for.
@@ -26,7 +20,7 @@ engine::Task<> VehicleEnter::Run(scripting::Args args) {
 }
 std::optional<std::string> VehicleEnter::Caption() const { return scripting::Compose("Use {0} Vehicle", m_Vehicle); }
 void VehicleEnter::Describe(engine::TypeBuilder<VehicleEnter>& type) {
-  Entry(type.Catalogue(), "Enter Vehicle", "Korvani/Vehicle/Enter Vehicle", "character state", "green");
+  scripting::NodeEntry(type.Catalogue(), "Enter Vehicle", "Korvani/Vehicle/Enter Vehicle", "character state", "green");
 }
 
 engine::Task<> VehicleExit::Run(scripting::Args) {
@@ -35,7 +29,7 @@ engine::Task<> VehicleExit::Run(scripting::Args) {
 }
 std::optional<std::string> VehicleExit::Caption() const { return "Exit Vehicle"; }
 void VehicleExit::Describe(engine::TypeBuilder<VehicleExit>& type) {
-  Entry(type.Catalogue(), "Exit Vehicle", "Korvani/Vehicle/Exit Vehicle", "character state", "red");
+  scripting::NodeEntry(type.Catalogue(), "Exit Vehicle", "Korvani/Vehicle/Exit Vehicle", "character state", "red");
 }
 
 engine::Task<> VehicleExitOnImpact::Run(scripting::Args) {
@@ -44,7 +38,8 @@ engine::Task<> VehicleExitOnImpact::Run(scripting::Args) {
 }
 std::optional<std::string> VehicleExitOnImpact::Caption() const { return "Exit Vehicle On Impact"; }
 void VehicleExitOnImpact::Describe(engine::TypeBuilder<VehicleExitOnImpact>& type) {
-  Entry(type.Catalogue(), "Exit Vehicle On Impact", "Korvani/Vehicle/Exit Vehicle On Impact", "character state", "red");
+  scripting::NodeEntry(type.Catalogue(), "Exit Vehicle On Impact", "Korvani/Vehicle/Exit Vehicle On Impact",
+                       "character state", "red");
 }
 
 engine::Task<> VehicleRefillFuel::Run(scripting::Args args) {
@@ -59,5 +54,5 @@ std::optional<std::string> VehicleRefillFuel::Caption() const {
   return scripting::Compose("Refill Fuel Of {0}", m_Vehicle);
 }
 void VehicleRefillFuel::Describe(engine::TypeBuilder<VehicleRefillFuel>& type) {
-  Entry(type.Catalogue(), "Refill Fuel", "Korvani/Vehicle/Refill Fuel", "item", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Refill Fuel", "Korvani/Vehicle/Refill Fuel", "item", "blue");
 }

@@ -4,9 +4,9 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/widgets.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
-
 engine::SceneObject& Require(const scripting::ObjectField& field, const scripting::Args& args, const char* node) {
   engine::SceneObject* object = field.Get(args);
   if (!object) throw engine::MissingReferenceError(std::string(node) + ": " + field.Describe() + " names no object");
@@ -16,15 +16,6 @@ engine::SceneObject& Require(const scripting::ObjectField& field, const scriptin
 void SetToggle(const scripting::ObjectField& field, const scripting::Args& args, bool on) {
   if (auto* toggle = field.GetComponent<engine::ui::Toggle>(args)) toggle->SetIsOn(on);
 }
-
-void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, const char* color) {
-  c.title = title;
-  c.category = std::string("Korvani/Brisk/") + title;
-  c.description = title;
-  c.icon = icon;
-  c.iconColor = color;
-}
-
 }  // namespace
 
 engine::Task<> BriskPoolSpawn::Run(scripting::Args args) {
@@ -34,7 +25,8 @@ engine::Task<> BriskPoolSpawn::Run(scripting::Args args) {
 }
 std::optional<std::string> BriskPoolSpawn::Caption() const { return scripting::Compose("Spawn {0}", m_GameObject); }
 void BriskPoolSpawn::Describe(engine::TypeBuilder<BriskPoolSpawn>& type) {
-  Catalogue(type.Catalogue(), "Brisk Spawn", "cube outline", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Brisk Spawn", "Korvani/Brisk/Brisk Spawn", "cube outline", "blue")
+      .description = "Brisk Spawn";
 }
 
 engine::Task<> BriskPoolDespawn::Run(scripting::Args args) {
@@ -44,7 +36,8 @@ engine::Task<> BriskPoolDespawn::Run(scripting::Args args) {
 }
 std::optional<std::string> BriskPoolDespawn::Caption() const { return scripting::Compose("Despawn {0}", m_GameObject); }
 void BriskPoolDespawn::Describe(engine::TypeBuilder<BriskPoolDespawn>& type) {
-  Catalogue(type.Catalogue(), "Brisk Despawn", "cube outline", "red");
+  scripting::NodeEntry(type.Catalogue(), "Brisk Despawn", "Korvani/Brisk/Brisk Despawn", "cube outline", "red")
+      .description = "Brisk Despawn";
 }
 
 engine::Task<> BriskToggleOn::Run(scripting::Args args) {
@@ -53,7 +46,8 @@ engine::Task<> BriskToggleOn::Run(scripting::Args args) {
 }
 std::optional<std::string> BriskToggleOn::Caption() const { return scripting::Compose("Turn On {0}", m_BriskToggle); }
 void BriskToggleOn::Describe(engine::TypeBuilder<BriskToggleOn>& type) {
-  Catalogue(type.Catalogue(), "Brisk Toggle On", "toggle on", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Brisk Toggle On", "Korvani/Brisk/Brisk Toggle On", "toggle on", "blue")
+      .description = "Brisk Toggle On";
 }
 
 engine::Task<> BriskToggleOff::Run(scripting::Args args) {
@@ -62,5 +56,6 @@ engine::Task<> BriskToggleOff::Run(scripting::Args args) {
 }
 std::optional<std::string> BriskToggleOff::Caption() const { return scripting::Compose("Turn Off {0}", m_BriskToggle); }
 void BriskToggleOff::Describe(engine::TypeBuilder<BriskToggleOff>& type) {
-  Catalogue(type.Catalogue(), "Brisk Toggle Off", "toggle on", "red");
+  scripting::NodeEntry(type.Catalogue(), "Brisk Toggle Off", "Korvani/Brisk/Brisk Toggle Off", "toggle on", "red")
+      .description = "Brisk Toggle Off";
 }

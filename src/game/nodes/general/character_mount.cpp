@@ -4,6 +4,7 @@
 #include "kits/character/character_controller.h"
 #include "kits/character/character_motor.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 #include "kits/scripting/hotspot.h"
 
 namespace {
@@ -31,16 +32,6 @@ std::string Described(const scripting::ObjectField& field) {
   const bool unset = field.source() == scripting::ObjectField::Source::Pick && !field.SceneReference();
   return unset ? std::string("Player") : field.Describe();
 }
-
-void Entry(engine::CatalogueInfo& c, const char* title, const char* category, const char* description,
-           std::vector<std::string> keywords, const char* color) {
-  c.title = title;
-  c.category = category;
-  c.description = description;
-  c.keywords = std::move(keywords);
-  c.icon = "character state";
-  c.iconColor = color;
-}
 }  // namespace
 
 engine::Task<> InstructionCharacterMount::Run(scripting::Args args) {
@@ -51,9 +42,11 @@ std::optional<std::string> InstructionCharacterMount::Caption() const {
   return scripting::Compose("Mount {0}", Described(m_Character));
 }
 void InstructionCharacterMount::Describe(engine::TypeBuilder<InstructionCharacterMount>& type) {
-  Entry(type.Catalogue(), "Mount Character", "Characters/Animation/Mount Character",
-        "Disable collision detection for Character", {"Mount", "Player", "Characters", "Collision"}, "red");
-  type.Catalogue().parameterHelp = {{"Character", "Target character for disable collision detection"}};
+  engine::CatalogueInfo& entry = scripting::NodeEntry(type.Catalogue(), "Mount Character",
+                                                      "Characters/Animation/Mount Character", "character state", "red");
+  entry.description = "Disable collision detection for Character";
+  entry.keywords = {"Mount", "Player", "Characters", "Collision"};
+  entry.parameterHelp = {{"Character", "Target character for disable collision detection"}};
 }
 
 engine::Task<> InstructionCharacterUnmount::Run(scripting::Args args) {
@@ -64,7 +57,9 @@ std::optional<std::string> InstructionCharacterUnmount::Caption() const {
   return scripting::Compose("Unmount {0}", Described(m_Character));
 }
 void InstructionCharacterUnmount::Describe(engine::TypeBuilder<InstructionCharacterUnmount>& type) {
-  Entry(type.Catalogue(), "Unmount Character", "Characters/Animation/Unmount Character",
-        "Enable collision detection for Character", {"Unmount", "Mount", "Player", "Characters", "Collision"}, "blue");
-  type.Catalogue().parameterHelp = {{"Character", "Target character for enable collision detection"}};
+  engine::CatalogueInfo& entry = scripting::NodeEntry(
+      type.Catalogue(), "Unmount Character", "Characters/Animation/Unmount Character", "character state", "blue");
+  entry.description = "Enable collision detection for Character";
+  entry.keywords = {"Unmount", "Mount", "Player", "Characters", "Collision"};
+  entry.parameterHelp = {{"Character", "Target character for enable collision detection"}};
 }

@@ -7,22 +7,14 @@
 #include "game/pedestrians/ai_interface.h"
 #include "game/shops/shop.h"
 #include "game/vehicles/car_controller.h"
+#include "kits/scripting/catalogue.h"
 
 namespace {
-
 Korvani::Shop& ShopOf(const scripting::ObjectField& field, const scripting::Args& args, const char* node) {
   auto* shop = field.GetComponent<Korvani::Shop>(args);
   if (!shop) throw engine::MissingReferenceError(std::string(node) + ": " + field.Describe() + " has no Shop");
   return *shop;
 }
-
-void Entry(engine::CatalogueInfo& c, const char* title, const char* category) {
-  c.title = title;
-  c.category = category;
-  c.icon = "toggle on";
-  c.iconColor = "green";
-}
-
 }  // namespace
 
 bool IsJobAvailable::Check(const scripting::Args& args) {
@@ -30,25 +22,25 @@ bool IsJobAvailable::Check(const scripting::Args& args) {
 }
 
 void IsJobAvailable::Describe(engine::TypeBuilder<IsJobAvailable>& type) {
-  Entry(type.Catalogue(), "Is Job Available", "Korvani/Is Job Available");
+  scripting::NodeEntry(type.Catalogue(), "Is Job Available", "Korvani/Is Job Available", "toggle on", "green");
 }
 
 bool IsWorkHere::Check(const scripting::Args& args) { return ShopOf(m_Shop, args, "Is Work Here").isWorkHere; }
 
 void IsWorkHere::Describe(engine::TypeBuilder<IsWorkHere>& type) {
-  Entry(type.Catalogue(), "Is Work Here", "Korvani/Is Work Here");
+  scripting::NodeEntry(type.Catalogue(), "Is Work Here", "Korvani/Is Work Here", "toggle on", "green");
 }
 
 bool IsDriving::Check(const scripting::Args&) { return Korvani::GameManager::Instance().isDriving; }
 
 void IsDriving::Describe(engine::TypeBuilder<IsDriving>& type) {
-  Entry(type.Catalogue(), "Is Driving", "Korvani/Is Driving");
+  scripting::NodeEntry(type.Catalogue(), "Is Driving", "Korvani/Is Driving", "toggle on", "green");
 }
 
 bool IsMobile::Check(const scripting::Args&) { return Korvani::GameManager::Instance().isMobile; }
 
 void IsMobile::Describe(engine::TypeBuilder<IsMobile>& type) {
-  Entry(type.Catalogue(), "Is Mobile", "Korvani/Is Mobile");
+  scripting::NodeEntry(type.Catalogue(), "Is Mobile", "Korvani/Is Mobile", "toggle on", "green");
 }
 
 bool IsFuelEmpty::Check(const scripting::Args& args) {
@@ -59,5 +51,5 @@ bool IsFuelEmpty::Check(const scripting::Args& args) {
 }
 
 void IsFuelEmpty::Describe(engine::TypeBuilder<IsFuelEmpty>& type) {
-  Entry(type.Catalogue(), "Is Fuel Empty", "Korvani/Is Fuel Empty");
+  scripting::NodeEntry(type.Catalogue(), "Is Fuel Empty", "Korvani/Is Fuel Empty", "toggle on", "green");
 }

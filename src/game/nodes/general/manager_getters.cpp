@@ -3,39 +3,32 @@
 #include <memory>
 
 #include "game/core/game_manager.h"
+#include "kits/scripting/catalogue.h"
 #include "kits/scripting/component_lookup.h"
 
 namespace {
-
 using Korvani::GameManager;
-
-void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, const char* color) {
-  c.title = title;
-  c.category = std::string("Korvani/") + title;
-  c.icon = icon;
-  c.iconColor = color;
-}
-
 }  // namespace
 
 engine::SceneObject* GetPlayerObject::Answer() { return GameManager::Instance().player.get(); }
 void GetPlayerObject::Describe(engine::TypeBuilder<GetPlayerObject>& type) {
-  Catalogue(type.Catalogue(), "Player", "character", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Player", "Korvani/Player", "character", "blue");
 }
 
 engine::SceneObject* GetPlayerModel::Answer() { return GameManager::Instance().playerModel.get(); }
 void GetPlayerModel::Describe(engine::TypeBuilder<GetPlayerModel>& type) {
-  Catalogue(type.Catalogue(), "Player Model", "character state", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Player Model", "Korvani/Player Model", "character state", "blue");
 }
 
 engine::SceneObject* GetParentOfGameManager::Answer() { return GameManager::Instance().object().parent(); }
 void GetParentOfGameManager::Describe(engine::TypeBuilder<GetParentOfGameManager>& type) {
-  Catalogue(type.Catalogue(), "Parent Of Game Manager", "engine logo", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Parent Of Game Manager", "Korvani/Parent Of Game Manager", "engine logo",
+                       "yellow");
 }
 
 engine::SceneObject* GetVehicleGameObject::Answer() { return GameManager::Instance().GetCurrentVehicle(); }
 void GetVehicleGameObject::Describe(engine::TypeBuilder<GetVehicleGameObject>& type) {
-  Catalogue(type.Catalogue(), "Current Vehicle", "engine logo", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Current Vehicle", "Korvani/Current Vehicle", "engine logo", "blue");
 }
 
 scripting::CameraShot* GetMainShot::Get(const scripting::Args&) const {
@@ -44,6 +37,6 @@ scripting::CameraShot* GetMainShot::Get(const scripting::Args&) const {
 scripting::ShotField GetMainShot::Create() { return scripting::ShotField::FromGetter(std::make_unique<GetMainShot>()); }
 void GetMainShot::Describe(engine::TypeBuilder<GetMainShot>& type) {
   engine::CatalogueInfo& c = type.Catalogue();
-  Catalogue(c, "Main Shot", "camera shot", "blue");
+  scripting::NodeEntry(c, "Main Shot", "Korvani/Main Shot", "camera shot", "blue");
   c.iconOverlay = "dot";
 }

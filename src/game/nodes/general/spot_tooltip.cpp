@@ -6,11 +6,11 @@
 #include "game/core/translation.h"
 #include "kits/character/interaction.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 
 const engine::Color TooltipLabel::COLOR_BACKGROUND{0, 0, 0, 0.5f};
 
 namespace {
-
 // Under the parent, centred on it: anchors and pivot in the middle, no offsets.
 engine::ui::Element& Centred(engine::SceneObject& object, engine::ui::Element& parent) {
   object.transform().SetParent(&parent.transform(), false);
@@ -25,7 +25,6 @@ engine::ui::Element& Centred(engine::SceneObject& object, engine::ui::Element& p
 }
 
 std::string Translate(const std::string& text) { return Translation::Instance().GetTranslationText(text); }
-
 }  // namespace
 
 // The label ---------------------------------------------------------------------------------------
@@ -134,32 +133,23 @@ std::optional<std::string> SpotTooltipTextMeshUIFocus::Caption() const {
   return scripting::Compose("Show {0} on Focus", m_Text);
 }
 
-namespace {
-template <class T>
-void Catalogue(engine::TypeBuilder<T>& type, const char* title, const char* colour) {
-  engine::CatalogueInfo& c = type.Catalogue();
-  c.title = title;
-  c.category = std::string("Korvani/") + title;
-  c.icon = "text";
-  c.iconColor = colour;
-}
-}  // namespace
-
 void SpotTooltipItemName::Describe(engine::TypeBuilder<SpotTooltipItemName>& type) {
-  Catalogue(type, "Show Item Name", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Show Item Name", "Korvani/Show Item Name", "text", "blue");
 }
 void SpotTooltipItemReflectionName::Describe(engine::TypeBuilder<SpotTooltipItemReflectionName>& type) {
-  Catalogue(type, "Show Item Reflection Name", "green");
+  scripting::NodeEntry(type.Catalogue(), "Show Item Reflection Name", "Korvani/Show Item Reflection Name", "text",
+                       "green");
 }
 void SpotTooltipTextMeshUI::Describe(engine::TypeBuilder<SpotTooltipTextMeshUI>& type) {
-  Catalogue(type, "Text Mesh UI", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Text Mesh UI", "Korvani/Text Mesh UI", "text", "yellow");
 }
 void SpotTooltipItemNameFocus::Describe(engine::TypeBuilder<SpotTooltipItemNameFocus>& type) {
-  Catalogue(type, "Show Item Name Focus", "blue");
+  scripting::NodeEntry(type.Catalogue(), "Show Item Name Focus", "Korvani/Show Item Name Focus", "text", "blue");
 }
 void SpotTooltipItemReflectionNameFocus::Describe(engine::TypeBuilder<SpotTooltipItemReflectionNameFocus>& type) {
-  Catalogue(type, "Show Item Reflection Name Focus", "green");
+  scripting::NodeEntry(type.Catalogue(), "Show Item Reflection Name Focus", "Korvani/Show Item Reflection Name Focus",
+                       "text", "green");
 }
 void SpotTooltipTextMeshUIFocus::Describe(engine::TypeBuilder<SpotTooltipTextMeshUIFocus>& type) {
-  Catalogue(type, "Text Mesh UI Focus", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Text Mesh UI Focus", "Korvani/Text Mesh UI Focus", "text", "yellow");
 }

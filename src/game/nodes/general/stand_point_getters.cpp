@@ -8,21 +8,13 @@
 #include "game/pedestrians/ai_interface.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/shops/shop.h"
+#include "kits/scripting/catalogue.h"
 #include "kits/scripting/component_lookup.h"
 
 namespace {
-
 Korvani::AIDestination* PointOn(engine::SceneObject* object) {
   return scripting::LookupComponent<Korvani::AIDestination>(object);
 }
-
-void Catalogue(engine::CatalogueInfo& c, const char* title, const char* icon, const char* color) {
-  c.title = title;
-  c.category = std::string("Korvani/") + title;
-  c.icon = icon;
-  c.iconColor = color;
-}
-
 }  // namespace
 
 engine::SceneObject* GetAIDestinationCharacter::GetFor(engine::SceneObject* from) const {
@@ -33,7 +25,8 @@ scripting::ObjectField GetAIDestinationCharacter::Create() {
   return scripting::ObjectField::FromGetter(std::make_unique<GetAIDestinationCharacter>());
 }
 void GetAIDestinationCharacter::Describe(engine::TypeBuilder<GetAIDestinationCharacter>& type) {
-  Catalogue(type.Catalogue(), "AI Destination Character", "character", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "AI Destination Character", "Korvani/AI Destination Character", "character",
+                       "yellow");
 }
 
 engine::SceneObject* GetAIDestinationShop::GetFor(engine::SceneObject* from) const {
@@ -45,7 +38,7 @@ scripting::ObjectField GetAIDestinationShop::Create() {
   return scripting::ObjectField::FromGetter(std::make_unique<GetAIDestinationShop>());
 }
 void GetAIDestinationShop::Describe(engine::TypeBuilder<GetAIDestinationShop>& type) {
-  Catalogue(type.Catalogue(), "AI Destination Shop", "computer", "green");
+  scripting::NodeEntry(type.Catalogue(), "AI Destination Shop", "Korvani/AI Destination Shop", "computer", "green");
 }
 
 double GetAIDestinationIndex::Get(const scripting::Args& args) const {
@@ -53,12 +46,13 @@ double GetAIDestinationIndex::Get(const scripting::Args& args) const {
   return point ? static_cast<double>(point->index) : -1.0;
 }
 void GetAIDestinationIndex::Describe(engine::TypeBuilder<GetAIDestinationIndex>& type) {
-  Catalogue(type.Catalogue(), "AI Destination Index", "number", "blue");
+  scripting::NodeEntry(type.Catalogue(), "AI Destination Index", "Korvani/AI Destination Index", "number", "blue");
 }
 
 engine::SceneObject* GetParentOfPedSpawner::SceneReference() const {
   return Korvani::PedestrianSpawnManager::Instance().spawnParent.get();
 }
 void GetParentOfPedSpawner::Describe(engine::TypeBuilder<GetParentOfPedSpawner>& type) {
-  Catalogue(type.Catalogue(), "Parent Of Ped Spawner", "engine logo", "yellow");
+  scripting::NodeEntry(type.Catalogue(), "Parent Of Ped Spawner", "Korvani/Parent Of Ped Spawner", "engine logo",
+                       "yellow");
 }

@@ -7,20 +7,11 @@
 #include "game/economy/player_data.h"
 #include "game/inventory/inventory_item.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/catalogue.h"
 #include "kits/scripting/component_lookup.h"
 
 namespace {
-
 std::string Translate(const std::string& text) { return Translation::Instance().GetTranslationText(text); }
-
-void Catalogue(engine::CatalogueInfo& c, const char* title, const char* category, const char* icon) {
-  c.title = title;
-  c.category = category;
-  c.keywords = {"String", "Value"};
-  c.icon = icon;
-  c.iconColor = "yellow";
-}
-
 }  // namespace
 
 std::optional<std::string> GetStringItemName::Get(const scripting::Args&) const {
@@ -28,7 +19,8 @@ std::optional<std::string> GetStringItemName::Get(const scripting::Args&) const 
 }
 std::string GetStringItemName::Caption() const { return scripting::Compose("{0}'s Name", m_Item); }
 void GetStringItemName::Describe(engine::TypeBuilder<GetStringItemName>& type) {
-  Catalogue(type.Catalogue(), "Item Name", "Korvani/Item Name", "solid circle");
+  scripting::NodeEntry(type.Catalogue(), "Item Name", "Korvani/Item Name", "solid circle", "yellow").keywords = {
+      "String", "Value"};
 }
 
 std::optional<std::string> GetStringItemReflectionName::Get(const scripting::Args& args) const {
@@ -38,14 +30,17 @@ std::optional<std::string> GetStringItemReflectionName::Get(const scripting::Arg
 }
 std::string GetStringItemReflectionName::Caption() const { return scripting::Compose("{0}'s Name", m_Item); }
 void GetStringItemReflectionName::Describe(engine::TypeBuilder<GetStringItemReflectionName>& type) {
-  Catalogue(type.Catalogue(), "Item Reflection Name", "Korvani/Item Reflection Name", "solid circle");
+  scripting::NodeEntry(type.Catalogue(), "Item Reflection Name", "Korvani/Item Reflection Name", "solid circle",
+                       "yellow")
+      .keywords = {"String", "Value"};
 }
 
 std::optional<std::string> GetStringPlayerName::Get(const scripting::Args&) const {
   return Korvani::PlayerData::Instance().playerName;
 }
 void GetStringPlayerName::Describe(engine::TypeBuilder<GetStringPlayerName>& type) {
-  Catalogue(type.Catalogue(), "Player Name", "Korvani/Player Name", "text");
+  scripting::NodeEntry(type.Catalogue(), "Player Name", "Korvani/Player Name", "text", "yellow").keywords = {"String",
+                                                                                                             "Value"};
 }
 
 GetTranslateStringTextArea::GetTranslateStringTextArea(const std::string& text) : m_Text{Translate(text)} {}
@@ -66,5 +61,6 @@ scripting::TextField GetTranslateStringTextArea::Create(const std::string& text)
 }
 void GetTranslateStringTextArea::Describe(engine::TypeBuilder<GetTranslateStringTextArea>& type) {
   // Listed at the top of the picker: the category is the title alone.
-  Catalogue(type.Catalogue(), "Translated Text Area", "Translated Text Area", "text area");
+  scripting::NodeEntry(type.Catalogue(), "Translated Text Area", "Translated Text Area", "text area", "yellow")
+      .keywords = {"String", "Value"};
 }
