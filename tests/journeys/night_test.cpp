@@ -4,6 +4,8 @@
 // day, the working day counted and the warung open again and sending its customers. The two
 // signposts draw the route to the job broker and the route home. Any logged error fails it.
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -62,62 +64,53 @@ class Night : public Journey {
   Drawing drawing;
 };
 
-class Dusk : public Night {
- protected:
-  void PrepareSave() override { WriteSave(R"("GameHours": {"int": 17}, "GameMinutes": {"int": 56})"); }
+// Nightfall and daybreak, the same view up the main street from the home's gate, a game minute
+// either side: the glow comes on with the night and goes with it, and between two moments of the
+// same light almost nothing changes.
+struct Turn {
+  const char* name;
+  int hour, minute;  // the save's clock, a few minutes before the turn
+  bool toNight;      // dusk; else dawn
 };
 
-// The same view, up the main street from the home's gate, a game minute either side of dusk:
-// the glow comes on with the night, and between two moments of the same daylight almost
-// nothing changes.
-TEST_F(Dusk, TheLampsWindowsAndSignsLightUpAtNightfall) {
-  ASSERT_TRUE(drawing.renderer) << "no off-screen drawing";
-  ASSERT_FALSE(Sky().IsNight());
-  EXPECT_FALSE(Glows("materials/lamp_glow"));
-  EXPECT_FALSE(Glows("materials/window_glow"));
-  EXPECT_FALSE(LampLit(1));
-  EXPECT_FALSE(world.Find("/Town/Home/Bale/Sleep")->activeSelf()) << "no sleep by day";
-  ASSERT_TRUE(WaitForClock(17, 58));
-  const engine::graphics::Image day1 = Draw();
-  ASSERT_TRUE(WaitForClock(17, 59));
-  const engine::graphics::Image day2 = Draw();
-  Picture("night_before_dusk");
-  ASSERT_TRUE(WaitFor(5, [&] { return Sky().IsNight(); }));
-  Seconds(0.3f);
-  EXPECT_TRUE(Glows("materials/lamp_glow"));
-  EXPECT_TRUE(Glows("materials/window_glow"));
-  for (int lamp = 1; lamp <= 16; ++lamp) EXPECT_TRUE(LampLit(lamp)) << lamp;
-  EXPECT_TRUE(world.Find("/Town/Home/Bale/Sleep")->activeSelf());
-  const engine::graphics::Image night = Draw();
-  Picture("night_street");
-  const int daylight = Brightened(day1, day2), dusk = Brightened(day2, night);
-  EXPECT_LT(daylight, 100) << "a minute of daylight";
-  EXPECT_GT(dusk, 10000) << "the lamps and windows light up, and the street under the lamps";
-}
-
-class Dawn : public Night {
+class NightTurn : public Night, public ::testing::WithParamInterface<Turn> {
  protected:
-  void PrepareSave() override { WriteSave(R"("GameHours": {"int": 5}, "GameMinutes": {"int": 57})"); }
+  void PrepareSave() override {
+    WriteSave(
+        fmt::format(R"("GameHours": {{"int": {}}}, "GameMinutes": {{"int": {}}})", GetParam().hour, GetParam().minute));
+  }
+  // The glow, the lamps and the bed's offer, all on or all off.
+  void ExpectNight(bool night) {
+    EXPECT_EQ(Glows("materials/lamp_glow"), night);
+    EXPECT_EQ(Glows("materials/window_glow"), night);
+    for (int lamp = 1; lamp <= 16; ++lamp) EXPECT_EQ(LampLit(lamp), night) << lamp;
+    EXPECT_EQ(world.Find("/Town/Home/Bale/Sleep")->activeSelf(), night) << "sleep is offered at night only";
+  }
 };
 
-TEST_F(Dawn, TheGlowGoesWithTheNight) {
+TEST_P(NightTurn, TheLampsWindowsAndSignsLightUpAtDuskAndGoOutAtDawn) {
+  const Turn turn = GetParam();
+  const std::string name = turn.name;
   ASSERT_TRUE(drawing.renderer) << "no off-screen drawing";
-  ASSERT_TRUE(Sky().IsNight());
-  EXPECT_TRUE(Glows("materials/lamp_glow"));
-  EXPECT_TRUE(LampLit(1));
-  ASSERT_TRUE(WaitForClock(5, 59));
-  const engine::graphics::Image late = Draw();
-  Picture("night_before_dawn");
-  ASSERT_TRUE(WaitFor(5, [&] { return !Sky().IsNight(); }));
+  ASSERT_EQ(Sky().IsNight(), !turn.toNight);
+  ExpectNight(!turn.toNight);
+  ASSERT_TRUE(WaitForClock(turn.hour, 58));
+  const engine::graphics::Image before1 = Draw();
+  ASSERT_TRUE(WaitForClock(turn.hour, 59));
+  const engine::graphics::Image before2 = Draw();
+  Picture("night_before_" + name);
+  ASSERT_TRUE(WaitFor(5, [&] { return Sky().IsNight() == turn.toNight; }));
   Seconds(0.3f);
-  EXPECT_FALSE(Glows("materials/lamp_glow"));
-  EXPECT_FALSE(Glows("materials/window_glow"));
-  EXPECT_FALSE(LampLit(1));
-  EXPECT_FALSE(world.Find("/Town/Home/Bale/Sleep")->activeSelf());
-  const engine::graphics::Image morning = Draw();
-  EXPECT_GT(Brightened(morning, late), 10000) << "the lamps, the windows and the street under the lamps go dark";
-  Picture("night_dawn");
+  ExpectNight(turn.toNight);
+  const engine::graphics::Image after = Draw();
+  Picture("night_after_" + name);
+  EXPECT_LT(Brightened(before1, before2), 100) << "a minute of the same light";
+  const int changed = turn.toNight ? Brightened(before2, after) : Brightened(after, before2);
+  EXPECT_GT(changed, 10000) << "the lamps and windows, and the street under the lamps";
 }
+
+INSTANTIATE_TEST_SUITE_P(Town, NightTurn, ::testing::Values(Turn{"dusk", 17, 56, true}, Turn{"dawn", 5, 57, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A game saved at night starts with its lamps lit: the town raises the night as it loads.
 class LoadedAtNight : public Night {
