@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/rounding.h"
+#include "engine/input/input.h"
 #include "engine/scene/device_info.h"
 #include "engine/text/label.h"
 #include "game/ads/ads_components.h"
@@ -51,8 +52,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
 // Start-up and the frame ------------------------------------------------------------------------
 
 void GameManager::OnStart() {
-  // The engine never locks the cursor, so touch mode needs only the hints and the panels.
-  isMobile = true;
+  TouchMode();
   Show(infoControlMobile, true);
   Show(infoControlPC, false);
   SetControlPanels();
@@ -124,27 +124,33 @@ void GameManager::SetActiveUI(UIPanel panel, bool active) {
 
 void GameManager::OpenSettingUI(bool state) {
   if ((uIMerchant && uIMerchant->activeSelf()) || (uILowongan && uILowongan->activeSelf())) return;
-  isMobile = true;
+  TouchMode();
   Show(uIGameplay, !state);
   Show(uISetting, state);
   ClearNotification();
 }
 
 void GameManager::OpenCoinShop(bool state) {
-  isMobile = true;
+  TouchMode();
   Show(uIGameplay, !state);
   Show(uICoinShop, state);
   ClearNotification();
 }
 
 void GameManager::OpenJournal(bool state) {
-  isMobile = true;
+  TouchMode();
   Show(uIGameplay, !state);
   Show(uITaskJournal, state);
   ClearNotification();
 }
 
-void GameManager::SetMouseState(bool) { isMobile = true; }
+void GameManager::SetMouseState(bool) { TouchMode(); }
+
+// The game is played by touch, or by a mouse standing in for a finger: the cursor stays free.
+void GameManager::TouchMode() {
+  isMobile = true;
+  engine::Input::Of(world()).cursorLocked = false;
+}
 
 // Sounds ----------------------------------------------------------------------------------------
 

@@ -208,6 +208,7 @@ class GameManager : public Singleton<GameManager> {
   void OnUpdate() override;
 
  private:
+  void TouchMode();
   void SetControlPanels();
   void UpdateClockLabels();
   void UpdateInteraction();

@@ -1,6 +1,9 @@
 // The hub: clock labels, start-up, panels, fades, interface sounds and the debug line.
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/scene/builder.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -128,6 +131,21 @@ TEST_F(Panels, SettingsOpenUnlessTheShopOrJobPanelIsOpen) {
     EXPECT_FALSE(manager->uISetting->activeSelf());
     EXPECT_TRUE(manager->uIGameplay->activeSelf());
     Frames(1);
+  }
+}
+
+// A scene that locked the cursor (a demo's mouse look) gets it back from every panel and the
+// mouse-state node: the game is played by touch.
+TEST_F(Panels, OpeningAPanelOrSettingTheMouseStateFreesTheCursor) {
+  engine::Input& input = engine::Input::Of(world);
+  const std::function<void()> calls[] = {[&] { manager->OpenSettingUI(true); }, [&] { manager->OpenCoinShop(false); },
+                                         [&] { manager->OpenJournal(true); }, [&] { manager->SetMouseState(true); }};
+  for (const auto& call : calls) {
+    input.cursorLocked = true;
+    manager->isMobile = false;
+    call();
+    EXPECT_FALSE(input.cursorLocked);
+    EXPECT_TRUE(manager->isMobile);
   }
 }
 
