@@ -85,6 +85,8 @@ void PlaySession::Hear(const engine::host::HostEvent& e) {
   const int pointer = static_cast<int>(e.pointer);
   switch (e.kind) {
     case EventKind::Quit: break;
+    case EventKind::FocusGained: break;
+    case EventKind::FocusLost: input.Queue({.kind = engine::InputEventKind::FocusLost}); break;
     case EventKind::Resized: SetScreenSize(at); break;
     case EventKind::KeyDown:
     case EventKind::KeyUp:
@@ -148,6 +150,7 @@ engine::host::LoopOptions PlaySession::Options(double targetFps) {
   engine::host::LoopOptions options;
   options.targetFps = targetFps;
   options.onEvent = [this](const engine::host::HostEvent& e) { Hear(e); };
+  options.cursorLocked = [this] { return engine::Input::Of(world_).cursorLocked; };
   options.interface = [this]() -> const engine::graphics::UiDrawList* {
     drawList_.Clear();
     ui_.Draw(drawList_);

@@ -16,8 +16,10 @@ enum class EventKind {
   PointerDown,  // a mouse button or a finger
   PointerUp,
   PointerMove,
-  Wheel,  // x, y: steps, positive right and away from the user
-  Text,   // text: what the keyboard typed, as UTF-8, after the key that typed it
+  Wheel,        // x, y: steps, positive right and away from the user
+  Text,         // text: what the keyboard typed, as UTF-8, after the key that typed it
+  FocusLost,    // the window no longer has the keyboard and mouse
+  FocusGained,  // it has them again
 };
 
 struct HostEvent {

@@ -51,6 +51,7 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     const double now = Now();
     world.Step(static_cast<float>(now - last));  // the world clamps a long stall itself
     last = now;
+    if (options.cursorLocked) window.SetCursorLocked(options.cursorLocked());
     try {
       renderer.DrawFrame(world, options.interface ? options.interface() : nullptr, window.width(), window.height(),
                          options.worldInterface ? options.worldInterface() : std::span<const graphics::WorldUiDraw>{});
@@ -69,6 +70,7 @@ long RunFrameLoop(World& world, Window& window, render::Renderer& renderer, cons
     const double sleep = limiter.SleepBefore(Now());
     if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
   }
+  window.SetCursorLocked(false);
   const double elapsed = Now() - start;
   if (elapsed > 0) log::Info("{} frames in {:.1f} s, {:.1f} a second", frames, elapsed, frames / elapsed);
   world.Close();

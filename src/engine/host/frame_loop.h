@@ -30,6 +30,9 @@ struct LoopOptions {
   std::function<void(const HostEvent&)> onEvent;
   // The interface to draw over the frame, or null.
   std::function<const graphics::UiDrawList*()> interface;
+  // Whether the world wants the pointer locked for mouse look, asked after every step; null
+  // leaves it free.
+  std::function<bool()> cursorLocked;
   // The world canvases to draw among the meshes, or none.
   std::function<std::span<const graphics::WorldUiDraw>()> worldInterface;
 };

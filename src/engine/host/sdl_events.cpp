@@ -38,6 +38,12 @@ void Window::PollEvents(std::vector<HostEvent>& out) {
     switch (ev.type) {
       case SDL_QUIT: e.kind = EventKind::Quit; break;
       case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          focused_ = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          e.kind = focused_ ? EventKind::FocusGained : EventKind::FocusLost;
+          ApplyCursorLock();
+          break;
+        }
         if (ev.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
         SDL_GL_GetDrawableSize(sdl_->window, &width_, &height_);
         e.kind = EventKind::Resized;

@@ -56,6 +56,26 @@ void Window::Present() {
   if (!offscreen_) SDL_GL_SwapWindow(sdl_->window);
 }
 
+void Window::SetCursorLocked(bool locked) {
+  if (locked == lockWanted_) return;
+  lockWanted_ = locked;
+  if (!locked) lockRefused_ = false;
+  ApplyCursorLock();
+}
+
+void Window::ApplyCursorLock() {
+  const bool lock = lockWanted_ && focused_ && !offscreen_;
+  if (lock == lockApplied_ || (lock && lockRefused_)) return;
+  // Relative mode hides the pointer itself; it may be refused (no mouse, or a driver without
+  // it), and then the pointer simply stays free.
+  if (SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE) != 0 && lock) {
+    log::Warn("the pointer cannot be locked here: {}", SDL_GetError());
+    lockRefused_ = true;  // asked for again only after it is let go
+    return;
+  }
+  lockApplied_ = lock;
+}
+
 void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 void Window::KeepScreenOn(bool on) {

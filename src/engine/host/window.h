@@ -51,13 +51,24 @@ class Window {
   void SetVsync(bool on);
   // On: the display does not dim or sleep while the window is open.
   void KeepScreenOn(bool on);
+  // Locked: the pointer is hidden and held in the window, and moves report only how far they
+  // went (relative mode), so mouse look turns on without end. Held only while the window has
+  // focus: losing it lets the pointer go, and gaining it back locks again if still wanted.
+  void SetCursorLocked(bool locked);
+  bool cursorLocked() const { return lockApplied_; }
+  bool focused() const { return focused_; }
 
  private:
   Window() = default;
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
+  void ApplyCursorLock();
   bool offscreen_ = false;
   int width_ = 0, height_ = 0;
+  bool lockWanted_ = false;
+  bool focused_ = true;
+  bool lockApplied_ = false;
+  bool lockRefused_ = false;
 };
 
 // SDL's per-user folder for the game's files, made if missing; empty if it cannot be had.

@@ -63,6 +63,16 @@ bool Navigation::Bake(Vec3 boundsMin, Vec3 boundsMax, const NavBakeSettings& set
 
 bool Navigation::HasMesh() const { return s_->mesh != nullptr; }
 
+std::size_t Navigation::AgentCount() const { return s_->agents.size(); }
+
+std::size_t Navigation::CrowdAgentCount() const {
+  if (!s_->crowd) return 0;
+  std::size_t active = 0;
+  for (int i = 0; i < s_->crowd->getAgentCount(); ++i)
+    if (s_->crowd->getAgent(i)->active) ++active;
+  return active;
+}
+
 void Navigation::ObjectDestroyed(World&, SceneObject& object) {
   // Disabling came first and took the agents out; this only forgets what is going.
   for (auto& a : s_->agents)

@@ -72,6 +72,10 @@ class Navigation : public WorldService {
   void Animate(World& world, float delta) override;
   void ObjectDestroyed(World& world, SceneObject& object) override;
 
+  // Agents known, and of them those walking in the crowd; for leak checks.
+  std::size_t AgentCount() const;
+  std::size_t CrowdAgentCount() const;
+
   // Bookkeeping for NavAgent.
   struct State;
   State& state() const { return *s_; }

@@ -23,6 +23,10 @@ Physics::State::State() {
 
 Physics::Physics() : s_(std::make_unique<State>()) {}
 
+std::size_t Physics::ObjectCount() const { return s_->records.size(); }
+std::size_t Physics::SimulatedCount() const { return static_cast<std::size_t>(s_->world.getNumCollisionObjects()); }
+std::size_t Physics::TouchingPairCount() const { return s_->contacts.size() + s_->triggers.size(); }
+
 Physics::~Physics() {
   for (auto& r : s_->records) {
     for (Collider* c : r->colliders) c->record_ = nullptr;

@@ -73,6 +73,12 @@ class Physics : public WorldService {
   // Moves colliders whose transforms changed since the last step.
   void SyncTransforms() const;
 
+  // What the simulation holds, for leak checks: its objects (a rigid body with its colliders,
+  // or a lone collider), those of them inside Bullet's world, and the pairs in touch.
+  std::size_t ObjectCount() const;
+  std::size_t SimulatedCount() const;
+  std::size_t TouchingPairCount() const;
+
   struct State;
 
  private:

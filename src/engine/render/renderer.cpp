@@ -178,6 +178,7 @@ void Renderer::Impl::DrawCameras(std::span<const Camera* const> cameras, const F
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   View last;
+  std::vector<std::pair<View, const OutlineEffect*>> outlines;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     View v;
     v.camera = cameras[i];
@@ -201,9 +202,12 @@ void Renderer::Impl::DrawCameras(std::span<const Camera* const> cameras, const F
     DrawParticles(v, look);
     ++stats.cameras;
     last = v;
+    if (const auto* effect = cameras[i]->GetComponent<OutlineEffect>(); effect && effect->enabled())
+      outlines.push_back({v, effect});
   }
   const Color zenith = cameras.empty() ? Color{0, 0, 0, 1} : cameras[0]->clearColor;
   PostProcess(last, look.environment, settings.postEffects, time, zenith);
+  for (const auto& [v, effect] : outlines) DrawOutline(v, *effect);
 }
 
 void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, int windowHeight,
@@ -218,6 +222,7 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   std::stable_sort(found.begin(), found.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   const std::vector<const Camera*> cameras(found.begin(), found.end());
   const FrameLook look = r.Gather(world);
+  r.GatherOutlined(world);
 
   // The picture's size: the first camera's target, else the window's, else a default.
   int width = windowWidth > 0 ? windowWidth : 1080, height = windowHeight > 0 ? windowHeight : 608;

@@ -9,6 +9,7 @@
 #include "engine/graphics/components.h"
 #include "engine/graphics/display_settings.h"
 #include "engine/graphics/effects.h"
+#include "engine/graphics/outline.h"
 #include "engine/graphics/quality.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -167,6 +168,10 @@ struct Renderer::Impl {
   std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
   std::vector<std::pair<float, const graphics::Light*>> lamps;          // this view's, nearest first
   FrameStats stats;
+  // The outline effect's (outline_pass.cpp): this frame's marked meshes, and its pictures.
+  std::vector<const graphics::MeshRenderer*> outlined;
+  Program outlineMaskProgram, outlineSpreadProgram, outlineLineProgram;
+  Target outlineMask, outlineSpread;
 
   Impl();
   const GpuMesh& MeshOf(const graphics::Model& model);
@@ -208,6 +213,10 @@ struct Renderer::Impl {
   // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the
   // meshes.
   void DrawWorldUi(const View& view, std::span<const graphics::WorldUiDraw> canvases);
+  // outline_pass.cpp: the meshes of every marked object and below it, then a camera's line
+  // round them, over the finished picture (final) and before the interface.
+  void GatherOutlined(World& world);
+  void DrawOutline(const View& view, const graphics::OutlineEffect& effect);
   // Batches from the bound vertex array, with program bound; clips apply only to screen
   // pixels. indices: how many the bound index buffer holds.
   void DrawUiBatches(const Program& program, std::span<const graphics::UiBatch> batches, std::size_t indices,

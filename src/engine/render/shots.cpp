@@ -49,6 +49,9 @@ Image Renderer::Impl::Shoot(World& world, const Camera& camera, int width, int h
   scene.Ensure(width, height, true, GL_DEPTH_COMPONENT16);
   final.Ensure(width, height, false);
   const FrameLook look = Gather(world);
+  // A photo is of the place, not of the player's selection: no outlines (and the last
+  // frame's list may name meshes gone since).
+  outlined.clear();
   const Camera* const only[] = {&camera};
   DrawCameras(only, look, display, worldUi, world.time());
   Image picture = Read(final);

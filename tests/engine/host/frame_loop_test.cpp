@@ -53,3 +53,26 @@ TEST(FrameLoop, HoldsTheWorldsChosenRate) {
 
 }  // namespace
 }  // namespace engine::host
+
+namespace engine::host {
+namespace {
+
+// The loop asks the world for the cursor lock after every step and lets the pointer go when it
+// ends; with no window on screen there is no pointer to lock, and asking is harmless.
+TEST(FrameLoop, AsksForTheCursorLockEveryFrameAndReleasesItAtTheEnd) {
+  std::string error;
+  auto window = Window::Open({.width = 32, .height = 32, .offscreen = true}, error);
+  ASSERT_TRUE(window) << error;
+  render::Renderer renderer;
+  World world;
+  long asked = 0;
+  LoopOptions options{.targetFps = 30, .seconds = 0.2};
+  options.cursorLocked = [&] { return ++asked > 0; };
+  const long frames = RunFrameLoop(world, *window, renderer, options);
+  EXPECT_EQ(asked, frames);
+  EXPECT_FALSE(window->cursorLocked());
+  EXPECT_TRUE(window->focused());
+}
+
+}  // namespace
+}  // namespace engine::host
