@@ -47,7 +47,58 @@ void Input::FrameStart(World& world) {
   vertical_ = Ease(vertical_, GetAxisRaw("Vertical"), axisSensitivity, axisGravity, dt);
 }
 
+bool Input::Claimed(int pointer) const {
+  return std::find(claimed_.begin(), claimed_.end(), pointer) != claimed_.end();
+}
+
+bool Input::OfferToClaimer(const InputEvent& e) {
+  if (!claimer_) return false;
+  const bool mouseButton = e.key == KeyCode::Mouse0;
+  switch (e.kind) {
+    case InputEventKind::KeyDown:
+      // A locked pointer is hidden and points at nothing: its presses are the game's.
+      if (!mouseButton || cursorLocked || held_[static_cast<int>(KeyCode::Mouse0)] || Claimed(PointerClaimer::kMouse))
+        break;
+      if (!claimer_->ClaimPress(PointerClaimer::kMouse, mousePosition_)) return false;
+      claimed_.push_back(PointerClaimer::kMouse);
+      return true;
+    case InputEventKind::KeyUp:
+      if (!mouseButton || !Claimed(PointerClaimer::kMouse)) break;
+      std::erase(claimed_, PointerClaimer::kMouse);
+      claimer_->ClaimedRelease(PointerClaimer::kMouse, mousePosition_, false);
+      return true;
+    case InputEventKind::MouseMove:
+      claimer_->MouseMoved(e.position);
+      if (Claimed(PointerClaimer::kMouse)) claimer_->ClaimedMove(PointerClaimer::kMouse, e.position);
+      break;  // the game still sees the mouse move
+    case InputEventKind::FingerDown:
+      if (Claimed(e.finger)) return true;  // a repeated down
+      if (const Touch* t = FindTouch(e.finger); t && !t->ended) break;
+      if (!claimer_->ClaimPress(e.finger, e.position)) return false;
+      claimed_.push_back(e.finger);
+      return true;
+    case InputEventKind::FingerMove:
+      if (!Claimed(e.finger)) break;
+      claimer_->ClaimedMove(e.finger, e.position);
+      return true;
+    case InputEventKind::FingerUp:
+      if (!Claimed(e.finger)) break;
+      std::erase(claimed_, e.finger);
+      claimer_->ClaimedRelease(e.finger, e.position, false);
+      return true;
+    case InputEventKind::FocusLost: {
+      const std::vector<int> held = std::move(claimed_);
+      claimed_.clear();
+      for (int pointer : held) claimer_->ClaimedRelease(pointer, mousePosition_, true);
+      break;  // and the game's keys go too
+    }
+    case InputEventKind::MouseWheel: break;
+  }
+  return false;
+}
+
 void Input::Apply(const InputEvent& e) {
+  if (OfferToClaimer(e)) return;
   const int k = static_cast<int>(e.key);
   switch (e.kind) {
     case InputEventKind::KeyDown:

@@ -24,6 +24,21 @@ struct Touch {
   bool ended = false;     // went up this frame; the touch is gone next frame
 };
 
+// A layer drawn over the game that may take a press for itself (the immediate-mode interface).
+// A press it takes, with that pointer's later moves and its release, reaches neither the keys
+// nor the touches, so the game below never hears of it. Only the left mouse button and fingers
+// are offered; the mouse's own movement always reaches the game too.
+class PointerClaimer {
+ public:
+  static constexpr int kMouse = -1;  // the pointer id of the mouse; fingers keep their own ids
+  virtual ~PointerClaimer() = default;
+  virtual bool ClaimPress(int pointer, Vec2 at) = 0;
+  virtual void ClaimedMove(int pointer, Vec2 at) = 0;
+  // cancelled: taken away (focus lost) rather than let go.
+  virtual void ClaimedRelease(int pointer, Vec2 at, bool cancelled) = 0;
+  virtual void MouseMoved(Vec2 /*at*/) {}
+};
+
 class Input : public WorldService {
  public:
   // The world's input, added on first use.
@@ -62,8 +77,12 @@ class Input : public WorldService {
   float mouseAxisScale = 0.1f;  // axis units a pixel
 
   // Cursor lock, for mouse look: while true the host hides the pointer and holds it in the
-  // window, and the mouse still reports its movement. Off by default.
+  // window, and the mouse still reports its movement; the left button is then never offered to
+  // the pointer claimer, as the hidden pointer points at nothing. Off by default.
   bool cursorLocked = false;
+
+  // One claimer a world; nullptr for none. It must outlive its place here.
+  void SetPointerClaimer(PointerClaimer* claimer) { claimer_ = claimer; }
 
   void FrameStart(World& world) override;
 
@@ -80,6 +99,11 @@ class Input : public WorldService {
   Vec2 mousePosition_{0}, mouseDelta_{0}, mouseScroll_{0};
   std::vector<Touch> touches_;
   float horizontal_ = 0, vertical_ = 0;
+  PointerClaimer* claimer_ = nullptr;
+  std::vector<int> claimed_;  // pointers whose press the claimer took and that are still down
+  bool Claimed(int pointer) const;
+  // Whether the claimer takes this event; it has then been told.
+  bool OfferToClaimer(const InputEvent& e);
 };
 
 }  // namespace engine

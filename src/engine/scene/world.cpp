@@ -212,6 +212,11 @@ void World::Step(float realSeconds) {
   scheduler_.ResumeRoutines();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Animate(*this, deltaTime_);
   ForEachLive([this](Component& c) { Call(c, &Component::OnLateUpdate); });
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiBegin(*this);
+  ForEachLive([this](Component& c) {
+    if (!c.guiless_) Call(c, &Component::OnGUI);
+  });
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiEnd(*this);
   ProcessDestruction();
 
   if (sceneRequested_) {

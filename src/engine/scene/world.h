@@ -5,8 +5,8 @@
 // one another in one process, with nothing carried over.
 //
 // A frame: input; physics steps of 0.02 s (OnPhysicsStep, simulate, contacts); OnUpdate; due
-// calls and routines; animation; OnLateUpdate; destruction. A long stall is clamped, not
-// caught up.
+// calls and routines; animation; OnLateUpdate; OnGUI; destruction. A long stall is clamped,
+// not caught up.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +33,8 @@ class WorldService {
   virtual void FrameStart(World&) {}                     // input
   virtual void PhysicsStep(World&, float /*step*/) {}    // after every OnPhysicsStep
   virtual void Animate(World&, float /*delta*/) {}       // after the routines
+  virtual void GuiBegin(World&) {}                       // before the OnGUI pass
+  virtual void GuiEnd(World&) {}                         // after it
   virtual void FrameEnd(World&) {}                       // after destruction
   virtual void ObjectDestroyed(World&, SceneObject&) {}  // before it is freed
   virtual void Unloaded(World&) {}                       // after every OnDestroy of a closing scene; saves flush here

@@ -5,6 +5,7 @@
 
 #include "engine/text/label.h"
 #include "engine/ui/draw_builder.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_system.h"
@@ -145,6 +146,7 @@ void UiSystem::Draw(graphics::UiDrawList& out) {
     DrawImmediate(builder);
     if (atlas_.resets() == resets) break;
   }
+  if (auto* gui = world_.GetService<ImmediateGui>()) gui->Draw(out);
 }
 
 std::vector<WorldCanvasDraw> UiSystem::DrawWorld() {

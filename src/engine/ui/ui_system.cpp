@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/scroll_list.h"
@@ -196,6 +197,7 @@ UiSystem::HitResult UiSystem::HitTest(Vec2 pixel) const {
 
 Element* UiSystem::Hit(Vec2 pixel) const { return HitTest(pixel).element; }
 bool UiSystem::IsOverUi(Vec2 pixel) const {
+  if (const auto* gui = world_.GetService<ImmediateGui>(); gui && gui->IsOverButton(pixel)) return true;
   for (const ImmediateItem& item : lastImmediate_)
     if (item.button && pixel.x >= item.rect.x && pixel.y >= item.rect.y && pixel.x < item.rect.x + item.rect.width &&
         pixel.y < item.rect.y + item.rect.height)
@@ -346,6 +348,17 @@ bool UiSystem::RouteImmediate(const PointerInput& event) {
     if (item.button && event.position.x >= item.rect.x && event.position.y >= item.rect.y &&
         event.position.x < item.rect.x + item.rect.width && event.position.y < item.rect.y + item.rect.height)
       over = &item;
+  // A press on an overlay button is the overlay's (it hears it through the input), and so is
+  // everything that pointer does until it lets go.
+  const auto* gui = world_.GetService<ImmediateGui>();
+  if (event.phase == PointerPhase::Down && gui && gui->IsOverButton(event.position)) {
+    guiPointers_.push_back(event.id);
+    return true;
+  }
+  if (std::find(guiPointers_.begin(), guiPointers_.end(), event.id) != guiPointers_.end()) {
+    if (event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel) std::erase(guiPointers_, event.id);
+    return true;
+  }
   auto held = immediatePress_.find(event.id);
   if (event.phase == PointerPhase::Down && over) {
     immediatePress_[event.id] = over->id;

@@ -47,7 +47,8 @@ class UiSystem : public WorldService {
   void Layout();
   void FrameStart(World&) override;
 
-  // Screen canvases, in drawing order, in window pixels.
+  // Screen canvases, in drawing order, in window pixels, and over them the world's
+  // ImmediateGui pass when it has one.
   void Draw(graphics::UiDrawList& out);
   // Every active world canvas, each with its own list.
   std::vector<WorldCanvasDraw> DrawWorld();
@@ -124,6 +125,7 @@ class UiSystem : public WorldService {
   std::vector<ImmediateItem> lastImmediate_;   // declared last frame: what pointers hit
   std::map<int, std::string> immediatePress_;  // pointer id to the button it went down on
   std::vector<std::string> immediateClicks_;   // clicked in this frame's events
+  std::vector<int> guiPointers_;               // pressed on an ImmediateGui button, still down
   Vec2 screen_{1920, 1080};
   std::optional<Mat4> camera_;
   std::vector<PointerInput> queued_;

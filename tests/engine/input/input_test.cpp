@@ -143,3 +143,60 @@ TEST(Input, KeyNamesAsContentWritesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes every press inside the square (0, 0) to (100, 100) and writes down what it hears.
+struct SquareClaimer : engine::PointerClaimer {
+  std::vector<std::string> heard;
+  bool ClaimPress(int pointer, engine::Vec2 at) override {
+    if (at.x >= 100 || at.y >= 100) return false;
+    heard.push_back("press " + std::to_string(pointer));
+    return true;
+  }
+  void ClaimedMove(int pointer, engine::Vec2) override { heard.push_back("move " + std::to_string(pointer)); }
+  void ClaimedRelease(int pointer, engine::Vec2, bool cancelled) override {
+    heard.push_back((cancelled ? "cancel " : "release ") + std::to_string(pointer));
+  }
+};
+
+// A locked cursor still reports its movement, although a hidden pointer's place stays put
+// (the host reports moves by how far only), and its presses are the game's.
+TEST(Input, ALockedCursorKeepsTheMouseAxesAndItsPressesAreTheGames) {
+  World world;
+  Driver d(world);
+  SquareClaimer claimer;
+  d.input().SetPointerClaimer(&claimer);
+  d.input().cursorLocked = true;
+  for (int i = 0; i < 3; ++i)
+    d.input().Queue({.kind = engine::InputEventKind::MouseMove, .position = {50, 50}, .delta = {20, -10}});
+  d.Press(KeyCode::Mouse0);
+  d.Frames();
+  EXPECT_FLOAT_EQ(d.input().GetAxis("Mouse X"), 60 * d.input().mouseAxisScale);
+  EXPECT_FLOAT_EQ(d.input().GetAxis("Mouse Y"), 30 * d.input().mouseAxisScale);
+  EXPECT_TRUE(d.input().GetMouseButtonDown(0));
+  d.Release(KeyCode::Mouse0);
+  d.Frames();
+  EXPECT_TRUE(claimer.heard.empty());
+
+  // Unlocked, the same press is the claimer's, with its moves and its release; the game keeps
+  // the mouse's movement but not the button.
+  d.input().cursorLocked = false;
+  d.Press(KeyCode::Mouse0);
+  d.Frames();
+  EXPECT_FALSE(d.input().GetMouseButton(0));
+  d.input().Queue({.kind = engine::InputEventKind::MouseMove, .position = {60, 50}, .delta = {10, 0}});
+  d.FingerDown(3, {10, 10});
+  d.FingerDown(4, {500, 10});
+  d.Frames();
+  EXPECT_FLOAT_EQ(d.input().GetAxis("Mouse X"), 10 * d.input().mouseAxisScale);
+  ASSERT_EQ(d.input().touches().size(), 1u) << "the finger outside the square is the game's";
+  EXPECT_EQ(d.input().touches()[0].id, 4);
+  d.Release(KeyCode::Mouse0);
+  d.LoseFocus();
+  d.Frames();
+  EXPECT_FALSE(d.input().GetMouseButtonUp(0));
+  EXPECT_EQ(claimer.heard, (std::vector<std::string>{"press -1", "move -1", "press 3", "release -1", "cancel 3"}));
+}
+
+}  // namespace
