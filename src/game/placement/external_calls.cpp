@@ -37,6 +37,22 @@ void ExternalCalls::OnUpdate() {
   if (engine::Input::Of(world()).GetKeyDown(engine::KeyCode::H)) hide = !hide;
 }
 
+void ExternalCalls::OnGUI() {
+  if (hide) return;
+  engine::ui::ImmediateGui& gui = engine::ui::ImmediateGui::Of(world());
+  const float w = static_cast<float>(btnHor), h = static_cast<float>(btnVert);
+  const float x = static_cast<float>(gui.screenWidth()) - w;
+  // Captions as they read before any press of this pass.
+  const std::array<std::string, 6> captions = Captions();
+  void (ExternalCalls::*const press[6])() = {&ExternalCalls::ToggleOP,       &ExternalCalls::ToggleOS,
+                                             &ExternalCalls::ToggleEnableOP, &ExternalCalls::ToggleEnableOS,
+                                             &ExternalCalls::SwapPlaceMode,  &ExternalCalls::SwapRotationMode};
+  for (int row = 0; row < 6; ++row)
+    if (gui.Button({x, h * static_cast<float>(row), w, h}, captions[static_cast<std::size_t>(row)], style))
+      (this->*press[row])();
+  gui.Label({x, static_cast<float>(gui.screenHeight()) - 3 * h, w, 3 * h}, kKeysText, style);
+}
+
 void ExternalCalls::ToggleOP() { op->Toggle(); }
 
 void ExternalCalls::ToggleOS() { os->Toggle(); }

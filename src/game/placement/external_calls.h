@@ -12,6 +12,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/placement/object_placer.h"
 #include "game/placement/object_selector.h"
 
@@ -20,13 +21,14 @@ class ExternalCalls : public engine::Component {
   bool hide = false;
   engine::Ref<BuildSystem::ObjectPlacer> op;
   engine::Ref<BuildSystem::ObjectSelector> os;
-  int btnHor = 200;  // button width, pixels
-  int btnVert = 50;  // button height, pixels
+  engine::ui::GuiStyle style;  // every button and the label
+  int btnHor = 200;            // button width, pixels
+  int btnVert = 50;            // button height, pixels
   bool opStatus = true;
   bool osStatus = true;
   bool placeForward = false;  // the placer aims at the screen centre
   bool snapRotation = true;   // picks the rotation button's caption and mode
-  KORVANI_TYPE(ExternalCalls, engine::Component, hide, op, os, btnHor, btnVert, opStatus, osStatus, placeForward,
+  KORVANI_TYPE(ExternalCalls, engine::Component, hide, op, os, style, btnHor, btnVert, opStatus, osStatus, placeForward,
                snapRotation)
   static void Describe(engine::TypeBuilder<ExternalCalls>& type);
 
@@ -46,6 +48,7 @@ class ExternalCalls : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  void OnGUI() override;
 
  private:
   std::vector<engine::Connection> logging_;
