@@ -303,6 +303,13 @@ TEST_F(Demo, PlacingWorksInEveryAimAndRotationMode) {
       EXPECT_NEAR(std::remainder(made.eulerAngles().y - placer->objectSnapCurrentRotaion, 360.0f), 0, 0.05f);
     }
   }
+  // The sofa next, aimed through the pointer at the lawn before the table.
+  Click(row(4));
+  Click(Middle(Buttons()[4]->object()));
+  Point(Pixel({0.4f, 0, -8.2f}));
+  Frames(5);
+  EXPECT_EQ(GhostName(), "Sofa Ghost");
+  Picture("placement_demo");
 }
 
 TEST_F(Demo, TheRemoverOutlinesWhatIsAimedAtAndDeletesIt) {
