@@ -368,6 +368,24 @@ TEST_F(Demo, TheRemoverOutlinesWhatIsAimedAtAndDeletesIt) {
   Frames();
   EXPECT_EQ(chair->GetComponent<OutlineMarker>(), nullptr);
   EXPECT_FALSE(remover->selected_object);
+
+  // Told to leave the placer be, removal keeps placing and the menu on.
+  remover->shouldDisablePlacer = false;
+  Tap("R");
+  EXPECT_TRUE(remover->isEnabled);
+  EXPECT_TRUE(placer->IsToggle());
+  EXPECT_TRUE(selector->isOpen);
+  ASSERT_TRUE(placer->ghostObjInstance);
+
+  // The line colour is set on the camera's effect, and its absence is reported.
+  remover->SetOutlineColor({0, 0, 1, 1});
+  EXPECT_EQ(effect->lineColor, (engine::Color{0, 0, 1, 1}));
+  world.Destroy(*effect);
+  Frames();
+  log.Clear();
+  remover->SetOutlineColor({1, 1, 1, 1});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unable to change outline color, missing component"));
+  log.Clear();
 }
 
 TEST_F(Demo, TheIgnoredTagsCountEveryCopyAndOutOfRangeItemsChangeNothing) {
