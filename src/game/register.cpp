@@ -47,8 +47,13 @@
 #include "game/pedestrians/ai_travel_destination.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/placement/build_item.h"
+#include "game/placement/builder_ui.h"
+#include "game/placement/external_calls.h"
 #include "game/placement/object_placer.h"
+#include "game/placement/object_remover.h"
+#include "game/placement/object_selector.h"
 #include "game/placement/pivot_helper.h"
+#include "game/placement/player_controller.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "game/vehicles/bike_controller.h"
@@ -185,6 +190,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<BuildSystem::BuildItemContainer>();
   registry.Add<BuildSystem::PivotHelper>();
   registry.Add<BuildSystem::ObjectPlacer>();
+  registry.Add<BuildSystem::ObjectSelector>();
+  registry.Add<BuildSystem::BuilderUI>();
+  registry.Add<BuildSystem::BuilderObjectUI>();
+  registry.Add<BuildSystem::ObjectRemover>();
+  registry.Add<BuildSystem::PlayerController>();
+  registry.Add<ExternalCalls>();
   registry.Add<VantorCarController>();
   registry.Add<VantorTouchInput>();
   registry.Add<Tarsel::BikeController>();

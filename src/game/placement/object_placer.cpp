@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "game/placement/object_remover.h"
 #include "kits/touch/controls.h"
 
 namespace BuildSystem {
@@ -31,6 +32,7 @@ void ObjectPlacer::OnStart() {
   if (!cam) cam = MainCamera(object().world());
   myTransform = &transform();
   if (!cam) engine::log::Error("Missing cam, please assign it!");
+  object_remover = object().GetComponent<ObjectRemover>();
   if (faceMe && useContinuousRotation) {
     engine::log::Error("Settings conflict, faceMe mode can't be enabled in continuous rotation");
     faceMe = false;
@@ -69,7 +71,7 @@ void ObjectPlacer::Toggle(bool val) {
   canPlace = val;
   if (!val) return DestroyGhostObject();
   CreateGhostObject();
-  // shouldToggleRemover waits for a remover component; there is none to switch off yet.
+  if (shouldToggleRemover && object_remover) object_remover->Activate(false);
 }
 
 void ObjectPlacer::Enable(bool val) {

@@ -22,6 +22,8 @@ class InventoryItem;
 
 namespace BuildSystem {
 
+class ObjectRemover;
+
 class ObjectPlacer : public engine::Component {
  public:
   KORVANI_NESTED_ENUM(PlaceMode, mousePos, screenCenter)
@@ -44,7 +46,7 @@ class ObjectPlacer : public engine::Component {
   engine::KeyCode placeKey = engine::KeyCode::Mouse0;  // places with no item link
   engine::KeyCode positiveRotateKey = engine::KeyCode::Mouse1;
   engine::KeyCode negativeRotateKey = engine::KeyCode::None;
-  bool shouldToggleRemover = true;  // kept for a remover on the same object; none exists yet
+  bool shouldToggleRemover = true;  // placing on switches a remover on the same object off
   BuildEvent OnGhostObjectCreation, OnGhostObjectDestroy, OnGhostObjectPlace;
   bool isActive = true;                             // the toggle key is honoured
   bool canPlace = false;                            // placing is on
@@ -53,6 +55,9 @@ class ObjectPlacer : public engine::Component {
   bool usingFakePivot = false;                      // the ghost hangs under a stand-in pivot parent
   engine::Ref<engine::Transform> ghostObjInstance;  // the ghost, or its pivot parent
   engine::Ref<engine::Transform> myTransform;       // taken at start
+  // The remover on the same object, taken at start; left out of the field list, as the remover
+  // lists the placer.
+  engine::Ref<ObjectRemover> object_remover;
 
   KORVANI_TYPE(ObjectPlacer, engine::Component, cam, objectToPlace, groundLayer, maxPlaceDistance, placeInScreenCenter,
                faceMe, snapRotationAngle, resetRotationAfterPlace, useContinuousRotation, continuousRotationSpeed,

@@ -124,4 +124,13 @@ Vec3 CharacterController::interpolatedPosition() const {
   return glm::mix(before_, after_, world().physicsInterpolation());
 }
 
+bool CharacterController::SimpleMove(Vec3 velocity) {
+  const float dt = world().deltaTime();
+  if (dt <= 0) return grounded_;
+  fallSpeed_ += engine::Physics::Of(world()).gravity().y * dt;
+  Move(Vec3(velocity.x, fallSpeed_, velocity.z) * dt, dt);
+  if (grounded_) fallSpeed_ = 0;
+  return grounded_;
+}
+
 }  // namespace character

@@ -31,6 +31,10 @@ class CharacterController : public engine::CapsuleCollider {
 
   // Moves by motion (metres) within dt seconds, sliding along what is in the way.
   unsigned Move(Vec3 motion, float dt);
+  // Walks at velocity (m/s; its y is ignored) over this frame's time, falling under the world's
+  // gravity while off the ground: the fall speed builds up frame by frame and is dropped on
+  // landing. True when it stands on the ground after.
+  bool SimpleMove(Vec3 velocity);
   bool isGrounded() const { return grounded_; }
   unsigned collisionFlags() const { return flags_; }
   Vec3 velocity() const { return velocity_; }  // m/s over the last Move
@@ -59,6 +63,7 @@ class CharacterController : public engine::CapsuleCollider {
   Vec3 before_{0}, after_{0};
   bool moved_ = false;
   float moveStartY_ = 0;  // feet at the start of the current move
+  float fallSpeed_ = 0;   // m/s, below 0 falling; SimpleMove's alone
 };
 
 }  // namespace character
