@@ -24,6 +24,7 @@ Physics::State::State() {
 Physics::Physics() : s_(std::make_unique<State>()) {}
 
 Physics::~Physics() {
+  while (!s_->built.empty()) s_->DropJoint(*s_->built.back());
   for (auto& r : s_->records) {
     for (Collider* c : r->colliders) c->record_ = nullptr;
     if (r->body) r->body->record_ = nullptr;
@@ -90,6 +91,7 @@ void Physics::State::WakeBodies() {
 
 void Physics::State::Erase(PhysicsRecord& r) {
   if (!r.body) WakeBodies();  // a sleeping body must not float where a floor was
+  DropJointsOf(r);
   Withdraw(r);
   std::erase_if(records, [&](auto& p) { return p.get() == &r; });
 }
@@ -131,6 +133,7 @@ void Physics::State::WritePoseTo(PhysicsRecord& r) {
 // Builds the shape from the colliders and, for a body, its mass, inertia and settings.
 void Physics::State::Rebuild(PhysicsRecord& r) {
   const bool was = r.inWorld;
+  DropJointsOf(r);
   Withdraw(r);
   auto old = std::move(r.shapes);
   auto oldMeshes = std::move(r.meshes);
@@ -270,6 +273,7 @@ void Physics::State::Refresh(Physics& physics) {
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
   for (auto& r : records)
     if (r->body && r->body->Settings() != r->body->built_) Rebuild(*r);
+  BuildJoints();
 }
 
 void Physics::SyncTransforms() const {
