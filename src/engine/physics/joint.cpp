@@ -41,7 +41,12 @@ float Radians(float degrees) { return degrees * 3.14159265f / 180; }
 
 }  // namespace
 
-void Joint::OnEnable() { Physics::Of(world()).AddJoint(*this); }
+void Joint::OnEnable() {
+  // A joint from content has its connected body set by now, and its objects stand as built;
+  // one added in code gets its rest pose when the physics first finds both bodies.
+  if (connectedBody) TakeRest();
+  Physics::Of(world()).AddJoint(*this);
+}
 
 bool Joint::TakeRest() {
   if (hasRest) return true;
@@ -107,6 +112,14 @@ void Physics::State::DropJointsOf(const PhysicsRecord& r) {
   for (auto& jr : built)
     if (jr->own == &r || jr->connected == &r) gone.push_back(jr.get());
   for (JointRecord* jr : gone) DropJoint(*jr);
+}
+
+bool Physics::State::Linked(const PhysicsRecord& a, const PhysicsRecord& b) const {
+  for (auto& jr : built)
+    if (!jr->joint->enableCollision &&
+        ((jr->own == &a && jr->connected == &b) || (jr->own == &b && jr->connected == &a)))
+      return true;
+  return false;
 }
 
 void Physics::State::BuildJoints() {

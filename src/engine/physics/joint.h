@@ -35,8 +35,10 @@ class Joint : public Component {
   float CurrentTwist() const;
   float CurrentSwing() const;
 
-  // The rest pose, taken when the physics first finds both bodies: the connected object's pose
-  // seen from the own object, or for a world joint the own object's world pose.
+  // The rest pose, taken when the joint is first enabled with its connected body set (so a
+  // template's joints rest in the template's pose), else when the physics first finds both
+  // bodies: the connected object's pose seen from the own object, or for a world joint the own
+  // object's world pose.
   bool hasRest = false;
   Vec3 restPosition{0};
   Quat restRotation{1, 0, 0, 0};

@@ -290,12 +290,17 @@ void Physics::State::BeforeStep(float step) {
     if (!r.body) continue;
     btRigidBody* rb = r.rigid();
     if (r.body->isKinematic) {
-      // The transform leads; the velocity that gets it there lets it push others.
-      const Vec3 from = FromBt(rb->getWorldTransform().getOrigin());
+      // The transform leads; the velocity that gets it there lets it push others, and is what
+      // the body keeps when it turns dynamic (a carried rider thrown in a crash). Bullet takes
+      // a kinematic body's velocities from its interpolation pose to its pose at each step.
+      const btTransform from = rb->getWorldTransform();
       const btTransform target = ObjectPose(r);
-      rb->setLinearVelocity(ToBt((FromBt(target.getOrigin()) - from) / step));
+      btVector3 linear, angular;
+      btTransformUtil::calculateVelocity(from, target, step, linear, angular);
+      rb->setLinearVelocity(linear);
+      rb->setAngularVelocity(angular);
       rb->setWorldTransform(target);
-      rb->setInterpolationWorldTransform(target);
+      rb->setInterpolationWorldTransform(from);
       r.poseBefore = r.posePosition, r.rotationBefore = r.poseRotation;
       r.posePosition = r.owner->transform().position();
       r.poseRotation = r.owner->transform().rotation();

@@ -125,6 +125,8 @@ struct Physics::State : btOverlapFilterCallback {
   void DropJoint(JointRecord& jr);
   void DropJointsOf(const PhysicsRecord& r);
   void BuildJoints();
+  // Joined by a built joint that keeps the two from colliding: they overlap where they join.
+  bool Linked(const PhysicsRecord& a, const PhysicsRecord& b) const;
   void BeforeStep(float step);
   // Every crossing of the segment with the colliders of the records accepted, nearest first.
   std::vector<ShapeHit> RayHits(const btVector3& from, const btVector3& to,

@@ -172,9 +172,9 @@ void TriggerToCollider::OnStart() {
 
 void TriggerToCollider::OnTriggerEnter(engine::Collider& other) {
   // The bike's own parts, the rider's other limbs among them, overlap the rider where they
-  // join; sitting on the bike is no crash.
+  // join; sitting on the bike is no crash, and nor is riding into a zone (another trigger).
   const bool ownBike = other.transform().IsChildOf(rbScript->transform());
-  if (!ownBike && !other.object().CompareTag(dontCollideWithTag)) rbScript->isCrashed = true;
+  if (!ownBike && !other.isTrigger && !other.object().CompareTag(dontCollideWithTag)) rbScript->isCrashed = true;
   if (!ragdollManager) theCollider->isTrigger = false;
 }
 
