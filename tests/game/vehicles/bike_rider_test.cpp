@@ -135,6 +135,13 @@ class Rider : public vehicletest::VehicleWorld {
     auto* rider = Content().Find<engine::Template>("vehicles/bike_rider");
     EXPECT_TRUE(rider) << "the rider template loads";
     root = &engine::Instantiate(world, *rider, &holder.transform());
+    // The targets a bike gives the limbs, as the town's scooter does in its file.
+    const char* limbs[4][2] = {{"Pelvis/Spine/Left Upper Arm/Left Forearm/Left Hand", "Fork/Left Grip"},
+                               {"Pelvis/Spine/Right Upper Arm/Right Forearm/Right Hand", "Fork/Right Grip"},
+                               {"Pelvis/Left Thigh/Left Shin/Left Foot", "Left Peg"},
+                               {"Pelvis/Right Thigh/Right Shin/Right Foot", "Right Peg"}};
+    for (auto& [limb, held] : limbs)
+      At(*root, limb)->GetComponent<Tarsel::IK>()->target = At(bike.object(), held)->transform();
     for (auto* b : root->GetComponentsInChildren<engine::Rigidbody>()) bodies.push_back(b);
     for (auto* j : root->GetComponentsInChildren<engine::Joint>()) joints.push_back(j);
     ragdoll = root->GetComponent<Tarsel::RagdollManager>();
