@@ -72,6 +72,9 @@ class Physics : public WorldService {
   void RemoveWheel(WheelCollider& w);
   // Moves colliders whose transforms changed since the last step.
   void SyncTransforms() const;
+  // Objects in the simulation: bodies, and colliders without a body. What a scene left behind
+  // after closing shows here.
+  std::size_t CollisionObjectCount() const;
 
   struct State;
 
