@@ -186,23 +186,49 @@ TEST_F(BikeYard, HoldingLeftAltBoostsTheBikeEmptiesTheGaugeAndItRefills) {
   Seconds(1.5f);
   Key("W", false);
   const float boosted = Speed();
+  ASSERT_FALSE(Bike().isCrashed);
   EXPECT_GT(boosted, plain + 0.5f) << "the boost gave nothing";
   EXPECT_LT(Gauge().value, 2) << "the gauge empties as the tank burns";
   EXPECT_TRUE(world.Find("/Bikes/Manual/Boost")->activeSelf()) << "the flame shows";
-  // Standing still the tank burns on: after 3 s in all, one tank is gone.
-  ASSERT_TRUE(WaitFor(2, [&] { return Text("/Yard HUD/Nitrous/Tanks") == "2x"; }));
   Key("Left Alt", false);
-  Frames(2);
+  Frames(3);
   EXPECT_FALSE(world.Find("/Bikes/Manual/Boost")->activeSelf());
-  // Let go, the gauge fills again and, after 5 s of refilling, the tank is back.
+  Key("S", true);
+  ASSERT_TRUE(WaitFor(5, [&] { return Speed() < 0.3f; }));
+  Key("S", false);
+  Seconds(2.5f);
+  EXPECT_FLOAT_EQ(Gauge().value, 3) << "refilled";
+  EXPECT_EQ(Text("/Yard HUD/Nitrous/Tanks"), "3x") << "no tank was used up";
+
+  // Held on the front brake against the push, from a full tank: after 3 s the tank is spent,
+  // and the next one is full.
+  Key("Space", true);
+  Key("Left Alt", true);
+  Seconds(2.9f);
+  EXPECT_EQ(Text("/Yard HUD/Nitrous/Tanks"), "3x");
+  ASSERT_TRUE(WaitFor(0.2f, [&] { return Text("/Yard HUD/Nitrous/Tanks") == "2x"; }));
+  EXPECT_GT(Gauge().value, 2.9f);
+  Seconds(1);
+  ASSERT_FALSE(Bike().isCrashed);
+  Key("Left Alt", false);
+  Frames(3);
+  EXPECT_FALSE(world.Find("/Bikes/Manual/Boost")->activeSelf());
+  // Let go, the gauge fills again; once the refill is whole the spent tank is back and the
+  // gauge starts again from empty, full 5 s later.
   const float low = Gauge().value;
-  Seconds(2);
-  EXPECT_GT(Gauge().value, low);
-  ASSERT_TRUE(WaitFor(4, [&] { return Text("/Yard HUD/Nitrous/Tanks") == "3x"; }));
+  EXPECT_NEAR(low, 2, 0.1f);
+  Seconds(1);
+  EXPECT_GT(Gauge().value, low + 0.4f);
+  ASSERT_TRUE(WaitFor(1, [&] { return Text("/Yard HUD/Nitrous/Tanks") == "3x"; }));
+  EXPECT_LT(Gauge().value, 0.1f);
+  Seconds(5.1f);
+  EXPECT_FLOAT_EQ(Gauge().value, 3);
+  Key("Space", false);
 }
 
 TEST_F(BikeYard, HeldDownTheThreeTanksLastNineSecondsThenNothing) {
   auto& nitrous = *Bike().nitrousScript;
+  Key("Space", true);  // on the front brake, so that the push does not take the bike off
   Key("Left Alt", true);
   float boosting = 0;
   for (int i = 0; i < 12 * 60; ++i) {
@@ -212,27 +238,34 @@ TEST_F(BikeYard, HeldDownTheThreeTanksLastNineSecondsThenNothing) {
   EXPECT_NEAR(boosting, 9, 0.1f);
   EXPECT_EQ(Text("/Yard HUD/Nitrous/Tanks"), "0x");
   EXPECT_FALSE(world.Find("/Bikes/Manual/Boost")->activeSelf()) << "no tank left: no flame";
+  EXPECT_LT(Speed(), 0.5f) << "and no push";
   Key("Left Alt", false);
+  Key("Space", false);
 }
 
 TEST_F(BikeYard, ABrakedSlideLeavesAMarkAndSmokeAndTheMarkGoesThirtySecondsLater) {
+  auto& skids = *Bike().GetComponent<Tarsel::SkidManager>();
   Key("W", true);
   Seconds(2.5f);
   Key("W", false);
+  // Full throttle spins the rear wheel too; coasting, that mark ends.
+  ASSERT_TRUE(WaitFor(1, [&] { return !skids.skidTrails[0]; }));
   Key("S", true);
   Key("Space", true);
-  auto& skids = *Bike().GetComponent<Tarsel::SkidManager>();
-  ASSERT_TRUE(WaitFor(2, [&] { return !Marks().empty(); })) << "a hard brake at " << Speed() << " m/s left no mark";
+  ASSERT_TRUE(WaitFor(2, [&] { return bool(skids.skidTrails[0]); }))
+      << "a hard brake at " << Speed() << " m/s left no mark";
+  const engine::Ref<engine::SceneObject> mark = &skids.skidTrails[0]->object();
   EXPECT_FALSE(skids.skidSmoke[0]->particles().empty()) << "and no smoke";
-  ASSERT_TRUE(WaitFor(6, [&] { return !skids.skidTrails[0]; })) << "the mark never ended";
+  // Stopped, let go (S held on would spin the wheel backwards, and mark on).
+  ASSERT_TRUE(WaitFor(6, [&] { return Speed() < 0.3f; }));
   Key("S", false);
   Key("Space", false);
-  const std::size_t left = Marks().size();
-  ASSERT_GE(left, 1u);
-  Seconds(29);
-  EXPECT_EQ(Marks().size(), left) << "a finished mark lies there for 30 s";
-  Seconds(1.5f);
-  EXPECT_TRUE(Marks().empty()) << "and is gone after";
+  ASSERT_TRUE(WaitFor(2, [&] { return !skids.skidTrails[0]; })) << "the mark never ended";
+  EXPECT_EQ(mark->transform().parent(), nullptr) << "left lying on the ground";
+  Seconds(29.5f);
+  EXPECT_TRUE(mark) << "a finished mark lies there for 30 s";
+  Seconds(1);
+  EXPECT_FALSE(mark) << "and is gone after";
 }
 
 TEST_F(BikeYard, ACrashIntoTheWallThrowsTheRiderAndFPutsTheBikeBack) {
@@ -267,17 +300,17 @@ TEST_F(BikeYard, ACrashIntoTheWallThrowsTheRiderAndFPutsTheBikeBack) {
   EXPECT_GT(bike.transform().up().y, 0.95f) << "upright again";
   for (auto* body : rider.GetComponentsInChildren<engine::Rigidbody>())
     EXPECT_TRUE(body->isKinematic) << body->object().Path() << " is seated again";
-  // And it rides on, back the way it came.
+  // And it rides on: backed off the wall and round, back the way it came.
   const Vec3 from = bike.transform().position();
   Key("S", true);
-  Seconds(0.2f);
+  Seconds(3);
   Key("S", false);
   Key("A", true);
   Key("W", true);
   Seconds(3);
   Key("W", false);
   Key("A", false);
-  EXPECT_GT(glm::length(bike.transform().position() - from), 3) << "the bike did not ride on";
+  EXPECT_GT(glm::length(bike.transform().position() - from), 4) << "the bike did not ride on";
   EXPECT_FALSE(bike.isCrashed);
 }
 
@@ -306,7 +339,7 @@ TEST_F(BikeYard, RStartsTheYardAgainAndTwentyTimesLeaveNothingBehind) {
   const Census first = count();
   for (int i = 2; i <= 20; ++i) {
     Tap("R");
-    Seconds(0.5f);
+    Seconds(i == 20 ? 1 : 0.5f);
   }
   const Census twentieth = count();
   EXPECT_EQ(first.objects, twentieth.objects);

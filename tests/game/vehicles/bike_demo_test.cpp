@@ -11,6 +11,7 @@ namespace {
 
 using Tarsel::BikeController;
 using Tarsel::Speedometer;
+using vehicletest::Vec3;
 
 TEST(SpeedometerText, RoundsHalvesToEvenInTheBikesUnit) {
   const struct {
