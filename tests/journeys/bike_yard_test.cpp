@@ -134,7 +134,7 @@ TEST_F(BikeYard, TheManualBikeIsRiddenFromTheStartWithItsGaugesShowing) {
   session.Hear({.kind = EventKind::PointerMove, .pointer = 0, .x = 600, .y = 300, .dx = 200, .dy = 0});
   Frames();
   const Vec3 after = camera.transform().position() - camera.lookAt->position();
-  EXPECT_NEAR(glm::length(after), 6, 0.01f);
+  EXPECT_NEAR(glm::length(after), camera.distance, 0.01f);
   EXPECT_GT(glm::length(after - before), 0.5f) << "the camera did not swing";
 }
 
