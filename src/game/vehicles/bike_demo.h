@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/rigidbody.h"  // complete for the field list
 #include "engine/scene/component.h"
 
 namespace engine {
-class Rigidbody;
 namespace text {
 class Label;
 }
@@ -87,12 +87,13 @@ class ThirdPersonCamera : public engine::Component {
 // The yard's keys: R loads the scene again; F puts the current bike back when it has crashed.
 // The cursor is free until there is a bike to ride, then locked for the mouse to turn the camera.
 class KeyBoardShortCuts : public engine::Component {
-  KORVANI_TYPE(KeyBoardShortCuts, engine::Component, currentBike, sceneName)
+  KORVANI_TYPE(KeyBoardShortCuts, engine::Component, currentBike, sceneName, bikeRB, rbController, ragdollManager)
   static void Describe(engine::TypeBuilder<KeyBoardShortCuts>&) {}
 
  public:
   engine::Ref<engine::Transform> currentBike;
   std::string sceneName;  // the active scene's, at start
+  // The current bike's, looked up every frame while there is one.
   engine::Ref<engine::Rigidbody> bikeRB;
   engine::Ref<BikeController> rbController;
   engine::Ref<RagdollManager> ragdollManager;
