@@ -55,6 +55,8 @@
 #include "game/vehicles/bike_demo.h"
 #include "game/vehicles/car_controller.h"
 #include "game/vehicles/navmesh_path_draw.h"
+#include "game/vehicles/player_leaning.h"
+#include "game/vehicles/rider_ik.h"
 #include "game/vehicles/skid_manager.h"
 #include "game/vehicles/trigger_to_collider.h"
 #include "game/vehicles/vehicle_actions.h"
@@ -200,6 +202,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Tarsel::ThirdPersonCamera>();
   registry.Add<Tarsel::KeyBoardShortCuts>();
   registry.Add<Tarsel::VehicleSelect>();
+  registry.Add<Tarsel::IK>();
+  registry.Add<Tarsel::PlayerLeaning>();
   registry.Add<Korvani::VehicleActions>();
   registry.Add<Korvani::VehicleCamera>();
   registry.Add<CameraFollow>();

@@ -24,6 +24,7 @@ Physics::State::State() {
 Physics::Physics() : s_(std::make_unique<State>()) {}
 
 Physics::~Physics() {
+  while (!s_->built.empty()) s_->DropJoint(*s_->built.back());
   for (auto& r : s_->records) {
     for (Collider* c : r->colliders) c->record_ = nullptr;
     if (r->body) r->body->record_ = nullptr;
@@ -94,6 +95,7 @@ void Physics::State::WakeBodies() {
 
 void Physics::State::Erase(PhysicsRecord& r) {
   if (!r.body) WakeBodies();  // a sleeping body must not float where a floor was
+  DropJointsOf(r);
   Withdraw(r);
   std::erase_if(records, [&](auto& p) { return p.get() == &r; });
 }
@@ -135,6 +137,7 @@ void Physics::State::WritePoseTo(PhysicsRecord& r) {
 // Builds the shape from the colliders and, for a body, its mass, inertia and settings.
 void Physics::State::Rebuild(PhysicsRecord& r) {
   const bool was = r.inWorld;
+  DropJointsOf(r);
   Withdraw(r);
   auto old = std::move(r.shapes);
   auto oldMeshes = std::move(r.meshes);
@@ -274,6 +277,7 @@ void Physics::State::Refresh(Physics& physics) {
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
   for (auto& r : records)
     if (r->body && r->body->Settings() != r->body->built_) Rebuild(*r);
+  BuildJoints();
 }
 
 void Physics::SyncTransforms() const {
@@ -290,12 +294,17 @@ void Physics::State::BeforeStep(float step) {
     if (!r.body) continue;
     btRigidBody* rb = r.rigid();
     if (r.body->isKinematic) {
-      // The transform leads; the velocity that gets it there lets it push others.
-      const Vec3 from = FromBt(rb->getWorldTransform().getOrigin());
+      // The transform leads; the velocity that gets it there lets it push others, and is what
+      // the body keeps when it turns dynamic (a carried rider thrown in a crash). Bullet takes
+      // a kinematic body's velocities from its interpolation pose to its pose at each step.
+      const btTransform from = rb->getWorldTransform();
       const btTransform target = ObjectPose(r);
-      rb->setLinearVelocity(ToBt((FromBt(target.getOrigin()) - from) / step));
+      btVector3 linear, angular;
+      btTransformUtil::calculateVelocity(from, target, step, linear, angular);
+      rb->setLinearVelocity(linear);
+      rb->setAngularVelocity(angular);
       rb->setWorldTransform(target);
-      rb->setInterpolationWorldTransform(target);
+      rb->setInterpolationWorldTransform(from);
       r.poseBefore = r.posePosition, r.rotationBefore = r.poseRotation;
       r.posePosition = r.owner->transform().position();
       r.poseRotation = r.owner->transform().rotation();

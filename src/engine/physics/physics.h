@@ -17,6 +17,7 @@
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class WheelCollider;
 struct PhysicsRecord;
@@ -70,6 +71,8 @@ class Physics : public WorldService {
   void ApplySettings(Rigidbody& b);
   void AddWheel(WheelCollider& w);
   void RemoveWheel(WheelCollider& w);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
   // Moves colliders whose transforms changed since the last step.
   void SyncTransforms() const;
   // Objects in the simulation: bodies, and colliders without a body. What a scene left behind

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
@@ -75,6 +76,13 @@ struct PairState {
   Ref<Collider> a, b;
 };
 
+// A joint's Bullet constraint, between its own body's record and the connected one's.
+struct JointRecord {
+  Joint* joint = nullptr;
+  PhysicsRecord *own = nullptr, *connected = nullptr;  // connected: null for the world
+  std::unique_ptr<btTypedConstraint> constraint;
+};
+
 struct Physics::State : btOverlapFilterCallback {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
@@ -85,6 +93,8 @@ struct Physics::State : btOverlapFilterCallback {
   std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
   std::map<PairKey, PairState> contacts, triggers;      // touching at the last step
   std::vector<WheelCollider*> wheels;                   // enabled, in the order they were enabled
+  std::vector<Joint*> joints;                           // enabled, built or waiting for their bodies
+  std::vector<std::unique_ptr<JointRecord>> built;      // the constraints in the world
   World* owner = nullptr;
   std::uint64_t nextSerial = 1;
 
@@ -111,6 +121,12 @@ struct Physics::State : btOverlapFilterCallback {
   bool PoseChanged(const PhysicsRecord& r) const;
 
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
+  // Joints: taken down with either body's Bullet object, built again when both are there.
+  void DropJoint(JointRecord& jr);
+  void DropJointsOf(const PhysicsRecord& r);
+  void BuildJoints();
+  // Joined by a built joint that keeps the two from colliding: they overlap where they join.
+  bool Linked(const PhysicsRecord& a, const PhysicsRecord& b) const;
   void BeforeStep(float step);
   // Every crossing of the segment with the colliders of the records accepted, nearest first.
   std::vector<ShapeHit> RayHits(const btVector3& from, const btVector3& to,

@@ -1,6 +1,7 @@
 #include "engine/physics/register.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -14,6 +15,9 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.Add<MeshCollider>();
   registry.Add<Rigidbody>();
   registry.Add<WheelCollider>();
+  registry.Add<Joint>();
+  registry.Add<BallJoint>();
+  registry.Add<HingeJoint>();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct FirstTouch : btCollisionWorld::ClosestConvexResultCallback {
       : ClosestConvexResultCallback(from, to), s(state), own(self), dir((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* r = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return r && r != own && !r->trigger() && s->Meets(*r, *own);
+    return r && r != own && !r->trigger() && s->Meets(*r, *own) && !s->Linked(*r, *own);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     btVector3 n = r.m_hitNormalLocal;

@@ -36,6 +36,7 @@ namespace Tarsel {
 KORVANI_ENUM(WheelRotationAxis, x, y, z)
 
 class BikeController;
+class IK;
 class NitrousManager;
 
 // The bike's controls as smoothed values; zero while the bike is not ridden.
@@ -237,6 +238,10 @@ class NitrousManager : public engine::Component {
 };
 
 // The rider goes limp on a crash and is put back on reset. On the rider's root, below the bike.
+// Put back means seated as it first stood: every object of the rider at its starting local
+// pose, the bodies kinematic, the colliders triggers, the limbs' IK on again. That also happens
+// when the rider is shown again after being hidden, so a figure that fell off and was put away
+// comes back seated.
 class RagdollManager : public engine::Component {
   KORVANI_TYPE(RagdollManager, engine::Component)
   static void Describe(engine::TypeBuilder<RagdollManager>& type);
@@ -244,14 +249,26 @@ class RagdollManager : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Collider>> colliders;
   std::vector<engine::Ref<engine::Rigidbody>> rbs;
+  std::vector<engine::Ref<IK>> ikScripts;
   engine::Ref<BikeController> rbScript;
   engine::Ref<engine::Rigidbody> bikeRB;
   bool velocitySet = false;
   bool resetRider = false;
 
  protected:
+  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  struct Seat {
+    engine::Ref<engine::Transform> part;
+    engine::Vec3 position;
+    engine::Quat rotation;
+  };
+  std::vector<Seat> seat_;  // the rider's starting local poses
+  void Limp();
+  void Seated();
 };
 
 }  // namespace Tarsel

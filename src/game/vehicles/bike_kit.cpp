@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/vehicles/bike_controller.h"
+#include "game/vehicles/rider_ik.h"
 #include "game/vehicles/skid_manager.h"
 #include "game/vehicles/trigger_to_collider.h"
 
@@ -101,32 +102,62 @@ void RagdollManager::Describe(engine::TypeBuilder<RagdollManager>&) {}
 void RagdollManager::OnStart() {
   colliders.clear();
   rbs.clear();
+  ikScripts.clear();
   for (engine::Collider* c : object().GetComponentsInChildren<engine::Collider>(engine::Search::IncludeInactive))
     colliders.emplace_back(c);
   for (engine::Rigidbody* b : object().GetComponentsInChildren<engine::Rigidbody>(engine::Search::IncludeInactive))
     rbs.emplace_back(b);
+  for (IK* ik : object().GetComponentsInChildren<IK>(engine::Search::IncludeInactive)) ikScripts.emplace_back(ik);
   rbScript = object().GetComponentInParent<BikeController>();
   bikeRB = rbScript->GetComponent<engine::Rigidbody>();
+  seat_.clear();
+  std::vector<engine::Transform*> open(transform().children());
+  while (!open.empty()) {
+    engine::Transform* t = open.back();
+    open.pop_back();
+    seat_.push_back({t, t->localPosition(), t->localRotation()});
+    open.insert(open.end(), t->children().begin(), t->children().end());
+  }
   for (auto& b : rbs) b->isKinematic = true;
   for (auto& c : colliders) c->isTrigger = true;
 }
 
-void RagdollManager::OnUpdate() {
-  if (rbScript->isCrashed) {
-    for (auto& c : colliders) c->isTrigger = false;
-    for (auto& b : rbs) b->isKinematic = false;
-    // Only the first body is thrown with the bike; the others follow through their joints.
-    if (!velocitySet && !rbs.empty()) {
-      rbs.front()->ApplySettings();
-      rbs.front()->SetVelocity(bikeRB->velocity());
-      velocitySet = true;
-    }
+void RagdollManager::OnEnable() {
+  if (!seat_.empty()) Seated();
+}
+
+void RagdollManager::Limp() {
+  for (auto& ik : ikScripts)
+    if (ik) ik->hasCrashed = true;
+  for (auto& c : colliders)
+    if (c) c->isTrigger = false;
+  for (auto& b : rbs)
+    if (b) b->isKinematic = false;
+  // Only the first body is thrown with the bike; the others follow through their joints.
+  if (!velocitySet && !rbs.empty() && rbs.front()) {
+    rbs.front()->ApplySettings();
+    rbs.front()->SetVelocity(bikeRB->velocity());
+    velocitySet = true;
   }
+}
+
+void RagdollManager::Seated() {
+  velocitySet = false;
+  for (auto& ik : ikScripts)
+    if (ik) ik->hasCrashed = false;
+  for (auto& c : colliders)
+    if (c) c->isTrigger = true;
+  for (auto& b : rbs)
+    if (b) b->isKinematic = true;
+  for (Seat& s : seat_)
+    if (s.part) s.part->SetLocalPosition(s.position), s.part->SetLocalRotation(s.rotation);
+}
+
+void RagdollManager::OnUpdate() {
+  if (rbScript->isCrashed) Limp();
   if (resetRider) {
     rbScript->isCrashed = false;
-    velocitySet = false;
-    for (auto& c : colliders) c->isTrigger = true;
-    for (auto& b : rbs) b->isKinematic = true;
+    Seated();
     resetRider = false;
   }
 }
@@ -140,7 +171,10 @@ void TriggerToCollider::OnStart() {
 }
 
 void TriggerToCollider::OnTriggerEnter(engine::Collider& other) {
-  if (!other.object().CompareTag(dontCollideWithTag)) rbScript->isCrashed = true;
+  // The bike's own parts, the rider's other limbs among them, overlap the rider where they
+  // join; sitting on the bike is no crash, and nor is riding into a zone (another trigger).
+  const bool ownBike = other.transform().IsChildOf(rbScript->transform());
+  if (!ownBike && !other.isTrigger && !other.object().CompareTag(dontCollideWithTag)) rbScript->isCrashed = true;
   if (!ragdollManager) theCollider->isTrigger = false;
 }
 

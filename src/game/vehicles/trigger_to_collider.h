@@ -1,6 +1,7 @@
 #pragma once
 // A collider of the rider that crashes the bike when something it is not meant to ignore
-// comes into it. Without a ragdoll it turns solid while touched, so the rider is not pushed
+// comes into it: anything solid but an object tagged dontCollideWithTag or a part of the bike
+// itself (the rider's own limbs included). Without a ragdoll it turns solid while touched, so the rider is not pushed
 // through; with one the ragdoll decides.
 
 #include <string>

@@ -45,7 +45,8 @@ inline const engine::TypeRegistry& Types() {
 
 class VehicleWorld : public ::testing::Test {
  protected:
-  VehicleWorld() {
+  // With a store, templates and models come from it (the real content, for instance).
+  explicit VehicleWorld(engine::AssetStore* assets = nullptr) : world({.types = &Types(), .assets = assets}) {
     world.MakeCurrent();
     auto& floor = world.CreateObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
@@ -149,7 +150,7 @@ class VehicleWorld : public ::testing::Test {
   }
 
   int fps = 60;
-  engine::World world{{.types = &Types()}};
+  engine::World world;
 };
 
 }  // namespace vehicletest
