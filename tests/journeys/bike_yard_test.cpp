@@ -168,6 +168,7 @@ TEST_F(BikeYard, TheButtonsAndNumberKeysPickTheBikeThatEverythingFollows) {
   Key("W", true);
   Seconds(2);
   Key("W", false);
+  EXPECT_FALSE(Bike("Bicycle").isCrashed);
   EXPECT_GT(Speed("Bicycle"), 1.5f);
   EXPECT_GT(std::abs(glm::dot(crank.transform().localRotation(), rest) - 1), 1e-3f) << "the crank did not turn";
 }
