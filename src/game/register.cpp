@@ -57,6 +57,7 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "game/vehicles/bike_controller.h"
+#include "game/vehicles/bike_demo.h"
 #include "game/vehicles/car_controller.h"
 #include "game/vehicles/navmesh_path_draw.h"
 #include "game/vehicles/player_leaning.h"
@@ -206,6 +207,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   registry.Add<Tarsel::RagdollManager>();
   registry.Add<Tarsel::SkidManager>();
   registry.Add<Tarsel::TriggerToCollider>();
+  // The motorbike yard's gauges, camera, keys and bike picker.
+  registry.Add<Tarsel::Speedometer>();
+  registry.Add<Tarsel::NitrousUI>();
+  registry.Add<Tarsel::ThirdPersonCamera>();
+  registry.Add<Tarsel::KeyBoardShortCuts>();
+  registry.Add<Tarsel::VehicleSelect>();
   registry.Add<Tarsel::IK>();
   registry.Add<Tarsel::PlayerLeaning>();
   registry.Add<Korvani::VehicleActions>();

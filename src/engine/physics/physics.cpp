@@ -36,6 +36,10 @@ Physics::~Physics() {
   }
 }
 
+std::size_t Physics::CollisionObjectCount() const {
+  return static_cast<std::size_t>(s_->world.getNumCollisionObjects());
+}
+
 Vec3 Physics::gravity() const { return FromBt(s_->world.getGravity()); }
 void Physics::SetGravity(Vec3 g) {
   s_->world.setGravity(ToBt(g));

@@ -75,6 +75,9 @@ class Physics : public WorldService {
   void RemoveJoint(Joint& j);
   // Moves colliders whose transforms changed since the last step.
   void SyncTransforms() const;
+  // Objects in the simulation: bodies, and colliders without a body. What a scene left behind
+  // after closing shows here.
+  std::size_t CollisionObjectCount() const;
 
   // What the simulation holds, for leak checks: its objects (a rigid body with its colliders,
   // or a lone collider), those of them inside Bullet's world, and the pairs in touch.
