@@ -10,7 +10,7 @@ World& Component::world() const { return object_->world(); }
 
 // Reached only by types that do not override it; marking them keeps the town's thousands of
 // components out of the pass after their first frame.
-void Component::OnGUI() { guiless_ = true; }
+void Component::OnImmediateGui() { guiless_ = true; }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every behaviour on a scene object. The world calls, in this order over a life:
 // OnCreate, OnEnable, OnStart, then each frame OnPhysicsStep (per 0.02 s step), OnUpdate and
-// OnLateUpdate, then OnGUI (where the type has one), the trigger and collision calls, and at
+// OnLateUpdate, then OnImmediateGui (where the type has one), the trigger and collision calls, and at
 // the end OnDisable and OnDestroy.
 // OnDestroy comes only where OnCreate came. An exception thrown from a call ends that call
 // only: it is logged with the object's path and the frame goes on.
@@ -72,7 +72,7 @@ class Component : public Reflected, public Referable {
   virtual void OnPhysicsStep() {}
   // The immediate-mode interface's moment: once a frame after OnLateUpdate and before drawing,
   // headless too. Buttons and labels are asked for here (engine/ui/immediate_gui.h).
-  virtual void OnGUI();
+  virtual void OnImmediateGui();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -91,7 +91,7 @@ class Component : public Reflected, public Referable {
   bool live_ = false;     // OnEnable ran and OnDisable has not since
   bool started_ = false;  // OnStart ran
   bool startQueued_ = false;
-  bool guiless_ = false;  // the type has no OnGUI of its own: the pass skips it
+  bool guiless_ = false;  // the type has no OnImmediateGui of its own: the pass skips it
 };
 
 // "Path (Type)" of a component for messages; "(no object)" for none.

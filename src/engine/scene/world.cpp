@@ -214,7 +214,7 @@ void World::Step(float realSeconds) {
   ForEachLive([this](Component& c) { Call(c, &Component::OnLateUpdate); });
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiBegin(*this);
   ForEachLive([this](Component& c) {
-    if (!c.guiless_) Call(c, &Component::OnGUI);
+    if (!c.guiless_) Call(c, &Component::OnImmediateGui);
   });
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiEnd(*this);
   ProcessDestruction();

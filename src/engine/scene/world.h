@@ -5,7 +5,7 @@
 // one another in one process, with nothing carried over.
 //
 // A frame: input; physics steps of 0.02 s (OnPhysicsStep, simulate, contacts); OnUpdate; due
-// calls and routines; animation; OnLateUpdate; OnGUI; destruction. A long stall is clamped,
+// calls and routines; animation; OnLateUpdate; OnImmediateGui; destruction. A long stall is clamped,
 // not caught up.
 
 #include <cstdint>
@@ -33,7 +33,7 @@ class WorldService {
   virtual void FrameStart(World&) {}                     // input
   virtual void PhysicsStep(World&, float /*step*/) {}    // after every OnPhysicsStep
   virtual void Animate(World&, float /*delta*/) {}       // after the routines
-  virtual void GuiBegin(World&) {}                       // before the OnGUI pass
+  virtual void GuiBegin(World&) {}                       // before the OnImmediateGui pass
   virtual void GuiEnd(World&) {}                         // after it
   virtual void FrameEnd(World&) {}                       // after destruction
   virtual void ObjectDestroyed(World&, SceneObject&) {}  // before it is freed

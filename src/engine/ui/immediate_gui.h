@@ -1,6 +1,6 @@
 #pragma once
 // Immediate-mode buttons and labels, for overlays and test panels: a component asks for them
-// in its OnGUI moment, anew every frame, and Button answers true on the frame a click ends.
+// in its OnImmediateGui moment, anew every frame, and Button answers true on the frame a click ends.
 // Rects are window pixels, origin top left, y down. What a pass asked for is drawn over the
 // frame, after the screen canvases, in the order it was asked for: a later button lies on top.
 //

@@ -37,7 +37,7 @@ void ExternalCalls::OnUpdate() {
   if (engine::Input::Of(world()).GetKeyDown(engine::KeyCode::H)) hide = !hide;
 }
 
-void ExternalCalls::OnGUI() {
+void ExternalCalls::OnImmediateGui() {
   if (hide) return;
   engine::ui::ImmediateGui& gui = engine::ui::ImmediateGui::Of(world());
   const float w = static_cast<float>(btnHor), h = static_cast<float>(btnVert);

@@ -48,7 +48,7 @@ class ExternalCalls : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
-  void OnGUI() override;
+  void OnImmediateGui() override;
 
  private:
   std::vector<engine::Connection> logging_;

@@ -40,7 +40,7 @@ class Keeper : public Component {
     StartRoutine(Bob());
     CallRepeating("Blink", 0.1, 0.1);
   }
-  void OnGUI() override {
+  void OnImmediateGui() override {
     if (ui::ImmediateGui::Of(world()).Button({0, 0, 200, 50}, "Again", {})) world().LoadScene("yard");
   }
 

@@ -22,11 +22,11 @@ namespace {
 class Overlay : public Component {
   KORVANI_TYPE(Overlay, Component)
  public:
-  struct Spec {
+  struct Asked {  // a button as the overlay asks for it
     Rect rect;
     std::string caption;
   };
-  std::vector<Spec> buttons;
+  std::vector<Asked> buttons;
   std::vector<int> clicks;
   std::string labelText;
   Rect labelRect{};
@@ -35,7 +35,7 @@ class Overlay : public Component {
 
  protected:
   void OnLateUpdate() override { moments.push_back("late"); }
-  void OnGUI() override {
+  void OnImmediateGui() override {
     moments.push_back("gui");
     ImmediateGui& gui = ImmediateGui::Of(world());
     clicks.resize(buttons.size());
