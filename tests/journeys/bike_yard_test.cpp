@@ -3,73 +3,35 @@
 // a test looks at the world only to see what a player would see (the gauges, where the bike
 // is) and to check what should hold (no body flying off, nothing left behind).
 
-#include <gtest/gtest.h>
-
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "apps/types/all_types.h"
-#include "apps/types/play_session.h"
 #include "engine/audio/audio_source.h"
-#include "engine/base/log.h"
-#include "engine/content/content_store.h"
-#include "engine/content/scene_file.h"
 #include "engine/graphics/effects.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/world.h"
-#include "engine/text/label.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/element.h"
 #include "engine/ui/widgets.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/bike_demo.h"
 #include "game/vehicles/skid_manager.h"
+#include "journey.h"
 
 namespace {
 
 using engine::Vec3;
 using engine::host::EventKind;
+using journey::kFrame;
 using Tarsel::BikeController;
 
-constexpr float kFrame = 1.0f / 60;
-
-class BikeYard : public testing::Test {
+class BikeYard : public journey::ScenePlay {
  protected:
+  BikeYard() { tapSettleFrames = 2; }
   void SetUp() override {
     world.SetSceneLoader(content::SceneLoaderFor(KORVANI_CONTENT_DIR));
-    engine::Diagnostics faults;
-    ASSERT_TRUE(
-        content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/bike_demo.yaml", faults));
-    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    ASSERT_NO_FATAL_FAILURE(LoadScene("scenes/bike_demo.yaml"));
     Seconds(1);
-  }
-  void TearDown() override {
-    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-  }
-
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-  void Key(const char* name, bool down) {
-    session.Hear({.kind = down ? EventKind::KeyDown : EventKind::KeyUp, .key = name});
-  }
-  void Tap(const char* name) {
-    Key(name, true);
-    Frames();
-    Key(name, false);
-    Frames(2);
-  }
-  bool WaitFor(float seconds, const std::function<bool()>& holds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (holds()) return true;
-      Frames();
-    }
-    return holds();
   }
   void TapUi(const std::string& path) {
     engine::SceneObject* object = world.Find(path);
@@ -101,11 +63,6 @@ class BikeYard : public testing::Test {
     for (auto* trail : world.FindComponents<engine::graphics::TrailRenderer>()) out.push_back(&trail->object());
     return out;
   }
-
-  engine::LogCapture log;
-  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
-  engine::World world{{.types = &apps::Types(), .assets = &store}};
-  apps::PlaySession session{world, 1080, 608};
 };
 
 TEST_F(BikeYard, TheManualBikeIsRiddenFromTheStartWithItsGaugesShowing) {

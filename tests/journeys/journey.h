@@ -76,30 +76,17 @@ struct Drawing {
   std::unique_ptr<engine::render::Renderer> renderer;
 };
 
-class Journey : public testing::Test {
+// Any scene, played through the window's keys and fingers at a fixed frame rate: the world, its
+// content and the input session, the frame steps and key presses, and the check that nothing
+// logged an error. Declared before the world, the pictures' context opens first.
+class ScenePlay : public testing::Test {
  protected:
-  // A new game: nothing saved, the town loaded, a second for the player to be let out.
-  void SetUp() override {
-    std::filesystem::remove_all(save::DataFolder());
-    ASSERT_NO_FATAL_FAILURE(PrepareSave());
+  // Loads a scene of the content folder, by its path there ("scenes/town.yaml").
+  void LoadScene(const char* path) {
     engine::Diagnostics faults;
-    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
+    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / path, faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
-    // The player's language, for pictures of the town in another; what a journey expects to
-    // read goes through the same table.
-    if (const char* language = std::getenv("KORVANI_JOURNEY_LANGUAGE")) {
-      Translation::Language chosen{};
-      ASSERT_TRUE(engine::EnumFromName(language, chosen)) << "no language " << language;
-      Translation::Instance().SetLanguange(chosen);
-    }
-    Seconds(1);
-    motor = world.FindComponent<character::CharacterMotor>();
-    orbit = world.FindComponent<character::OrbitCamera>();
-    ASSERT_NE(motor, nullptr);
-    ASSERT_NE(orbit, nullptr);
   }
-  // A journey that starts from a prepared save writes it here; by default a new game.
-  virtual void PrepareSave() {}
   void TearDown() override {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   }
@@ -115,8 +102,54 @@ class Journey : public testing::Test {
     Key(name, true);
     Frames();
     Key(name, false);
-    Frames(3);
+    Frames(tapSettleFrames);
   }
+  // Waits (up to a limit of game seconds) until the condition holds; false if it never did.
+  bool WaitFor(float seconds, const std::function<bool()>& holds) {
+    for (int i = 0; i < static_cast<int>(seconds / frame); ++i) {
+      if (holds()) return true;
+      Frames();
+    }
+    return holds();
+  }
+  void Picture(const std::string& name) {
+    if (!pictures.renderer) return;
+    const engine::host::LoopOptions loop = session.Options();
+    pictures.renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
+    EXPECT_TRUE(engine::graphics::WritePng(pictures.renderer->ReadPicture(), *pictures.folder / (name + ".png")));
+  }
+
+  float frame = kFrame;     // seconds a frame; a journey may play at another rate
+  int tapSettleFrames = 3;  // frames a tap waits after the key goes up
+  engine::LogCapture log;
+  Pictures pictures;
+  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
+  engine::World world{{.types = &apps::Types(), .assets = &store}};
+  apps::PlaySession session{world, kWidth, kHeight};
+};
+
+class Journey : public ScenePlay {
+ protected:
+  // A new game: nothing saved, the town loaded, a second for the player to be let out.
+  void SetUp() override {
+    std::filesystem::remove_all(save::DataFolder());
+    ASSERT_NO_FATAL_FAILURE(PrepareSave());
+    ASSERT_NO_FATAL_FAILURE(LoadScene("scenes/town.yaml"));
+    // The player's language, for pictures of the town in another; what a journey expects to
+    // read goes through the same table.
+    if (const char* language = std::getenv("KORVANI_JOURNEY_LANGUAGE")) {
+      Translation::Language chosen{};
+      ASSERT_TRUE(engine::EnumFromName(language, chosen)) << "no language " << language;
+      Translation::Instance().SetLanguange(chosen);
+    }
+    Seconds(1);
+    motor = world.FindComponent<character::CharacterMotor>();
+    orbit = world.FindComponent<character::OrbitCamera>();
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(orbit, nullptr);
+  }
+  // A journey that starts from a prepared save writes it here; by default a new game.
+  virtual void PrepareSave() {}
   void Hold(const char* name, float seconds) {
     Key(name, true);
     Seconds(seconds);
@@ -211,14 +244,6 @@ class Journey : public testing::Test {
         << "not in focus where the player stopped, at " << Feet().x << ", " << Feet().z
         << "; in focus: " << (manager.interactedObject ? manager.interactedObject->object().Path() : "nothing");
   }
-  // Waits (up to a limit of game seconds) until the condition holds; false if it never did.
-  bool WaitFor(float seconds, const std::function<bool()>& holds) {
-    for (int i = 0; i < static_cast<int>(seconds / frame); ++i) {
-      if (holds()) return true;
-      Frames();
-    }
-    return holds();
-  }
 
   bool NoticeSays(const std::string& text) {
     auto& manager = Korvani::GameManager::Instance();
@@ -230,19 +255,7 @@ class Journey : public testing::Test {
               if (label->text == Translation::Instance().GetTranslationText(text)) return true;
     return false;
   }
-  void Picture(const std::string& name) {
-    if (!pictures.renderer) return;
-    const engine::host::LoopOptions loop = session.Options();
-    pictures.renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
-    EXPECT_TRUE(engine::graphics::WritePng(pictures.renderer->ReadPicture(), *pictures.folder / (name + ".png")));
-  }
 
-  float frame = kFrame;  // seconds a frame; a journey may play at another rate
-  engine::LogCapture log;
-  Pictures pictures;
-  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
-  engine::World world{{.types = &apps::Types(), .assets = &store}};
-  apps::PlaySession session{world, kWidth, kHeight};
   character::CharacterMotor* motor = nullptr;
   character::OrbitCamera* orbit = nullptr;
 };

@@ -30,13 +30,11 @@ using journey::kFrame;
 using journey::kHeight;
 using journey::kWidth;
 
-class Demo : public testing::Test {
+class Demo : public journey::ScenePlay {
  protected:
+  Demo() { tapSettleFrames = 2; }
   void SetUp() override {
-    engine::Diagnostics faults;
-    ASSERT_TRUE(
-        content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/placement_demo.yaml", faults));
-    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    ASSERT_NO_FATAL_FAILURE(LoadScene("scenes/placement_demo.yaml"));
     Frames(2);
     engine::SceneObject* walker = world.Find("/Player");
     ASSERT_NE(walker, nullptr);
@@ -55,19 +53,6 @@ class Demo : public testing::Test {
     hooks.push_back(placer->OnGhostObjectCreation.code.Connect([this] { heard += "ghost "; }));
     hooks.push_back(placer->OnGhostObjectDestroy.code.Connect([this] { heard += "unghost "; }));
     hooks.push_back(placer->OnGhostObjectPlace.code.Connect([this] { heard += "placed "; }));
-  }
-  void TearDown() override {
-    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-  }
-
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
-  }
-  void Tap(const char* key) {
-    session.Hear({.kind = EventKind::KeyDown, .key = key});
-    Frames();
-    session.Hear({.kind = EventKind::KeyUp, .key = key});
-    Frames(2);
   }
   // The pointer goes to a window pixel without turning the look (as a pointer moved while the
   // walker stands still would, the look reading only the movement between frames).
@@ -117,18 +102,7 @@ class Demo : public testing::Test {
     return *all.back();
   }
   float Alpha() const { return view->cv->alpha; }
-  void Picture(const std::string& name) {
-    if (!pictures.renderer) return;
-    const engine::host::LoopOptions loop = session.Options();
-    pictures.renderer->DrawFrame(world, loop.interface(), 0, 0, loop.worldInterface());
-    EXPECT_TRUE(engine::graphics::WritePng(pictures.renderer->ReadPicture(), *pictures.folder / (name + ".png")));
-  }
 
-  engine::LogCapture log;
-  journey::Pictures pictures;
-  content::ContentStore store{KORVANI_CONTENT_DIR, apps::Types()};
-  engine::World world{{.types = &apps::Types(), .assets = &store}};
-  apps::PlaySession session{world, kWidth, kHeight};
   engine::Transform* player = nullptr;
   ObjectPlacer* placer = nullptr;
   ObjectSelector* selector = nullptr;
