@@ -1,6 +1,10 @@
 // The crowd spawner on the small plaza: its list and count, removal by the destroyer zone, the
 // fresh return from the pool, and the customer passes to the warung and the two depots.
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "support/pedestrian_world.h"
 
 namespace {
@@ -145,3 +149,118 @@ TEST_F(Spawner, ATaxiRankTakesNobodyWhileAPassengerRides) {
 }
 
 }  // namespace
+
+// Spawner points mirror the spawner-tag colliders in them entry by entry: a point with two such
+// colliders is listed twice and drawn twice as often; once one leaves, its flag is off and it
+// spawns nothing although it is still listed once. Other tags change nothing.
+TEST_F(Spawner, SpawnerPointsAreListedOnceForEachTaggedColliderInThem) {
+  Build();
+  auto* north = world.Find("/Plaza/North Gate")->GetComponent<Korvani::PedestrianSpawnerPoint>();
+  auto* south = world.Find("/Plaza/South Gate")->GetComponent<Korvani::PedestrianSpawnerPoint>();
+  auto entries = [&](const Korvani::PedestrianSpawnerPoint* point) {
+    return std::count_if(spawner->activeSpawnerPoints.begin(), spawner->activeSpawnerPoints.end(),
+                         [&](const auto& p) { return p.get() == point; });
+  };
+  engine::SceneObject& stranger = Player({8, 0, -8});
+  stranger.SetTag("Untagged");
+  engine::SceneObject& first = Player({-8, 0, -8});
+  engine::SceneObject& second = Player({-8, 0, -7});
+  engine::SceneObject& third = Player({8, 0, -7});
+  world.Step(kFrame);
+  EXPECT_EQ(spawner->spawnerPoints.size(), 2u);
+  EXPECT_TRUE(north->isTriggered);
+  EXPECT_EQ(entries(north), 2);
+  EXPECT_EQ(entries(south), 1) << "the untagged collider is not counted";
+
+  int drawnNorth = 0;
+  for (int i = 0; i < 600; ++i)
+    if (spawner->GetRandomSpawnAndWaypointTransform(true) == &north->transform()) ++drawnNorth;
+  EXPECT_GT(drawnNorth, 340);  // two thirds of 600 is 400
+  EXPECT_LT(drawnNorth, 460);
+
+  third.transform().SetPosition({40, 0, 40});
+  first.transform().SetPosition({40, 0, 40});
+  world.Step(kFrame);
+  EXPECT_FALSE(south->isTriggered);
+  EXPECT_EQ(entries(south), 0);
+  EXPECT_FALSE(north->isTriggered) << "the other collider is still in it";
+  EXPECT_EQ(entries(north), 1);
+  for (int attempt = 0; attempt < 20; ++attempt) spawner->RunSpawner();
+  EXPECT_EQ(spawner->currentSpawned, 0) << "a listed point whose flag is off spawns nobody";
+
+  second.transform().SetPosition({40, 0, 40});
+  world.Step(kFrame);
+  EXPECT_TRUE(spawner->activeSpawnerPoints.empty());
+  EXPECT_EQ(spawner->GetRandomSpawnAndWaypointTransform(true), nullptr);
+  EXPECT_NE(spawner->GetRandomSpawnAndWaypointTransform(false), nullptr) << "every point, on or off, for wandering";
+}
+
+// The customer passes come 15 s after start and every 15 s after, whatever shopIntegration
+// says; the courier count turns over on every fifth pass, 75 s after start.
+TEST_F(Spawner, CustomerPassesComeEveryFifteenSecondsAndACourierOrderEveryFifth) {
+  Build();
+  spawner->shopIntegration = false;
+  Player({-8, 0, -8});  // a crowd, so that every pass has somebody to send
+  Seconds(14.9);
+  EXPECT_EQ(spawner->buyerTimeMultiplier, 0);
+  Seconds(0.2);
+  EXPECT_EQ(spawner->buyerTimeMultiplier, 1);
+  Seconds(44.8);
+  EXPECT_EQ(spawner->buyerTimeMultiplier, 3);
+  Seconds(0.2);
+  EXPECT_EQ(spawner->buyerTimeMultiplier, 4);
+  Seconds(15);
+  EXPECT_EQ(spawner->buyerTimeMultiplier, 0) << "the fifth pass sent the courier order";
+  Seconds(15);
+  EXPECT_EQ(spawner->buyerTimeMultiplier, 1);
+}
+
+// A stall that takes a random place of its group: 0.3 s after creation it stands exactly on
+// one of the group's children, with that child's rotation when asked; an empty group leaves
+// it where it was.
+TEST_F(Spawner, ARandomSpawnPositionStandsOnOneChildOfItsGroupAThirdOfASecondLater) {
+  Build(false);
+  engine::SceneObject& group = world.CreateObject("Places");
+  const engine::Vec3 places[] = {{3, 0, 1}, {-4, 0, 2}, {1, 0, -5}};
+  const float turns[] = {30, 120, 250};
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& place = world.CreateObject("Place", &group.transform());
+    place.transform().SetPosition(places[i]);
+    place.transform().SetEulerAngles({0, turns[i], 0});
+  }
+  engine::SceneObject& empty = world.CreateObject("No Places");
+  struct Stall {
+    Korvani::RandomSpawnPosition* spot;
+    bool fromEmpty;
+  };
+  std::vector<Stall> stalls;
+  for (int i = 0; i < 10; ++i) {
+    engine::SceneObject& o = world.CreateDormantObject("Stall");
+    o.transform().SetPosition({0, 0, 9});
+    auto& spot = o.AddComponent<Korvani::RandomSpawnPosition>();
+    const bool fromEmpty = i == 9;
+    spot.transformGroup = fromEmpty ? &empty : &group;
+    spot.rotateObject = i % 2 == 1;
+    world.Awaken(o);
+    stalls.push_back({&spot, fromEmpty});
+  }
+  Seconds(0.28);
+  for (const Stall& s : stalls) EXPECT_EQ(s.spot->transform().position(), engine::Vec3(0, 0, 9));
+  Seconds(0.04);
+  std::set<int> chosen;
+  for (const Stall& s : stalls) {
+    const engine::Transform& t = s.spot->transform();
+    if (s.fromEmpty) {
+      EXPECT_EQ(t.position(), engine::Vec3(0, 0, 9));
+      continue;
+    }
+    int at = -1;
+    for (int i = 0; i < 3; ++i)
+      if (t.position() == places[i]) at = i;
+    ASSERT_GE(at, 0) << "not on a child of the group";
+    chosen.insert(at);
+    const float yaw = s.spot->rotateObject ? turns[at] : 0;
+    EXPECT_NEAR(std::remainder(t.eulerAngles().y - yaw, 360.0f), 0, 0.01f);
+  }
+  EXPECT_GE(chosen.size(), 2u) << "the children are drawn at random";
+}
