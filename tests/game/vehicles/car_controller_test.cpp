@@ -273,6 +273,67 @@ TEST_F(CarRules, GettingBackInWhileTheEngineDiesAwayKeepsItSounding) {
   EXPECT_FALSE(car.carEngineSound->isPlaying());
 }
 
+// A pedal against the way the car still rolls brakes every wheel instead of driving, once it
+// rolls faster than 1 m/s that way; slower, the pedal drives.
+TEST_F(CarRules, APedalAgainstTheRollBrakesAllFourWheels) {
+  VantorCarController& car = Car();
+  Play(1);
+  car.Drive();
+  world.Step(1.0f / fps);
+  struct Case {
+    bool forward;
+    float rollingZ;  // m/s along the car, as the frame measured it
+    bool brakes;
+  };
+  for (Case c :
+       {Case{true, -1.5f, true}, Case{true, -0.9f, false}, Case{false, 1.5f, true}, Case{false, 0.9f, false}}) {
+    car.ThrottleOff();
+    for (auto* w : {&car.frontLeftCollider, &car.frontRightCollider, &car.rearLeftCollider, &car.rearRightCollider})
+      (*w)->SetBrakeTorque(0);
+    car.carSpeed = 0;
+    car.throttleAxis = c.forward ? 0.5f : -0.5f;  // a pedal held a while
+    car.localVelocityZ = c.rollingZ;
+    if (c.forward) car.GoForward();
+    else car.GoReverse();
+    for (auto* w : {&car.frontLeftCollider, &car.frontRightCollider, &car.rearLeftCollider, &car.rearRightCollider})
+      EXPECT_EQ((*w)->brakeTorque(), c.brakes ? 350.0f : 0.0f) << c.forward << " " << c.rollingZ;
+    EXPECT_EQ(TotalMotorTorque(car) > 0, !c.brakes) << c.forward << " " << c.rollingZ;
+  }
+}
+
+// The tyre screech: on while drifting, or with the tyres loosened above 12 km/h; off once they
+// grip or the car is below 12 km/h. Loosened at exactly 12 km/h it is left as it was.
+TEST_F(CarRules, TheScreechFollowsTheDriftAndIsLeftAloneAtExactlyTwelve) {
+  world.AddService(audio::AudioService::OpenLoopback(48000));
+  audio::SoundData squeal;
+  squeal.sampleRate = 48000;
+  squeal.samples.assign(48000, 1000);
+  const auto clip = audio::AudioClip::FromSound(std::move(squeal), "squeal");
+  VantorCarController& car = Car();
+  car.tireScreechSound->clip = clip.get();
+  car.tireScreechSound->loop = true;
+  Play(1);
+  struct Case {
+    bool drifting, locked;
+    float speed;  // km/h
+    bool playingBefore, playingAfter;
+  };
+  for (Case c :
+       {Case{true, false, 0, false, true}, Case{false, true, 12.5f, false, true},
+        Case{false, true, -12.5f, false, true}, Case{false, true, 12, true, true}, Case{false, true, 12, false, false},
+        Case{false, true, 11, true, false}, Case{false, false, 40, true, false}}) {
+    if (c.playingBefore) car.tireScreechSound->Play();
+    else car.tireScreechSound->Stop();
+    ASSERT_EQ(car.tireScreechSound->isPlaying(), c.playingBefore);
+    car.isDrifting = c.drifting;
+    car.isTractionLocked = c.locked;
+    car.carSpeed = c.speed;
+    car.CarSounds();
+    EXPECT_EQ(car.tireScreechSound->isPlaying(), c.playingAfter)
+        << c.drifting << " " << c.locked << " " << c.speed << " km/h, before " << c.playingBefore;
+  }
+}
+
 TEST_F(CarRules, ADrivingButtonShrinksWhileHeldOnlyWhenAskedTo) {
   for (bool shrink : {true, false}) {
     auto& button = world.CreateObject("Pedal");
