@@ -2,6 +2,7 @@
 // into circles, wheelies, crashes, a single gear, the speed with the engine off, nitrous and
 // the input ramps.
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -338,6 +339,75 @@ TEST_F(BikeRide, TheInputsRampOverTheSmoothingTime) {
   Play(0.05f);
   EXPECT_EQ(in.wheelieInput, 0);
   EXPECT_EQ(in.vInputTime, 0);
+}
+
+// The steer limit: 25 degrees standing, narrowing with speed toward 5 at 50 mph; lean input
+// the same way adds 2.5 within that limit, lean against the steering adds nothing.
+TEST_F(BikeRide, TheSteerLimitNarrowsWithSpeedAndLeanAddsWithinIt) {
+  BikeController& bike = Bike({0, 0.45f, -250});
+  Play(1);
+  bike.Drive();
+  Play(3);
+  const engine::WheelCollider& front = *bike.wheelColliders[1];
+  struct Case {
+    bool right, leanRight, leanLeft;
+    float steer;  // degrees, standing
+  };
+  for (Case c : {Case{true, false, false, 25}, Case{true, true, false, 25}, Case{true, false, true, 25},
+                 Case{false, false, true, -2.5f}, Case{false, true, false, 2.5f}}) {
+    if (c.right) Press(KeyCode::D);
+    if (c.leanRight) Press(KeyCode::Mouse1);
+    if (c.leanLeft) Press(KeyCode::Mouse0);
+    Play(0.6f);  // the steering input has ramped up
+    EXPECT_NEAR(front.steerAngle(), c.steer, 0.1f) << c.right << c.leanRight << c.leanLeft;
+    for (KeyCode k : {KeyCode::D, KeyCode::Mouse1, KeyCode::Mouse0}) Release(k);
+    Play(1);
+  }
+
+  // Riding: the limit follows the speed, 5 degrees less for every 12.5 mph.
+  Cruise cruise{*this};
+  for (int i = 0; i < 8 * fps; ++i) cruise.Hold(bike, 11), world.Step(1.0f / fps);
+  ASSERT_GT(bike.currentSpeed, 9);
+  Press(KeyCode::D);
+  for (int i = 0; i < fps; ++i) {
+    const float speed = bike.currentSpeed;  // what this frame's steering step reads
+    world.Step(1.0f / fps);
+    if (i < fps * 6 / 10) continue;  // still ramping
+    const float limit = 25 - 20 * std::clamp(speed / bike.speedForMinSteer, 0.0f, 1.0f);
+    ASSERT_NEAR(front.steerAngle(), limit, 0.05f) << "at " << speed << " m/s";
+    ASSERT_LT(limit, 17);
+  }
+}
+
+// Back while rolling forward brakes the rear wheel; once it has stopped turning forward the
+// same input drives it backward, no faster than the reverse limit of 3 mph, at the low pitch.
+TEST_F(BikeRide, BackBrakesWhileRollingThenCreepsBackwardUnderTheReverseLimit) {
+  BikeController& bike = Bike({0, 0.45f, -250});
+  Play(1);
+  bike.Drive();
+  Press(KeyCode::W);
+  ASSERT_GT(Until(10, [&] { return bike.currentSpeed > 6; }), 0);
+  Release(KeyCode::W);
+  Press(KeyCode::S);
+  ASSERT_GT(Until(2, [&] { return bike.inputs->vInput < 0; }), 0);
+  const engine::WheelCollider& rear = *bike.wheelColliders[0];
+  ASSERT_GT(rear.rpm(), 0.1f);
+  EXPECT_EQ(rear.brakeTorque(), bike.backBrakeTorque);
+  EXPECT_EQ(rear.motorTorque(), 0);
+
+  auto along = [&] {
+    return glm::dot(bike.object().GetComponent<engine::Rigidbody>()->velocity(), bike.transform().forward());
+  };
+  ASSERT_GT(Until(15, [&] { return along() < -0.3f; }), 0) << "it backs up";
+  float fastest = 0;
+  for (int i = 0; i < 4 * fps; ++i) {
+    world.Step(1.0f / fps);
+    fastest = std::max(fastest, -along());
+  }
+  EXPECT_LT(fastest, bike.maxReverseSpeed + 0.3f);
+  EXPECT_NEAR(bike.maxReverseSpeed, 3 / 2.237f, 1e-4f);
+  EXPECT_TRUE(bike.reversing);
+  EXPECT_EQ(bike.sound->pitch, 1);
 }
 
 }  // namespace
