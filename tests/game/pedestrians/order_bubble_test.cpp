@@ -98,4 +98,17 @@ TEST_F(OrderBubble, ServingWithoutTheItemWarnsAndTheBarRunsFullToALapse) {
   EXPECT_EQ(Gold(), 0);
 }
 
+// The pop-up shows the shop's pay per item whatever it pays: nothing per item shows it empty.
+TEST_F(OrderBubble, AShopThatPaysNothingPerItemShowsThePopUpEmpty) {
+  Build();
+  shop->sallaryPerItem = 0;
+  AIBehaviour& ped = Ordering();
+  HoldOrderedItem(*ped.aIInterface);
+  ped.aIInterface->GiveBuyedItem();
+  Seconds(2.1);
+  EXPECT_TRUE(world.Find(ped.object().Path() + "/Gold")->activeSelf());
+  EXPECT_EQ(world.Find(ped.object().Path() + "/Gold/Text")->GetComponent<engine::text::Label>()->text, "");
+  EXPECT_EQ(Gold(), 0);
+}
+
 }  // namespace

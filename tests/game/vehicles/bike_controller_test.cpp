@@ -410,4 +410,33 @@ TEST_F(BikeRide, BackBrakesWhileRollingThenCreepsBackwardUnderTheReverseLimit) {
   EXPECT_EQ(bike.sound->pitch, 1);
 }
 
+// Wheelie and front brake held together make a stoppie: the yaw is frozen beside the roll and
+// the pitch torque is the stoppie's; either alone leaves the roll frozen and the wheelie
+// torque. A crash frees every axis.
+TEST_F(BikeRide, AWheelieOnTheFrontBrakeIsAStoppieAndACrashFreesEveryAxis) {
+  using C = engine::RigidbodyConstraint;
+  BikeController& bike = Bike({0, 0.45f, -250});
+  Play(1);
+  bike.Drive();
+  Play(3);
+  const auto& body = *bike.object().GetComponent<engine::Rigidbody>();
+  struct Case {
+    bool wheelie, brake, stoppie;
+  };
+  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    if (c.wheelie) Press(KeyCode::LeftShift);
+    if (c.brake) Press(KeyCode::Space);
+    Play(2.0f / fps);
+    EXPECT_EQ(body.HasConstraint(C::FreezeRotationY), c.stoppie) << c.wheelie << c.brake;
+    EXPECT_TRUE(body.HasConstraint(C::FreezeRotationZ));
+    EXPECT_EQ(bike.wheelieTorque, c.stoppie ? 1500 : 750) << c.wheelie << c.brake;
+    Release(KeyCode::LeftShift);
+    Release(KeyCode::Space);
+    Play(1);
+  }
+  bike.isCrashed = true;
+  Play(2.0f / fps);
+  EXPECT_TRUE(body.constraints.empty());
+}
+
 }  // namespace
