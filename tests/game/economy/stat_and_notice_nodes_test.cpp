@@ -1,5 +1,7 @@
 // The stat and notice nodes, run as a list would run them.
 
+#include <limits>
+
 #include "economy_fixture.h"
 #include "game/core/notifications.h"
 #include "game/nodes/gameplay/notification_nodes.h"
@@ -25,6 +27,18 @@ TEST_F(Economy, IncreaseValueTruncatesTheIdAndRaisesThatStat) {
     node.m_ID = c.id, node.m_Value = c.value;
     (void)node.Run(scripting::Args());
     EXPECT_FLOAT_EQ(data->GetCurrentValue(c.raised), before + static_cast<float>(c.value)) << c.id;
+  }
+  // An id beyond any whole number, or no number at all, names no stat; an amount that is no
+  // finite number is refused before it can spoil the stat that the save file keeps.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c : {Case{nan, 1, 0}, Case{3e9, 1, 0}, Case{-3e9, 1, 0}, Case{0, nan, 0}, Case{0, 1e300, 0},
+                        Case{0, -std::numeric_limits<double>::infinity(), 0}}) {
+    const std::vector<float> before = {data->GetCurrentValue(0), data->GetCurrentValue(1), data->GetCurrentValue(2)};
+    PlayerDataIncreaseValue node;
+    node.m_ID = c.id, node.m_Value = c.value;
+    EXPECT_ANY_THROW((void)node.Run(scripting::Args())) << c.id << " " << c.value;
+    EXPECT_EQ(before,
+              (std::vector<float>{data->GetCurrentValue(0), data->GetCurrentValue(1), data->GetCurrentValue(2)}));
   }
   PlayerDataIncreaseValue shown;
   shown.m_ID = 0, shown.m_Value = 5;

@@ -37,7 +37,7 @@ struct Stall {
   engine::SceneObject* displayed = nullptr;
 };
 
-TEST_F(Shops, BuyingNeedsBothBalancesInclusiveAndFindsTheShopBeforeAnyNotice) {
+TEST_F(Shops, BuyingNeedsBothBalancesInclusiveAndAShopOnlyToSucceed) {
   Stall s(goods);
   auto buy = s.Item<ShopBuyItemWithCash>(&s.shop->object());
   const std::pair<double, double> refused[] = {{1000, 4}, {9.99, 5}};
@@ -65,6 +65,16 @@ TEST_F(Shops, BuyingNeedsBothBalancesInclusiveAndFindsTheShopBeforeAnyNotice) {
   EXPECT_THROW(s.Run(nowhere), engine::MissingReferenceError);
   EXPECT_EQ(s.scene.Notices(Mode::InGame).size(), 3u);
   EXPECT_EQ(s.scene.Gold(), 100);
+
+  // A refusal needs no shop: it says so, and the destroy target still goes.
+  s.scene.wallet->SetData(Money::Gold, 9);
+  const engine::Ref<engine::SceneObject> sign = &s.scene.world.CreateObject("Sold Sign");
+  nowhere.m_DestroyObject = scripting::ObjectField::Pick(sign);
+  s.Run(nowhere);
+  s.scene.Frames(1);
+  EXPECT_EQ(s.scene.Notices(Mode::InGame).back(), m.notifDanaKurang);
+  EXPECT_FALSE(sign);
+  EXPECT_EQ(s.scene.Gold(), 9);
 }
 
 TEST_F(Shops, AddingToTheCartTwiceMakesOneLineAndTakesNoMoney) {

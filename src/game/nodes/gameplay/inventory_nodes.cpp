@@ -11,17 +11,19 @@ namespace {
 using Korvani::GameManager;
 using Korvani::Inventory;
 
-// Steps 2 to 4 of a pick-up, once the managers are taken.
-void PickUp(Inventory& inventory, GameManager& manager, Korvani::InventoryItem* item, const audio::AudioClip* clip,
-            const scripting::SoundEffectConfig& config, const scripting::ObjectField& destroy,
-            const scripting::Args& args) {
+// Steps 2 to 4 of a pick-up, once the managers are taken. A full hotbar needs no item; an unset
+// one ends the run before its slot is touched.
+void PickUp(Inventory& inventory, GameManager& manager, const engine::AssetRef<Korvani::InventoryItem>& picked,
+            const audio::AudioClip* clip, const scripting::SoundEffectConfig& config,
+            const scripting::ObjectField& destroy, const scripting::Args& args) {
   Korvani::InventorySlot* slot = inventory.GetEmptySlot();
   if (!slot) {
     const std::string full = Translation::Instance().GetTranslationText(inventory.notifInventoryFull);
     return manager.ShowNotification(GameManager::NotificationType::Danger, GameManager::NotificationMode::InGame, full,
                                     notice_text::kNotifications, nullptr, 0);
   }
-  slot->AddItem(engine::AssetRef<Korvani::InventoryItem>(item).get());
+  Korvani::InventoryItem* item = &*picked;
+  slot->AddItem(item);
   scripting::PlaySoundEffect(clip, config, args);
   if (engine::SceneObject* picked = destroy.Get(args)) picked->world().Destroy(*picked);
   const std::string name = Translation::Instance().GetTranslationText(item->m_Names);
@@ -40,7 +42,7 @@ void DescribePickUp(engine::CatalogueInfo& c) {
 engine::Task<> InventoryAddItem::Run(scripting::Args args) {
   Inventory& inventory = Inventory::Instance();
   GameManager& manager = GameManager::Instance();
-  PickUp(inventory, manager, &*m_Item, m_AudioClip.get(), m_Config, m_DestroyObject, args);
+  PickUp(inventory, manager, m_Item, m_AudioClip.get(), m_Config, m_DestroyObject, args);
   return engine::Completed();
 }
 
@@ -61,7 +63,7 @@ engine::Task<> InventoryAddItemFromReflection::Run(scripting::Args args) {
     throw engine::MissingReferenceError("Add Item From Reflection: " + m_Reflection.Describe() +
                                         " has no InventoryItemReflection");
   item_ = reflection->item;
-  PickUp(inventory, manager, &*item_, m_AudioClip.get(), m_Config, m_DestroyObject, args);
+  PickUp(inventory, manager, item_, m_AudioClip.get(), m_Config, m_DestroyObject, args);
   return engine::Completed();
 }
 

@@ -43,12 +43,13 @@ engine::Task<> ShopBuyItemWithCash::Run(scripting::Args args) {
   manager_ = &GameManager::Instance();
   currency_ = &Currency::Instance();
   item_ = ItemOf(m_Item, args, "Buy item");
-  // The shop is found before anything is said: a purchase that cannot happen reports no success.
-  Shop& shop = ShopOf(m_Shop, args, "Buy item");
   const bool enough = currency_->GetData(Money::Gold) >= item_->m_BuyPriceGold &&
                       currency_->GetData(Money::Diamond) >= item_->m_BuyPriceDiamond;
   const ShopManager& shops = ShopManager::Instance();
   if (enough) {
+    // The shop is found before the success is said: a purchase that cannot happen reports no
+    // success. A refusal needs no shop, so its notice, clip and destroy go on without one.
+    Shop& shop = ShopOf(m_Shop, args, "Buy item");
     manager_->ShowNotification(GameManager::NotificationType::Good, GameManager::NotificationMode::InGame,
                                shops.notifSuccess, notice_text::kNotifications, nullptr, 0);
     shop.BuyItemWithCash(item_.get());

@@ -22,10 +22,10 @@ void Compensate(engine::SceneObject& target) {
 
 engine::Vec3 ParentScaleCompensation(engine::Vec3 scale, engine::Vec3 parentScale) {
   for (int axis = 0; axis < 3; ++axis) {
-    const float p = parentScale[axis];
-    if (p == 0) continue;
-    const float q = (1 / p) * 100;
+    // A zero, a vanishing or a broken parent scale has no finite factor: that axis keeps its scale.
+    const float q = (1 / parentScale[axis]) * 100;
     const float r = engine::RoundHalfEven(q);
+    if (!std::isfinite(r)) continue;
     scale[axis] = scale[axis] * (r / 100);
   }
   return scale;

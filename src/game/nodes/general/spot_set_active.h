@@ -21,8 +21,9 @@ namespace character {
 class InteractionTracker;
 }
 
-// Per axis, with p the parent's local scale: the factor round_half_even(100 / p) / 100. A
-// parent scale of 0 on an axis leaves that axis alone (the factor would not be a number).
+// Per axis, with p the parent's local scale: the factor round_half_even(100 / p) / 100. An axis
+// whose factor is no finite number (p is 0, so small that 100 / p overflows, or no number)
+// keeps its scale.
 engine::Vec3 ParentScaleCompensation(engine::Vec3 scale, engine::Vec3 parentScale);
 
 class SpotSetActiveObject : public scripting::Spot {

@@ -59,12 +59,27 @@ TEST_F(PickUp, AFullHotbarLeavesTheObjectWhereItLies) {
   EXPECT_NE(world.Find("/Banana"), nullptr);
 }
 
-TEST_F(PickUp, AnObjectWithoutAnItemEndsTheRunBeforeAnySlotIsTouched) {
+TEST_F(PickUp, AMissingItemEndsTheRunBeforeAnySlotIsTouched) {
   Start();
   auto& stone = world.CreateObject("Stone");
   InventoryAddItemFromReflection node = Node(stone);
   EXPECT_THROW((void)node.Run(scripting::Args(&stone)), engine::MissingReferenceError);
   EXPECT_TRUE(Slot(0).isEmpty);
+
+  // A reflection without an item, or an item node without one, fails at the slot, before the
+  // object goes; a full hotbar needs no item, and says it is full.
+  stone.AddComponent<Korvani::InventoryItemReflection>();
+  EXPECT_THROW((void)node.Run(scripting::Args(&stone)), engine::MissingReferenceError);
+  InventoryAddItem unset;
+  unset.m_DestroyObject = scripting::ObjectField::Pick(&stone);
+  EXPECT_THROW((void)unset.Run(scripting::Args(&stone)), engine::MissingReferenceError);
+  input.Frames();
+  EXPECT_NE(world.Find("/Stone"), nullptr);
+  EXPECT_TRUE(Slot(0).isEmpty);
+  for (int i = 0; i < 5; ++i) Slot(i).AddItem(&chair);
+  (void)unset.Run(scripting::Args(&stone));
+  ASSERT_EQ(manager->notifInGameParent->childCount(), 1u);
+  EXPECT_EQ(LastText(*manager->notifInGameParent), "Inventory Full");
 }
 
 TEST_F(PickUp, CaptionsShowTheirSettings) {

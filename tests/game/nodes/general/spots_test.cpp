@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../../core/hub_fixture.h"
 #include "engine/graphics/components.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +26,7 @@ void ExpectNear(Vec3 a, Vec3 b, const char* what) {
   EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
 }
 
-TEST(ParentScaleCompensation, RoundsTheInverseToHundredthsPerAxisAndLeavesAZeroAxisAlone) {
+TEST(ParentScaleCompensation, RoundsTheInverseToHundredthsPerAxisAndLeavesAnAxisWithoutAFiniteFactorAlone) {
   const struct {
     Vec3 parent, expected;
   } cases[] = {
@@ -32,6 +34,8 @@ TEST(ParentScaleCompensation, RoundsTheInverseToHundredthsPerAxisAndLeavesAZeroA
       {{0.5f, 1, 1}, {2, 1, 1}},
       {{200, 1, 300}, {0, 1, 0}},  // 0.5 goes to the even 0: the axis collapses
       {{0, 2, 0}, {1, 0.5f, 1}},   // no factor of a zero scale: that axis keeps its scale
+      // Nor of one so small that its inverse leaves the floats, or of one that is no number.
+      {{1e-38f, std::numeric_limits<float>::quiet_NaN(), -0.0f}, {1, 1, 1}},
   };
   for (const auto& c : cases) {
     const Vec3 got = ParentScaleCompensation(Vec3(1), c.parent);
