@@ -65,6 +65,10 @@ void OnImpactVelocity::OnCollisionEnter(const engine::Collision& collision) {
 
 void AdzanTime::OnStart() {
   audioSource = GetComponent<audio::AudioSource>();
+  // A content fault: told once here rather than thrown at every prayer hour, where it would
+  // also keep the hour's later listeners (the shops' opening hours) from hearing it.
+  if (!audioSource)
+    engine::log::Error("{}: AdzanTime needs an AudioSource on its object to play the call", object().Path());
   if (sky::SkyManager* skyManager = sky::SkyManager::Instance())
     hourPassed_ = skyManager->onHourPassed.code.Connect([this](int) { OnHourPassed(); });
 }
@@ -74,6 +78,7 @@ void AdzanTime::OnHourPassed() {
   if (!skyManager) return;
   const int hour = skyManager->currentHour();
   if (hour != shubuh && hour != dhuhur && hour != ashar && hour != maghrib && hour != isya) return;
+  if (!audioSource) return;
   audioSource->Stop();
   audioSource->clip = adzanSound;
   audioSource->Play();

@@ -104,7 +104,9 @@ void Translation::SetLanguange(Language lang) {
   StartRoutine(RightToLeftPass());
 }
 
-void Translation::OnStart() {
+void Translation::OnStart() { LoadData(); }
+
+void Translation::LoadData() {
   int id = 0;
   // Only a stored language is applied here; the settings apply theirs half a second after start.
   if (save::SaveStore::Of(world()).TryLoad("valLanguage", id)) SetLanguageByID(id);

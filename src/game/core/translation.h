@@ -39,6 +39,8 @@ class Translation : public Singleton<Translation> {
   // Sets the language and, 0.1 s of real time later, re-translates the scene's texts and sets
   // the direction of its screen labels.
   void SetLanguange(Language lang);
+  // At start: applies "valLanguage" of the default save file, when the file holds it.
+  void LoadData();
 
  protected:
   void OnStart() override;

@@ -182,6 +182,9 @@ void Inventory::LoadData() {
     if (hasItem) slot.item = stored;
     store.TryLoad(SlotKey(i, "empty"), slot.isEmpty);
     if (hasItem && stored) slot.UpdateData(stored.get());
+    // A slot without an item is empty, whatever the file says: an item that content no longer
+    // has would otherwise leave a slot that is neither empty nor usable, saved so for good.
+    if (!slot.item) slot.isEmpty = true;
   }
   loaded_ = true;
 }

@@ -98,10 +98,15 @@ class InventoryItem : public engine::Asset {
   bool m_PlaceAble = false;       // set by Init
   engine::AssetRef<BuildSystem::BuildItem> m_BuildObject;
   ItemActionsList m_ItemActionsList;
+  // Which sections of the item an editing tool shows open; nothing reads them in play.
+  bool foldPriceOpen = false;
+  bool foldPlaceOpen = false;
+  bool foldFuelOpen = false;
+  bool foldActionsOpen = false;
   KORVANI_TYPE(InventoryItem, engine::Asset, m_Prefab, m_CanDrop, m_StackAble, m_Names, m_Description, m_ItemType,
                m_ItemFunction, m_Icon, m_Color, m_CurrencyType, m_BuyPriceGold, m_BuyPriceDiamond, m_SellPriceGold,
                m_SellPriceDiamond, m_StatHunger, m_StatEnergy, m_StatStamina, m_StatFuel, m_BuildObject,
-               m_ItemActionsList)
+               m_ItemActionsList, foldPriceOpen, foldPlaceOpen, foldFuelOpen, foldActionsOpen)
 
   ItemActionsList& GetItemActionsList() { return m_ItemActionsList; }
   // The use and place flags from m_ItemFunction, written into this shared asset.

@@ -104,6 +104,10 @@ void ShopManager::TakeThisJob() {
         return Notify(Type::Danger, notifLevelTidakCukup, notifTidakDiTerima);
     }
   }
+  // A job whose shop no longer counts the player as working there (its saved state went with a
+  // change of its name, or the scene reset it) is no job: kept, it would refuse every
+  // application and every resignation for good.
+  if (currentActiveWork && !currentActiveWork->isWorkHere) currentActiveWork = nullptr;
   if (currentActiveWork || !m_CurrentShop) return Notify(Type::Danger, notifWorkOnOther, notifTidakDiTerima);
   Shop& shop = *m_CurrentShop;
   currentActiveWork = &shop;

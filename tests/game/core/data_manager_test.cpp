@@ -230,6 +230,27 @@ TEST_F(Prayer, PlaysAtItsHoursOnlyAndOnceWhenTwoCoincide) {
   EXPECT_EQ(service->VoiceCount(), 1u);
 }
 
+// A mosque without its audio source is told once at start; its hours pass quietly, and the
+// hour's other listeners (the shops' opening hours) still hear them.
+TEST(PrayerContent, AMosqueWithoutASourceIsToldOnceAndKeepsNoOtherListenerFromTheHour) {
+  engine::World world;
+  world.MakeCurrent();
+  auto& skyManager = world.CreateObject("Sky").AddComponent<sky::SkyManager>();
+  skyManager.progress = sky::ClockProgress::None;
+  skyManager.SetTime(2024, 1, 3, 30, 0);
+  AdzanTime& adzan = world.CreateObject("Mosque").AddComponent<AdzanTime>();
+  adzan.shubuh = 4;
+  engine::LogCapture log;
+  world.Step(0.02f);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("AudioSource"), std::string::npos);
+  int heard = 0;
+  const engine::Connection later = skyManager.onHourPassed.code.Connect([&](int) { ++heard; });
+  skyManager.Advance(30 * 60);  // 4:00, the dawn call's hour
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 }  // namespace
 
 namespace {

@@ -216,6 +216,29 @@ TEST_F(Hotbar, ARestartBringsTheItemsBackUsableAndPlaceable) {
   EXPECT_TRUE(Slot(3).isEmpty);
 }
 
+// A save from before an item left the content, or one that says "taken" without an item:
+// those slots come back empty and take the next pick-up, and are saved so.
+TEST_F(Hotbar, ASavedSlotWithoutAnItemComesBackEmptyAndUsable) {
+  InventoryItem gone;
+  gone.name = gone.path = "gone";  // not among the content's assets
+  save::SaveStore& store = save::SaveStore::Of(world);
+  store.Save("slot0item", &gone);
+  store.Save("slot0empty", false);
+  store.Save("slot1item", static_cast<InventoryItem*>(nullptr));
+  store.Save("slot1empty", false);
+  store.Save("slot2item", &snack);
+  store.Save("slot2empty", false);
+  Start();
+  EXPECT_TRUE(Slot(0).isEmpty);
+  EXPECT_TRUE(Slot(1).isEmpty);
+  EXPECT_EQ(Slot(2).item.get(), &snack);
+  EXPECT_FALSE(Slot(2).isEmpty);
+  inventory->AddItem(&chair);
+  EXPECT_EQ(Slot(0).item.get(), &chair);
+  inventory->SaveData();
+  EXPECT_TRUE(store.Load<bool>("slot1empty"));
+}
+
 TEST_F(Hotbar, AHotbarThatNeverLoadedLeavesTheSavedSlotsAlone) {
   save::SaveStore& store = save::SaveStore::Of(world);
   store.Save("slot0item", &snack);

@@ -230,6 +230,31 @@ TEST_F(Shops, TheJobAndTheCurrentWorkplaceOutliveARestartAndAnEarlyExitKeepsThem
   EXPECT_EQ(shop.weekWork, 1);
 }
 
+// The saved job names a shop whose own saved state is gone (the content renamed it): the player
+// no longer works there, so the job holds nobody back from another.
+TEST_F(Shops, AJobWhoseShopNoLongerCountsThePlayerRefusesNoApplication) {
+  const auto offer = [](Shop& s) { s.isJobAvailable = true; };
+  {
+    Scene first(JobButtons);
+    Shop& warung = first.AddShop("Warung", offer);
+    first.Seconds(1.1f);
+    first.shops->ApplyFromBroker(&warung);
+  }
+  Scene second(JobButtons);
+  Shop& renamed = second.AddShop("Warung", [](Shop& s) {
+    s.isJobAvailable = true;
+    s.m_ShopName = "Warung Bu Sari";
+  });
+  Shop& toko = second.AddShop("Toko", offer);
+  second.Seconds(1.1f);
+  ASSERT_EQ(second.shops->currentActiveWork.get(), &renamed);
+  EXPECT_FALSE(renamed.isWorkHere);
+  Apply(second, toko);
+  EXPECT_TRUE(toko.isWorkHere);
+  EXPECT_EQ(second.shops->currentActiveWork.get(), &toko);
+  EXPECT_EQ(second.Notices(Mode::Main).back(), second.shops->notifDiterima);
+}
+
 // The job labels write when they are enabled: the current job's place, pay and days, and the
 // days at the shop whose job panel is open. The panel lists a row per requirement.
 TEST_F(Shops, TheJobLabelsAndThePanelsRequirementRowsShowTheJob) {
