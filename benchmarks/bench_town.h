@@ -4,6 +4,7 @@
 // spawner before anything is timed.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +36,14 @@ constexpr int kWidth = 1080, kHeight = 608;
 inline double Percentile(const std::vector<double>& sorted, int percent) {
   if (sorted.empty()) return 0;
   return sorted[std::min(sorted.size() - 1, sorted.size() * static_cast<std::size_t>(percent) / 100)];
+}
+
+// The process's processor time so far, all threads: the driver's drawing threads as well as
+// the caller's, which tells work from waiting on a busy machine. Milliseconds.
+inline double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct Town {

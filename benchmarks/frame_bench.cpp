@@ -6,7 +6,8 @@
 // spawner's maxSpawn) without drawing, lets it run two seconds drawn with the camera at the
 // start, as it would while a player looks round, then times 600 frames (ten seconds of game).
 // Time is the mean frame; median_ms is the middle frame, the figure a frame budget is held to,
-// and p95_ms and p99_ms the slow ones.
+// and p95_ms and p99_ms the slow ones. cpu_ms is the processor time of a frame, the driver's
+// drawing threads included.
 
 #include <chrono>
 #include <cmath>
@@ -44,12 +45,14 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, int 
     town.Draw();
   };
   std::vector<double> times;
-  long most = 0, casters = 0, canvases = 0, drawn = 0, lamps = 0, crowd = 0;
+  double cpuMs = 0;  // processor time a timed frame, all threads
+  long most = 0, casters = 0, redraws = 0, canvases = 0, drawn = 0, lamps = 0, crowd = 0;
   const engine::render::Renderer& renderer = *town.renderer;
   for (auto _ : state) {
     times.clear();
     for (int i = -kWarmFrames; i < 0; ++i) frame(i);
     double total = 0;
+    const double cpuBefore = bench::ProcessCpuMs();
     for (int i = 0; i < kTimedFrames; ++i) {
       const auto begin = std::chrono::steady_clock::now();
       frame(i);
@@ -58,21 +61,25 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, int 
       total += seconds;
       most = std::max(most, renderer.stats().triangles);
       casters += renderer.stats().shadowCasters;
+      redraws += renderer.stats().shadowRedraws;
       canvases += renderer.stats().canvases;
       drawn += renderer.stats().drawn;
       lamps += renderer.stats().lamps;
       crowd += town.crowd()->currentSpawned;
     }
     state.SetIterationTime(total / kTimedFrames);
+    cpuMs = (bench::ProcessCpuMs() - cpuBefore) / kTimedFrames;
   }
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = bench::Percentile(times, 50);
   state.counters["p95_ms"] = bench::Percentile(times, 95);
   state.counters["p99_ms"] = bench::Percentile(times, 99);
+  state.counters["cpu_ms"] = cpuMs;
   state.counters["triangles"] = static_cast<double>(most);
   // Shadow casters drawn a frame: the moving ones, and all of them when the map is redrawn.
   const double frames = std::max<double>(static_cast<double>(times.size()), 1);
   state.counters["casters"] = static_cast<double>(casters) / frames;
+  state.counters["redraws"] = static_cast<double>(redraws) / frames;    // of the settled shadow map
   state.counters["drawn"] = static_cast<double>(drawn) / frames;        // mesh renderers a frame
   state.counters["canvases"] = static_cast<double>(canvases) / frames;  // world canvases a frame
   state.counters["lamps"] = static_cast<double>(lamps) / frames;        // lit lamps in view a frame

@@ -24,6 +24,7 @@ void Simulate(benchmark::State& state) {
   Korvani::PedestrianSpawnManager& crowd = *town.crowd();
 
   std::vector<double> times;
+  double cpuMs = 0;  // processor time a timed frame, all threads
   long live = 0;
   double walked = 0;
   for (auto _ : state) {
@@ -32,6 +33,7 @@ void Simulate(benchmark::State& state) {
     for (auto& ped : crowd.pedestriansData)
       if (ped) before.emplace_back(ped, ped->transform().position());
     double total = 0;
+    const double cpuBefore = bench::ProcessCpuMs();
     for (int i = 0; i < kTimedFrames; ++i) {
       const auto begin = std::chrono::steady_clock::now();
       town.world->Step(bench::kStep);
@@ -41,6 +43,7 @@ void Simulate(benchmark::State& state) {
       live += crowd.currentSpawned;
     }
     state.SetIterationTime(total / kTimedFrames);
+    cpuMs = (bench::ProcessCpuMs() - cpuBefore) / kTimedFrames;
     int moved = 0, stayed = 0;
     for (auto& [ped, at] : before) {
       if (!ped || !ped->activeInHierarchy()) continue;  // gone back to the pool meanwhile
@@ -52,6 +55,7 @@ void Simulate(benchmark::State& state) {
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = bench::Percentile(times, 50);
   state.counters["p99_ms"] = bench::Percentile(times, 99);
+  state.counters["cpu_ms"] = cpuMs;
   state.counters["pedestrians"] = static_cast<double>(live) / std::max<double>(static_cast<double>(times.size()), 1);
   state.counters["walked"] = walked;
 }
