@@ -49,6 +49,7 @@ struct ShadowCache {
     Mat4 pose{0};
     const graphics::Model* model = nullptr;  // a new model is a new shape to cast
     int stillFrames = 0;
+    bool moved = false;      // its pose or model has changed since it was first seen
     std::uint64_t seen = 0;  // the frame it was last among the casters
   };
   std::unordered_map<const graphics::MeshRenderer*, Caster> casters;
