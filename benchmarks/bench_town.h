@@ -4,6 +4,7 @@
 // spawner before anything is timed.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "game/pedestrians/ai_interface.h"
 #include "game/pedestrians/pedestrian_spawner.h"
 #include "game/shops/shop.h"
+#include "kits/save/data_folder.h"
 
 namespace bench {
 
@@ -50,6 +52,9 @@ struct Town {
   // drawn: a window (off screen) and a renderer at this quality; the context must exist before
   // anything loads.
   Town(bool drawn, engine::graphics::QualityLevel quality = engine::graphics::QualityLevel::Medium) {
+    // A new game every run: a data folder of its own, empty.
+    char folder[] = "/tmp/korvani-bench-XXXXXX";
+    if (mkdtemp(folder)) save::SetDataFolder(data = folder);
     if (drawn) {
       window = engine::host::Window::Open({.width = kWidth, .height = kHeight, .offscreen = true}, error);
       if (!window) return;
@@ -67,6 +72,10 @@ struct Town {
   }
   ~Town() {
     if (world) world->Close();
+    session.reset();
+    world.reset();
+    std::error_code ignored;
+    if (!data.empty()) std::filesystem::remove_all(data, ignored);
   }
   bool ok() const { return session != nullptr; }
 
@@ -95,6 +104,7 @@ struct Town {
 
   const std::filesystem::path content = KORVANI_CONTENT_DIR;
   std::string error;
+  std::filesystem::path data;  // the run's save folder, removed after
   std::unique_ptr<engine::host::Window> window;
   std::unique_ptr<engine::render::Renderer> renderer;
   std::unique_ptr<content::ContentStore> store;

@@ -14,6 +14,7 @@
 
 #include "bench_town.h"
 #include "engine/graphics/components.h"
+#include "game/settings/settings_manager.h"
 #include "kits/character/orbit_camera.h"
 #include "kits/sky/sky_manager.h"
 
@@ -22,11 +23,29 @@ namespace {
 constexpr int kWarmFrames = 120;
 constexpr int kTimedFrames = 600;
 
+// The player's settings, as the settings panel would leave them; the game applies them half a
+// second into the run, and they override the renderer's own quality.
+enum class Preset { Default, Lowest, Highest };
+
+void Choose(Korvani::SettingsManager& settings, Preset preset) {
+  if (preset == Preset::Default) return;
+  const int level = preset == Preset::Lowest ? 0 : 2;
+  settings.quality = level;
+  settings.renderDistance = level;
+  settings.framerate = level;
+  settings.resolution = level;
+  settings.valShadow = level;
+  settings.postProcessing = preset == Preset::Lowest ? 0 : 1;
+}
+
 // hour: the clock's hour to start at, or -1 for the town's own start (07:00).
-void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, int hour = -1) {
+void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, Preset preset, int hour = -1) {
   bench::Town town(true, quality);
   if (!town.ok()) return state.SkipWithError(town.error.c_str());
   engine::World& world = *town.world;
+  auto* settings = world.FindComponent<Korvani::SettingsManager>();
+  if (!settings) return state.SkipWithError("the town has no settings");
+  Choose(*settings, preset);
   auto* camera = world.FindComponent<engine::graphics::Camera>();
   if (!camera) return state.SkipWithError("the town has no camera");
   // The bench flies the camera itself; the orbit would bring it back to the player.
@@ -87,13 +106,24 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, int 
 }
 
 using engine::graphics::QualityLevel;
-// The default: Medium, a 1024 shadow map with hard shadows, haze, occlusion and grading.
-BENCHMARK_CAPTURE(Frame, default, QualityLevel::Medium)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-// For comparison: Low has a 512 map and no post passes, High a 2048 map and soft shadows.
-BENCHMARK_CAPTURE(Frame, low, QualityLevel::Low)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, high, QualityLevel::High)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The default settings: Medium, a 1024 shadow map with hard shadows, haze, occlusion and
+// grading, 350 m of view, a picture 1080 wide.
+BENCHMARK_CAPTURE(Frame, default, QualityLevel::Medium, Preset::Default)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The lowest settings: Low, no shadows, no occlusion or grading, 25 m of view, 720 wide.
+BENCHMARK_CAPTURE(Frame, low, QualityLevel::Low, Preset::Lowest)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// For comparison, the highest: a 2048 map with soft shadows and four occlusion pairs.
+BENCHMARK_CAPTURE(Frame, high, QualityLevel::High, Preset::Highest)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 // The default at 21:00: the moon's shadows and the street lamps' light.
-BENCHMARK_CAPTURE(Frame, night, QualityLevel::Medium, 21)
+BENCHMARK_CAPTURE(Frame, night, QualityLevel::Medium, Preset::Default, 21)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
