@@ -101,8 +101,8 @@ bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
 // inside a small zone.
 bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
   btGjkEpaSolver2::sResults result;
-  if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), result))
-    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+  // Not separated: the cores meet, or GJK could not tell, which happens when they just touch.
+  if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
   return result.distance <= a.getMargin() + b.getMargin();
 }
 
