@@ -214,11 +214,26 @@ void Physics::State::Report(World&) {
     Phase phase;
   };
   std::vector<TriggerEvent> triggerEvents;
-  for (auto& r : records) r->movingNow = r->moving();
+  // A trigger that keeps still can only meet what moves, and the few that move are looked at
+  // directly: the broadphase would walk every collider under a zone that covers the town.
+  std::vector<PhysicsRecord*> moving;
+  for (auto& r : records) {
+    r->movingNow = r->moving();
+    if (r->movingNow && r->inWorld && r->object->getBroadphaseHandle()) moving.push_back(r.get());
+  }
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
     TriggerProbe probe(*this, *r);
-    world.contactTest(r->object.get(), probe);
+    btBroadphaseProxy* zone = r->object->getBroadphaseHandle();
+    if (r->movingNow || !zone) {
+      world.contactTest(r->object.get(), probe);
+    } else {
+      for (PhysicsRecord* other : moving) {
+        btBroadphaseProxy* proxy = other->object->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(zone->m_aabbMin, zone->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (probe.needsCollision(proxy)) world.contactPairTest(r->object.get(), other->object.get(), probe);
+      }
+    }
     Collider* self = r->colliders[0];
     for (Collider* other : probe.found) {
       const PairKey key = Key(self, other);
