@@ -1,6 +1,8 @@
 // Contact and trigger reports after each step: enter, stay and exit, to the components of
 // both objects (and of the body's object when the collider sits on a child).
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +95,48 @@ bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
   return true;
 }
 
+// Whether two convex shapes overlap, by GJK alone: their cores (the shapes without margins)
+// meet, or come closer than the two margins. Bullet's contact path would also find how deep
+// they go (EPA), which a trigger never asks and which costs most when a walker stands well
+// inside a small zone.
+bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+  btGjkEpaSolver2::sResults result;
+  // Not separated: the cores meet, or GJK could not tell, which happens when they just touch.
+  if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
+  return result.distance <= a.getMargin() + b.getMargin();
+}
+
+// The colliders of `other` that a trigger overlaps, added to found, when every shape of the
+// two is convex; false otherwise, and the contact path decides.
+bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std::vector<Collider*>& found) {
+  const btCollisionShape* zoneShape = zone.getCollisionShape();
+  btTransform zoneFrame = zone.getWorldTransform();
+  if (zoneShape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(zoneShape);
+    if (compound->getNumChildShapes() != 1) return false;
+    zoneShape = compound->getChildShape(0);
+    zoneFrame = zoneFrame * compound->getChildTransform(0);
+  }
+  if (!zoneShape->isConvex() || !other.compound) return false;
+  const btCompoundShape& shapes = *other.compound;
+  for (int i = 0; i < shapes.getNumChildShapes(); ++i)
+    if (!shapes.getChildShape(i)->isConvex()) return false;
+  btVector3 zoneLo, zoneHi;
+  zoneShape->getAabb(zoneFrame, zoneLo, zoneHi);
+  const btTransform& otherFrame = other.object->getWorldTransform();
+  for (int i = 0; i < shapes.getNumChildShapes(); ++i) {
+    const auto* shape = static_cast<const btConvexShape*>(shapes.getChildShape(i));
+    const btTransform frame = otherFrame * shapes.getChildTransform(i);
+    btVector3 lo, hi;
+    shape->getAabb(frame, lo, hi);
+    if (!TestAabbAgainstAabb2(zoneLo, zoneHi, lo, hi)) continue;
+    if (!ConvexOverlap(*static_cast<const btConvexShape*>(zoneShape), zoneFrame, *shape, frame)) continue;
+    Collider* c = other.ColliderAt(i);
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+  }
+  return true;
+}
+
 // Finds what each trigger overlaps now.
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   const Physics::State& s;
@@ -102,7 +146,7 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
     if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
-    if (!BoxHolds(*self.object, *other->object)) return true;
+    if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(*self.object, *other, found);
     for (Collider* c : other->colliders)
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return false;
@@ -170,11 +214,26 @@ void Physics::State::Report(World&) {
     Phase phase;
   };
   std::vector<TriggerEvent> triggerEvents;
-  for (auto& r : records) r->movingNow = r->moving();
+  // A trigger that keeps still can only meet what moves, and the few that move are looked at
+  // directly: the broadphase would walk every collider under a zone that covers the town.
+  std::vector<PhysicsRecord*> moving;
+  for (auto& r : records) {
+    r->movingNow = r->moving();
+    if (r->movingNow && r->inWorld && r->object->getBroadphaseHandle()) moving.push_back(r.get());
+  }
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
     TriggerProbe probe(*this, *r);
-    world.contactTest(r->object.get(), probe);
+    btBroadphaseProxy* zone = r->object->getBroadphaseHandle();
+    if (r->movingNow || !zone) {
+      world.contactTest(r->object.get(), probe);
+    } else {
+      for (PhysicsRecord* other : moving) {
+        btBroadphaseProxy* proxy = other->object->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(zone->m_aabbMin, zone->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (probe.needsCollision(proxy)) world.contactPairTest(r->object.get(), other->object.get(), probe);
+      }
+    }
     Collider* self = r->colliders[0];
     for (Collider* other : probe.found) {
       const PairKey key = Key(self, other);

@@ -111,7 +111,7 @@ void EffectBatch::Draw() {
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::UseEffectProgram(const View& v, const FrameLook& look, bool particles) {
+void Renderer::Impl::UseEffectProgram(const View& v, const FrameLook& look) {
   if (!effectProgram) effectProgram = BuildProgram(shaders::kEffectVertex, shaders::kEffectFragment);
   const Program& p = effectProgram;
   glUseProgram(p.get());
@@ -131,11 +131,9 @@ void Renderer::Impl::UseEffectProgram(const View& v, const FrameLook& look, bool
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  // The picture's alpha stays whole, but where particles cover the sky that the full-screen
-  // pass will paint: there it keeps the share of the clear colour still showing. Without that
-  // pass the picture is copied as it is, alpha and all, so it must stay whole.
-  const bool marks = particles && PaintsSky(look.environment);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marks ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+  // The picture's alpha stays whole: the sky is painted before anything, so smoke blends over
+  // it like over anything else, and the picture may be copied as it is, alpha and all.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 namespace {
@@ -200,7 +198,7 @@ void Renderer::Impl::DrawRibbons(const View& v, const FrameLook& look) {
     ++stats.ribbons;
   }
   if (ribbonBatch.indices.empty()) return;
-  UseEffectProgram(v, look, false);
+  UseEffectProgram(v, look);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -2);
   ribbonBatch.Draw();
@@ -249,7 +247,7 @@ void Renderer::Impl::DrawParticles(const View& v, const FrameLook& look) {
     particleBatch.indices.insert(particleBatch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   stats.particles += static_cast<int>(puffs.size());
-  UseEffectProgram(v, look, true);
+  UseEffectProgram(v, look);
   particleBatch.Draw();
   EndEffects();
 }

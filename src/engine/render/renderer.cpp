@@ -205,8 +205,7 @@ void Renderer::Impl::DrawCameras(std::span<const Camera* const> cameras, const F
     if (const auto* effect = cameras[i]->GetComponent<OutlineEffect>(); effect && effect->enabled())
       outlines.push_back({v, effect});
   }
-  const Color zenith = cameras.empty() ? Color{0, 0, 0, 1} : cameras[0]->clearColor;
-  PostProcess(last, look.environment, settings.postEffects, time, zenith);
+  PostProcess(last, look.environment, settings.postEffects, time);
   for (const auto& [v, effect] : outlines) DrawOutline(v, *effect);
 }
 

@@ -49,6 +49,7 @@ struct ShadowCache {
     Mat4 pose{0};
     const graphics::Model* model = nullptr;  // a new model is a new shape to cast
     int stillFrames = 0;
+    bool moved = false;      // its pose or model has changed since it was first seen
     std::uint64_t seen = 0;  // the frame it was last among the casters
   };
   std::unordered_map<const graphics::MeshRenderer*, Caster> casters;
@@ -148,6 +149,7 @@ struct Renderer::Impl {
   VertexArray worldUiVao;
   WorldUiList worldUi;
   Program effectProgram;  // made when first needed
+  Program skyProgram;     // made when first needed
   EffectBatch particleBatch, ribbonBatch;
   std::vector<const graphics::ParticleSystem*> particleSystems;  // this frame's
   std::vector<const graphics::TrailRenderer*> trails;
@@ -200,14 +202,13 @@ struct Renderer::Impl {
   // after everything else of the view, back to front. Both blend and write no depth.
   void DrawRibbons(const View& view, const FrameLook& look);
   void DrawParticles(const View& view, const FrameLook& look);
-  // particles: their alpha takes from the picture's what they cover, for the sky (see the post
-  // pass); elsewhere the picture's alpha stays whole.
-  void UseEffectProgram(const View& view, const FrameLook& look, bool particles);
+  void UseEffectProgram(const View& view, const FrameLook& look);
   // screen_pass.cpp
-  // The sky's fade into the haze and the rain always; occlusion and grading only where effects
-  // are allowed. time: the world's, in seconds, for what moves.
-  // zenith: the clear colour the sky was cleared to.
-  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time, Color zenith);
+  // The rain always; occlusion and grading only where effects are allowed. time: the
+  // world's, in seconds, for what moves.
+  void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time);
+  // Over the first camera's clear colour, where the environment has haze: the sky's gradient.
+  void PaintSky(const View& view, const graphics::Environment& environment);
   // listSize: the pixels the list was laid out in, drawn over the whole picture.
   void DrawUi(const graphics::UiDrawList& list, Vec2 listSize);
   // world_ui_pass.cpp: the world canvases into the scene's picture, depth-tested against the

@@ -21,6 +21,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   glClearColor(sky.r, sky.g, sky.b, 1);
   glDepthMask(GL_TRUE);
   glClear(clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  if (clearColor && PaintsSky(look.environment)) PaintSky(v, *look.environment);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Our frame is left-handed, so faces seen from outside wind clockwise on screen.

@@ -13,13 +13,33 @@ namespace engine::render {
 
 using namespace graphics;
 
-void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time, Color zenith) {
+void Renderer::Impl::PaintSky(const View& v, const Environment& env) {
+  if (!skyProgram) skyProgram = BuildProgram(shaders::kScreenVertex, shaders::kSkyFragment);
+  glUseProgram(skyProgram.get());
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  const Color zenith = v.camera->clearColor;
+  glUniform3f(At(skyProgram, "u_horizon"), env.fogColor.r, env.fogColor.g, env.fogColor.b);
+  glUniform3f(At(skyProgram, "u_zenith"), zenith.r, zenith.g, zenith.b);
+  const Mat4 inverse = glm::inverse(v.viewProjection);
+  glUniformMatrix4fv(At(skyProgram, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  const Vec3 eye = v.camera->transform().position();
+  glUniform3f(At(skyProgram, "u_eye"), eye.x, eye.y, eye.z);
+  glBindVertexArray(emptyVao.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool effects, double time) {
   // The camera may leave either effect out of its own picture.
   const bool grade = effects && env && env->colorGrading && (!v.camera || v.camera->colorGrading);
   const bool occlude = effects && env && env->ambientOcclusion && v.camera && v.camera->ambientOcclusion;
-  const bool sky = PaintsSky(env) && v.camera;
   const bool rain = env && env->rain > 0;
-  if (!grade && !occlude && !sky && !rain) {
+  if (!grade && !occlude && !rain) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.framebuffer.get());
     glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, final.width, final.height, GL_COLOR_BUFFER_BIT,
@@ -32,12 +52,11 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   const int pairs = settings.occlusionPairs >= 4 ? 4 : 2;
-  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (sky ? 4 : 0) | (pairs << 3) | (rain ? 64 : 0);
+  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (pairs << 3) | (rain ? 64 : 0);
   auto [it, made] = this->post.try_emplace(passes);
   if (made) {
     const std::string fragment = "#version 300 es\n#define OCCLUSION " + std::to_string(passes & 1) +
-                                 "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define SKY " +
-                                 std::to_string((passes >> 2) & 1) + "\n#define RAIN " +
+                                 "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define RAIN " +
                                  std::to_string((passes >> 6) & 1) + "\n#define OCCLUSION_PAIRS " +
                                  std::to_string(pairs) + "\n" + shaders::kPostFragment;
     it->second = BuildProgram(shaders::kScreenVertex, fragment);
@@ -59,15 +78,9 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform1f(At(post, "u_radius"), std::max(env->occlusionRadius, 0.01f));
   glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
-  glUniform3f(At(post, "u_horizon"), env->fogColor.r, env->fogColor.g, env->fogColor.b);
-  glUniform3f(At(post, "u_zenith"), zenith.r, zenith.g, zenith.b);
   glUniform1f(At(post, "u_rain"), std::clamp(env->rain, 0.0f, 1.0f));
   glUniform1f(At(post, "u_time"), static_cast<float>(std::fmod(time, 3600.0)));
   glUniform1f(At(post, "u_aspect"), static_cast<float>(final.width) / static_cast<float>(std::max(final.height, 1)));
-  const Mat4 inverse = glm::inverse(v.viewProjection);
-  glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
-  const Vec3 eye = v.camera ? v.camera->transform().position() : Vec3(0);
-  glUniform3f(At(post, "u_eye"), eye.x, eye.y, eye.z);
   glBindVertexArray(emptyVao.get());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glActiveTexture(GL_TEXTURE0);

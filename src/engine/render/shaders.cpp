@@ -150,7 +150,7 @@ void main() {
 // Then the grading: exposure, warmth, contrast and saturation, as seen.
 // Rain: thin streaks falling across the picture in two layers, near ones longer, sparser and
 // faster, each column of a layer at its own pace; drawn only where it rains.
-// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING, SKY and RAIN (0 or 1) and
+// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and RAIN (0 or 1) and
 // OCCLUSION_PAIRS (2: across and up; 4: the diagonals too) by the renderer, one program for
 // each mix, for the same reason as the lit meshes'.
 const char* const kPostFragment = R"(
@@ -164,13 +164,10 @@ uniform vec2 u_texel;
 uniform float u_radius;
 uniform float u_strength;
 uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
-uniform vec3 u_horizon;         // the haze's colour
-uniform vec3 u_zenith;          // the first camera's clear colour
 uniform float u_rain;           // 0 to 1
 uniform float u_time;           // seconds, for the rain's fall
 uniform float u_aspect;         // width / height
 in vec2 v_uv;
-in vec3 v_ray;                  // from the eye through this pixel, in world space
 out vec4 o_color;
 float Distance(vec2 uv) {
   float d = texture(u_depth, uv).r * 2.0 - 1.0;
@@ -208,24 +205,10 @@ float Streaks(vec2 p, float columns, float length, float speed, float seed) {
   float streak = smoothstep(0.0, 0.01, y) * (1.0 - smoothstep(0.0, length, y));
   return thin * streak * step(r, 0.25 + 0.75 * u_rain);
 }
-// The sky: the clear colour overhead, fading into the haze at the horizon, so that the hazed
-// far ground meets it without a line.
-vec3 Sky(vec3 zenith) {
-  float up = normalize(v_ray).y;
-  return mix(u_horizon, zenith, smoothstep(-0.02, 0.35, up));
-}
 void main() {
   vec3 c = texture(u_color, v_uv).rgb;
   float depth = texture(u_depth, v_uv).r;
   float open = step(1.0, depth);  // 1 where nothing was drawn: the sky
-#if SKY
-  // Smoke blended over the open sky leaves in the picture's alpha how much of the clear colour
-  // still shows through it (1 where nothing was): only that share turns into the sky, so that
-  // smoke against the horizon is not washed into its haze. Without smoke it is as before.
-  float through = texture(u_color, v_uv).a;
-  vec3 behindSmoke = c + (Sky(u_zenith) - u_zenith) * through;
-  c = mix(c, mix(behindSmoke, Sky(c), step(0.999, through)), open);
-#endif
 #if OCCLUSION
   // The sky has no creases; its pairs would read the far plane.
   float d = depth * 2.0 - 1.0;
@@ -244,6 +227,23 @@ void main() {
   c = mix(vec3(grey), c, u_grade.y);
 #endif
   o_color = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+// The sky, painted over the clear colour before anything else is drawn: the clear colour
+// overhead, fading into the haze at the horizon, so that the hazed far ground meets it without
+// a line. Drawn first, it costs one cheap pass; worked out after the meshes, where nothing was
+// drawn, it had to read the picture's colour and depth at every pixel.
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+uniform vec3 u_horizon;  // the haze's colour
+uniform vec3 u_zenith;   // the camera's clear colour
+in vec2 v_uv;
+in vec3 v_ray;           // from the eye through this pixel, in world space
+out vec4 o_color;
+void main() {
+  float up = normalize(v_ray).y;
+  o_color = vec4(mix(u_horizon, u_zenith, smoothstep(-0.02, 0.35, up)), 1.0);
 }
 )";
 

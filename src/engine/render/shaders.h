@@ -8,6 +8,7 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kScreenVertex;  // one triangle that covers the screen
 extern const char* const kPostFragment;
+extern const char* const kSkyFragment;  // with kScreenVertex
 extern const char* const kUiVertex;
 extern const char* const kWorldUiVertex;
 extern const char* const kUiFragment;

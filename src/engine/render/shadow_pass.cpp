@@ -22,6 +22,10 @@ namespace {
 constexpr float kCasterReach = 150;
 // Frames that a caster keeps its pose before it joins the settled map: a second at 60 Hz.
 constexpr int kSettleFrames = 60;
+// The same for a caster that has moved before, ten seconds: a pedestrian stands a few
+// seconds between walks, and each joining and leaving draws the whole settled map again,
+// which with a crowd in view happened most frames. A parked car still settles.
+constexpr int kResettleFrames = 600;
 // The light view moves in steps of this share of the map's radius, so that the settled map
 // is drawn again only every few metres that the camera travels.
 constexpr float kCentreStep = 1.0f / 8;
@@ -121,15 +125,17 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
     if (!m->castShadows || !lightFrustum.MayContain(m->WorldBounds())) continue;
     ShadowCache::Caster& caster = cache.casters[m];
     const Mat4 pose = m->transform().LocalToWorld();
+    const int settle = caster.moved ? kResettleFrames : kSettleFrames;
     if (pose != caster.pose || m->model.get() != caster.model) {
+      caster.moved = caster.model != nullptr;
       caster.pose = pose;
       caster.model = m->model.get();
       caster.stillFrames = 0;
-    } else if (caster.stillFrames < kSettleFrames) {
+    } else if (caster.stillFrames < settle) {
       ++caster.stillFrames;
     }
     caster.seen = frames;
-    if (caster.stillFrames >= kSettleFrames) {
+    if (caster.stillFrames >= settle) {
       settledCasters.push_back(m);
       signature += Mix(reinterpret_cast<std::uintptr_t>(m));
     } else {
@@ -150,6 +156,7 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
     cache.lightViewProjection = lightViewProjection;
     cache.settledSignature = signature;
     redrawn = true;
+    stats.shadowRedraws = 1;
   }
   cache.readsSettled = movingCasters.empty();
   if (!cache.readsSettled) {

@@ -107,10 +107,11 @@ engine::Task<> AIBehaviour::WaitUntilArrived() {
   float nearFor = 0;  // seconds spent within distanceToStop without arriving
   for (;;) {
     engine::NavAgent* agent = character.get();
-    const bool underWay = agent && agent->enabled() && agent->isOnNavMesh() &&
-                          (agent->pathPending() || agent->remainingDistance() > stopDistance);
-    if (!underWay) break;
-    if (agent->remainingDistance() < distanceToStop) nearFor += world().deltaTime();
+    if (!agent || !agent->enabled() || !agent->isOnNavMesh()) break;
+    // Worked out along the path's corners each time it is asked: once a frame is enough.
+    const float left = agent->remainingDistance();
+    if (!agent->pathPending() && left <= stopDistance) break;
+    if (left < distanceToStop) nearFor += world().deltaTime();
     if (nearFor >= timeToStop) {
       GiveUp();
       co_return;
