@@ -229,6 +229,9 @@ Decoded DecodeFile(std::string_view text) {
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size()) return {false, {}, "it is cut short"};
     return {false, {}, fmt::format("it is not JSON, from byte {}", e.byte)};
+  } catch (const Json::out_of_range&) {
+    // The parser throws this, not a parse error, for a number beyond a double ("1e400").
+    return {false, {}, "it holds a number too large to read"};
   }
   try {
     if (!file.is_object()) Fail("it is not an object");
