@@ -70,9 +70,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   glUniform1f(At(mesh, "u_shadowOffset"), shadowTexelMetres * 3.0f);
   glUniform1f(At(mesh, "u_shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMapSize, 1)));
   const float strength = sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, (shadowCache.readsSettled ? settledMap : shadowMap).texture.get());
-  glUniform1i(At(mesh, "u_shadowMap"), 0);
+  BindSampler(mesh, "u_shadowMap", 0, (shadowCache.readsSettled ? settledMap : shadowMap).texture.get());
   const Environment* env = look.environment;
   const Color fog = env ? env->fogColor : Color{};
   glUniform3f(At(mesh, "u_fogColor"), fog.r, fog.g, fog.b);

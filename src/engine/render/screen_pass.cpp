@@ -44,12 +44,8 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   }
   const Program& post = it->second;
   glUseProgram(post.get());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, scene.color.get());
-  glUniform1i(At(post, "u_color"), 0);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, scene.depth.get());
-  glUniform1i(At(post, "u_depth"), 1);
+  BindSampler(post, "u_color", 0, scene.color.get());
+  BindSampler(post, "u_depth", 1, scene.depth.get());
   if (v.camera) {
     glUniform2f(At(post, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
     // The projection's y scale is the focal length in half-heights.
@@ -68,8 +64,7 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniformMatrix4fv(At(post, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
   const Vec3 eye = v.camera ? v.camera->transform().position() : Vec3(0);
   glUniform3f(At(post, "u_eye"), eye.x, eye.y, eye.z);
-  glBindVertexArray(emptyVao.get());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawScreenTriangle(emptyVao);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -140,7 +135,7 @@ void Renderer::Impl::DrawUiBatches(const Program& program, std::span<const UiBat
     glUniform1i(texturedAt, textured ? 1 : 0);
     if (textured) TextureOf(*image);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+                   gl::Offset(batch.firstIndex * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
 }
