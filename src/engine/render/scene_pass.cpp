@@ -37,7 +37,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
     const Vec3 at = l->transform().position();
     const float near = std::max(glm::distance(at, eye) - l->range, 0.0f);
     if (near > v.reach || !frustum.MayContain({at - Vec3(l->range), at + Vec3(l->range)})) continue;
-    lamps.push_back({near, l});
+    lamps.emplace_back(near, l);
   }
   std::sort(lamps.begin(), lamps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
@@ -93,7 +93,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
       ++stats.culled;
       continue;
     }
-    sorted.push_back({distance, m});
+    sorted.emplace_back(distance, m);
   }
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [distance, m] : sorted) {

@@ -151,7 +151,7 @@ const std::string& Text(const Json& object, const char* member, const std::strin
 void OnlyMembers(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& of) {
   for (auto& [name, _] : object.items())
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-      Fail(of + " has an unknown member \"" + name + "\"");
+      Fail(std::string(of).append(" has an unknown member \"").append(name).append("\""));
 }
 
 Value DecodePayload(Kind kind, const Json& j, const std::string& of, int depth) {

@@ -25,7 +25,7 @@ std::string BoolGetter::Caption() const { return TitleOf(Type()); }
 
 ObjectField ObjectField::Pick(engine::Ref<engine::SceneObject> object) {
   ObjectField f;
-  f.picked_ = object;
+  f.picked_ = std::move(object);
   return f;
 }
 
