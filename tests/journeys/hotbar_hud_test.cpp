@@ -182,7 +182,7 @@ TEST_F(HotbarHud, DrawsASelectedItemAndALevelUp) {
   EXPECT_NEAR(c.r, Korvani::GameManager::Instance().colorSelected.r, 0.05f);
   EXPECT_TRUE(At("Gameplay/Mobile Controls/Q").activeSelf());
   if (!folder) return;
-  engine::graphics::Image picture{kWidth, kHeight, std::vector<std::uint8_t>(kWidth * kHeight * 4), 1};
+  engine::graphics::Image picture{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight * 4), 1};
   for (int i = 0; i < kWidth * kHeight; ++i) {
     const engine::Color p = r.pixels[i];
     const float under[3] = {0.42f, 0.55f, 0.63f};

@@ -246,7 +246,7 @@ TEST_F(Hud, DrawsEveryNoticeInEveryLanguage) {
       // The middle of the screen is a notice's card.
       EXPECT_GT(r.At(kWidth / 2, kHeight / 2).a, 0.8f) << shot.name;
       if (!folder) continue;
-      engine::graphics::Image picture{kWidth, kHeight, std::vector<std::uint8_t>(kWidth * kHeight * 4), 1};
+      engine::graphics::Image picture{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight * 4), 1};
       const float under[3] = {0.42f, 0.55f, 0.63f};  // a sky-like ground for the picture
       for (int i = 0; i < kWidth * kHeight; ++i) {
         const engine::Color c = r.pixels[i];

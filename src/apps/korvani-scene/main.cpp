@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 
 #include "apps/korvani-scene/commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
   CLI::App app{"korvani-scene: check content, list script nodes, run a scene"};
   app.require_subcommand(1, 1);
 
@@ -48,4 +51,17 @@ int main(int argc, char** argv) {
   if (!shot.empty()) run.shot = shot;
   if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &run.shotWidth, &run.shotHeight);
   return tool::Run(run);
+}
+
+}  // namespace
+
+// What escapes a command (a folder that cannot be made, a disk that is full) ends the tool
+// with its reason rather than with an abort.
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvani-scene: %s\n", e.what());
+    return 1;
+  }
 }

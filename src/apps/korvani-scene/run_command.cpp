@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "apps/korvani-scene/commands.h"
@@ -79,7 +80,7 @@ int Run(const RunOptions& options) {
     engine::host::RunFrameLoop(world, *window, *renderer, loop);
     if (options.shot) shotOk = TakeShot(*renderer, *options.shot);
   } else {
-    const auto frames = static_cast<long>(*options.seconds / kFixedFrame + 0.5);
+    const auto frames = std::lround(*options.seconds / kFixedFrame);
     for (long i = 0; i < frames && !engine::host::StopRequested(); ++i) world.Step(kFixedFrame);
     // Only the last frame is drawn: the run goes as fast as the world can step.
     if (options.shot) {

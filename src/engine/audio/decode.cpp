@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 #include "engine/audio/sound_data.h"
@@ -96,9 +98,18 @@ bool DecodeOgg(std::span<const std::uint8_t> bytes, SoundData& out, std::string&
 }
 
 bool DecodeSoundFile(const std::filesystem::path& file, SoundData& out, std::string& error) {
+  // A folder opens as a stream on Linux, and its first read throws.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    return error = file.generic_string() + " cannot be read: it is a folder, not a file", false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return error = file.generic_string() + " cannot be read", false;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure& e) {
+    return error = file.generic_string() + " cannot be read: " + e.what(), false;
+  }
   const std::string ext = file.extension().string();
   if (ext == ".wav" || ext == ".WAV") return DecodeWav(bytes, out, error);
   if (ext == ".ogg" || ext == ".OGG") return DecodeOgg(bytes, out, error);

@@ -91,6 +91,12 @@ FileResult WriteFileSafely(const fs::path& path, std::string_view bytes, bool ke
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+  // A folder opens as a stream on Linux and reads as nothing.
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    if (error) *error = "cannot open " + path.string() + ": it is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = Reason("cannot open", path);

@@ -117,10 +117,10 @@ class Checker {
   Diagnostics faults_;
 };
 
-}  // namespace
-
-engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegistry& types,
-                                 std::span<CheckRule* const> rules) {
+// Checks the files the list gives, each of the folder, in that order.
+template <class ListFiles>
+Diagnostics CheckSome(const fs::path& folder, const engine::TypeRegistry& types, std::span<CheckRule* const> rules,
+                      ListFiles listFiles) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
     Diagnostics out;
@@ -129,7 +129,7 @@ engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegis
   }
   engine::World* caller = engine::World::HasCurrent() ? &engine::World::Current() : nullptr;
   Checker checker(folder, types, rules);
-  for (const ContentFile& f : YamlFiles(folder, checker.faults())) {
+  for (const ContentFile& f : listFiles(checker.faults())) {
     if (f.relative.starts_with("scenes/")) checker.Scene(f);
     else if (f.relative.starts_with("templates/")) checker.Template(f);
     else checker.Asset(f);
@@ -137,6 +137,22 @@ engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegis
   checker.Finish();
   if (caller) caller->MakeCurrent();
   return checker.Result();
+}
+
+}  // namespace
+
+engine::Diagnostics CheckContent(const fs::path& folder, const engine::TypeRegistry& types,
+                                 std::span<CheckRule* const> rules) {
+  return CheckSome(folder, types, rules, [&](Diagnostics& faults) { return YamlFiles(folder, faults); });
+}
+
+engine::Diagnostics CheckContentFiles(const fs::path& folder, std::span<const std::string> files,
+                                      const engine::TypeRegistry& types, std::span<CheckRule* const> rules) {
+  return CheckSome(folder, types, rules, [&](Diagnostics&) {
+    std::vector<ContentFile> listed;
+    for (const std::string& relative : files) listed.push_back({folder / relative, relative});
+    return listed;
+  });
 }
 
 }  // namespace content

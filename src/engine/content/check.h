@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "engine/base/data_node.h"
 #include "engine/content/check_rule.h"
@@ -24,5 +25,10 @@ namespace content {
 
 engine::Diagnostics CheckContent(const std::filesystem::path& folder, const engine::TypeRegistry& types,
                                  std::span<CheckRule* const> rules = {});
+
+// The same for some files of the folder only, each named from the folder with "/"
+// ("items/es_teh.yaml"); what they use is loaded as it is needed, and the rules see only them.
+engine::Diagnostics CheckContentFiles(const std::filesystem::path& folder, std::span<const std::string> files,
+                                      const engine::TypeRegistry& types, std::span<CheckRule* const> rules = {});
 
 }  // namespace content

@@ -76,8 +76,6 @@ void Window::ApplyCursorLock() {
   lockApplied_ = lock;
 }
 
-void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
-
 void Window::KeepScreenOn(bool on) {
   if (on) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();

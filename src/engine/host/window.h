@@ -47,8 +47,6 @@ class Window {
   // Translates every pending SDL event; Resized events also update the size.
   void PollEvents(std::vector<HostEvent>& out);
   DeviceFacts Facts() const;
-  // Swaps once per display refresh, where the driver allows; the frame limiter still sleeps.
-  void SetVsync(bool on);
   // On: the display does not dim or sleep while the window is open.
   void KeepScreenOn(bool on);
   // Locked: the pointer is hidden and held in the window, and moves report only how far they

@@ -99,7 +99,7 @@ float NavAgent::remainingDistance() const {
   int count = ag->ncorners;
   std::vector<float> more;
   if (count == 0 || !(ag->cornerFlags[count - 1] & DT_STRAIGHTPATH_END)) {
-    more.resize(kMaxCorners * 3);
+    more.resize(static_cast<std::size_t>(kMaxCorners) * 3);
     int n = 0;
     s.query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),
                               more.data(), nullptr, nullptr, &n, kMaxCorners);
@@ -109,7 +109,7 @@ float NavAgent::remainingDistance() const {
   float total = 0;
   Vec3 from = here;
   for (int i = 0; i < count; ++i) {
-    const Vec3 c = FromNav(corners + 3 * i);
+    const Vec3 c = FromNav(&corners[static_cast<std::size_t>(i) * 3]);
     total += glm::length(c - from);
     from = c;
   }

@@ -83,7 +83,8 @@ TileResult BuildTile(const TileJob& job, int tx, int tz) {
       lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
     }
     if (hi[0] < cfg.bmin[0] || lo[0] > cfg.bmax[0] || hi[1] < cfg.bmin[2] || lo[1] > cfg.bmax[2]) continue;
-    tris.insert(tris.end(), {g.triangles[3 * t], g.triangles[3 * t + 1], g.triangles[3 * t + 2]});
+    const std::size_t at = static_cast<std::size_t>(t) * 3;
+    tris.insert(tris.end(), {g.triangles[at], g.triangles[at + 1], g.triangles[at + 2]});
     areas.push_back(job.walkable[t]);
   }
   if (tris.empty()) return {};

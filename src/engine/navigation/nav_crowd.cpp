@@ -41,8 +41,9 @@ float KnownCorners(const dtCrowdAgent& ag, bool& reachesEnd) {
   float total = 0;
   const float* from = ag.npos;
   for (int i = 0; i < ag.ncorners; ++i) {
-    total += dtVdist(from, ag.cornerVerts + 3 * i);
-    from = ag.cornerVerts + 3 * i;
+    const float* corner = &ag.cornerVerts[static_cast<std::size_t>(i) * 3];
+    total += dtVdist(from, corner);
+    from = corner;
   }
   reachesEnd = ag.ncorners > 0 && (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END);
   return total;

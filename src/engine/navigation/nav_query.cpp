@@ -63,7 +63,7 @@ std::vector<Vec3> Navigation::CalculatePath(Vec3 from, Vec3 to, int areaMask, bo
   float goal[3] = {end[0], end[1], end[2]};
   if (stopsShort) s_->query->closestPointOnPoly(polys[static_cast<std::size_t>(count - 1)], end, goal, nullptr);
   if (partial) *partial = stopsShort || dtStatusDetail(status, DT_PARTIAL_RESULT);
-  std::vector<float> corners(kMaxCorners * 3);
+  std::vector<float> corners(static_cast<std::size_t>(kMaxCorners) * 3);
   int ncorners = 0;
   s_->query->findStraightPath(start, goal, polys.data(), count, corners.data(), nullptr, nullptr, &ncorners,
                               kMaxCorners);

@@ -21,7 +21,7 @@ Navigation::Navigation() : s_(std::make_unique<State>()) {}
 Navigation::~Navigation() {
   // Agents outliving the service (a closing world frees services last) must not point into it.
   for (auto& a : s_->agents)
-    if (a) a->crowdIndex_ = -1;
+    if (NavAgent* agent = a.get()) agent->crowdIndex_ = -1;
 }
 
 bool Navigation::Bake(Vec3 boundsMin, Vec3 boundsMax, const NavBakeSettings& settings,

@@ -95,11 +95,7 @@ void EffectBatch::Draw() {
     glBindVertexArray(vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
-    for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-    const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    PointPositionUvColor<EffectVertex>();
   }
   glBindVertexArray(vao.get());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());

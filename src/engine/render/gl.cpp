@@ -5,26 +5,17 @@
 
 namespace engine::render {
 namespace gl {
-GLuint NewBuffer() {
+namespace {
+GLuint Generated(void (*generate)(GLsizei, GLuint*)) {
   GLuint id = 0;
-  glGenBuffers(1, &id);
+  generate(1, &id);
   return id;
 }
-GLuint NewTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return id;
-}
-GLuint NewFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return id;
-}
-GLuint NewVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return id;
-}
+}  // namespace
+GLuint NewBuffer() { return Generated(glGenBuffers); }
+GLuint NewTexture() { return Generated(glGenTextures); }
+GLuint NewFramebuffer() { return Generated(glGenFramebuffers); }
+GLuint NewVertexArray() { return Generated(glGenVertexArrays); }
 }  // namespace gl
 
 namespace {
@@ -65,27 +56,26 @@ Program BuildProgram(std::string_view vertexSource, std::string_view fragmentSou
   return program;
 }
 
+namespace {
+// A new texture of that format and size, clamped at its edges, left bound.
+void StoreTexture(Texture& texture, GLenum format, int w, int h, GLint filter) {
+  texture.Reset(gl::NewTexture());
+  glBindTexture(GL_TEXTURE_2D, texture.get());
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, w, h);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+}  // namespace
+
 void Target::Ensure(int w, int h, bool withDepth, GLenum withDepthFormat) {
   const GLenum wanted = withDepth ? withDepthFormat : 0;
   if (framebuffer && width == w && height == h && depthFormat == wanted) return;
   width = w, height = h, depthFormat = wanted;
-  color.Reset(gl::NewTexture());
-  glBindTexture(GL_TEXTURE_2D, color.get());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  StoreTexture(color, GL_RGBA8, w, h, GL_LINEAR);
   depth.Reset();
-  if (withDepth) {
-    depth.Reset(gl::NewTexture());
-    glBindTexture(GL_TEXTURE_2D, depth.get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, withDepthFormat, w, h);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  if (withDepth) StoreTexture(depth, withDepthFormat, w, h, GL_NEAREST);
   framebuffer.Reset(gl::NewFramebuffer());
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.get(), 0);

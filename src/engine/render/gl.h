@@ -3,6 +3,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -41,6 +43,9 @@ GLuint NewBuffer();
 GLuint NewTexture();
 GLuint NewFramebuffer();
 GLuint NewVertexArray();
+
+// GL takes a byte offset into the bound buffer in the place of a pointer.
+inline const void* Offset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 }  // namespace gl
 
 using Buffer = GlName<gl::DeleteBuffer>;

@@ -10,72 +10,12 @@
 
 #include "engine/graphics/outline.h"
 #include "engine/render/renderer_impl.h"
+#include "engine/render/shaders.h"
 #include "engine/scene/object.h"
 
 namespace engine::render {
 
 using namespace graphics;
-
-namespace {
-
-const char* const kMaskVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
-uniform mat4 u_viewProjection;
-void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }
-)";
-
-const char* const kMaskFragment = R"(#version 300 es
-precision mediump float;
-out vec4 o_color;
-void main() { o_color = vec4(1.0); }
-)";
-
-const char* const kFullScreenVertex = R"(#version 300 es
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// The widest of the texels within u_radius along u_axis.
-const char* const kSpreadFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_source;
-uniform ivec2 u_axis;
-uniform int u_radius;
-out vec4 o_color;
-void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy);
-  ivec2 last = textureSize(u_source, 0) - 1;
-  float most = 0.0;
-  for (int i = -u_radius; i <= u_radius; ++i)
-    most = max(most, texelFetch(u_source, clamp(at + u_axis * i, ivec2(0), last), 0).r);
-  o_color = vec4(most);
-}
-)";
-
-// The second, upright spread, kept only outside the silhouette, in the line's colour.
-const char* const kLineFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_source;
-uniform sampler2D u_mask;
-uniform int u_radius;
-uniform vec4 u_color;
-out vec4 o_color;
-void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy);
-  if (texelFetch(u_mask, at, 0).r > 0.5) discard;
-  ivec2 last = textureSize(u_source, 0) - 1;
-  float most = 0.0;
-  for (int i = -u_radius; i <= u_radius; ++i)
-    most = max(most, texelFetch(u_source, clamp(at + ivec2(0, i), ivec2(0), last), 0).r);
-  if (most < 0.5) discard;
-  o_color = u_color;
-}
-)";
-
-}  // namespace
 
 void Renderer::Impl::GatherOutlined(World& world) {
   outlined.clear();
@@ -104,9 +44,9 @@ void Renderer::Impl::DrawOutline(const View& v, const OutlineEffect& effect) {
   // that content asking for a vast line costs a bounded pass.
   const int radius = std::clamp(static_cast<int>(std::lround(effect.lineWidth * height / 1080.0f)), 1, 64);
   if (!outlineMaskProgram) {
-    outlineMaskProgram = BuildProgram(kMaskVertex, kMaskFragment);
-    outlineSpreadProgram = BuildProgram(kFullScreenVertex, kSpreadFragment);
-    outlineLineProgram = BuildProgram(kFullScreenVertex, kLineFragment);
+    outlineMaskProgram = BuildProgram(shaders::kPositionVertex, shaders::kOutlineMaskFragment);
+    outlineSpreadProgram = BuildProgram(shaders::kFullScreenVertex, shaders::kOutlineSpreadFragment);
+    outlineLineProgram = BuildProgram(shaders::kFullScreenVertex, shaders::kOutlineLineFragment);
   }
   outlineMask.Ensure(width, height, false);
   outlineSpread.Ensure(width, height, false);
@@ -131,31 +71,24 @@ void Renderer::Impl::DrawOutline(const View& v, const OutlineEffect& effect) {
   }
 
   // 2. Across.
-  glBindVertexArray(emptyVao.get());
   glBindFramebuffer(GL_FRAMEBUFFER, outlineSpread.framebuffer.get());
   glUseProgram(outlineSpreadProgram.get());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, outlineMask.color.get());
-  glUniform1i(At(outlineSpreadProgram, "u_source"), 0);
+  BindSampler(outlineSpreadProgram, "u_source", 0, outlineMask.color.get());
   glUniform2i(At(outlineSpreadProgram, "u_axis"), 1, 0);
   glUniform1i(At(outlineSpreadProgram, "u_radius"), radius);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawScreenTriangle(emptyVao);
 
   // 3. Down, and onto the picture.
   glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(outlineLineProgram.get());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, outlineSpread.color.get());
-  glUniform1i(At(outlineLineProgram, "u_source"), 0);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, outlineMask.color.get());
-  glUniform1i(At(outlineLineProgram, "u_mask"), 1);
+  BindSampler(outlineLineProgram, "u_source", 0, outlineSpread.color.get());
+  BindSampler(outlineLineProgram, "u_mask", 1, outlineMask.color.get());
   glUniform1i(At(outlineLineProgram, "u_radius"), radius);
   const Color c = effect.lineColor;
   glUniform4f(At(outlineLineProgram, "u_color"), c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f));
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawScreenTriangle(emptyVao);
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glBindVertexArray(0);

@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,7 @@ const Program& Renderer::Impl::LitProgram(int shadowMode, bool lamps) {
 }
 
 Renderer::Impl::Impl()
-    : shadow(BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment)),
+    : shadow(BuildProgram(shaders::kPositionVertex, shaders::kShadowFragment)),
       ui(BuildProgram(shaders::kUiVertex, shaders::kUiFragment)),
       worldUiProgram(BuildProgram(shaders::kWorldUiVertex, shaders::kUiFragment)),
       emptyVao(gl::NewVertexArray()),
@@ -44,33 +46,31 @@ Renderer::Impl::Impl()
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
   const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(UiVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(UiVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(UiVertex, color)));
   glBindVertexArray(worldUiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, worldUiVertices.get());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldUiIndices.get());
-  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-  const auto worldStride = static_cast<GLsizei>(sizeof(WorldUiVertex));
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, worldStride,
-                        reinterpret_cast<void*>(offsetof(WorldUiVertex, position)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(offsetof(WorldUiVertex, uv)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(offsetof(WorldUiVertex, color)));
+  PointPositionUvColor<WorldUiVertex>();
   glBindVertexArray(0);
 }
 
 namespace {
 // Bitwise alike: corners of one face share position, normal, colour and glow exactly.
+using VertexBits = std::array<std::uint32_t, 10>;
+static_assert(sizeof(MeshVertex) == sizeof(VertexBits), "a vertex has no padding to compare");
 struct VertexKey {
   const MeshVertex* v;
-  bool operator==(const VertexKey& o) const { return std::memcmp(v, o.v, sizeof(MeshVertex)) == 0; }
+  VertexBits Bits() const { return std::bit_cast<VertexBits>(*v); }
+  bool operator==(const VertexKey& o) const { return Bits() == o.Bits(); }
 };
 struct VertexHash {
   std::size_t operator()(const VertexKey& k) const {
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(k.v), sizeof(MeshVertex)));
+    const VertexBits bits = k.Bits();
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bits.data()), sizeof(bits)));
   }
 };
-static_assert(sizeof(MeshVertex) == 10 * sizeof(float), "a vertex has no padding to compare");
 }  // namespace
 
 const GpuMesh& Renderer::Impl::MeshOf(const Model& model) {
@@ -108,10 +108,10 @@ const GpuMesh& Renderer::Impl::MeshOf(const Model& model) {
   }
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, emission)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(MeshVertex, color)));
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(MeshVertex, emission)));
   glBindVertexArray(0);
   return gpu;
 }
@@ -203,7 +203,7 @@ void Renderer::Impl::DrawCameras(std::span<const Camera* const> cameras, const F
     ++stats.cameras;
     last = v;
     if (const auto* effect = cameras[i]->GetComponent<OutlineEffect>(); effect && effect->enabled())
-      outlines.push_back({v, effect});
+      outlines.emplace_back(v, effect);
   }
   PostProcess(last, look.environment, settings.postEffects, time);
   for (const auto& [v, effect] : outlines) DrawOutline(v, *effect);
@@ -242,11 +242,6 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   if (ui)
     r.DrawUi(*ui, display.screenSize.x > 0 && display.screenSize.y > 0 ? display.screenSize : Vec2(width, height));
   r.Present(windowWidth, windowHeight);
-}
-
-void Renderer::ForgetAssets() {
-  impl_->meshes.clear();
-  impl_->uiTextures.clear();
 }
 
 Image Renderer::ReadPicture() const { return impl_->Read(impl_->final); }

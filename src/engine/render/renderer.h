@@ -49,9 +49,6 @@ class Renderer {
   // by every camera among its meshes.
   void DrawFrame(World& world, const graphics::UiDrawList* ui, int windowWidth, int windowHeight,
                  std::span<const graphics::WorldUiDraw> worldUi = {});
-  // Drawn models and interface images are kept on the GPU by their address. Call this when the
-  // store they came from is gone, before another may reuse those addresses.
-  void ForgetAssets();
   // The last frame's picture, interface included, rows top first.
   graphics::Image ReadPicture() const;
   // Waits until drawing has finished; for timing.

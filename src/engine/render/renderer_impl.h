@@ -18,6 +18,27 @@ namespace engine::render {
 
 // A uniform's location in a program; -1 (ignored by the setters) where it has none.
 inline GLint At(const Program& p, const char* name) { return glGetUniformLocation(p.get(), name); }
+// Binds the texture to the unit and points the program's sampler there.
+inline void BindSampler(const Program& p, const char* name, int unit, GLuint texture) {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform1i(At(p, name), unit);
+}
+// Attributes 0 to 2 of the bound vertex array, from vertices of a position (3 floats), a uv (2)
+// and a colour (4): the world's interface and the effects lay theirs out so.
+template <class V>
+void PointPositionUvColor() {
+  const auto stride = static_cast<GLsizei>(sizeof(V));
+  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(V, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(V, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, gl::Offset(offsetof(V, color)));
+}
+// One triangle over the whole target, from a screen vertex shader with no attributes.
+inline void DrawScreenTriangle(const VertexArray& empty) {
+  glBindVertexArray(empty.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
 // Colours are written as seen; light adds in linear terms, roughly their square.
 inline Vec3 Linear(const Color& c, float scale = 1) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * scale; }
 

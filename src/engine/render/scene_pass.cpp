@@ -38,7 +38,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
     const Vec3 at = l->transform().position();
     const float near = std::max(glm::distance(at, eye) - l->range, 0.0f);
     if (near > v.reach || !frustum.MayContain({at - Vec3(l->range), at + Vec3(l->range)})) continue;
-    lamps.push_back({near, l});
+    lamps.emplace_back(near, l);
   }
   std::sort(lamps.begin(), lamps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
@@ -71,9 +71,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
   glUniform1f(At(mesh, "u_shadowOffset"), shadowTexelMetres * 3.0f);
   glUniform1f(At(mesh, "u_shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMapSize, 1)));
   const float strength = sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, (shadowCache.readsSettled ? settledMap : shadowMap).texture.get());
-  glUniform1i(At(mesh, "u_shadowMap"), 0);
+  BindSampler(mesh, "u_shadowMap", 0, (shadowCache.readsSettled ? settledMap : shadowMap).texture.get());
   const Environment* env = look.environment;
   const Color fog = env ? env->fogColor : Color{};
   glUniform3f(At(mesh, "u_fogColor"), fog.r, fog.g, fog.b);
@@ -96,7 +94,7 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
       ++stats.culled;
       continue;
     }
-    sorted.push_back({distance, m});
+    sorted.emplace_back(distance, m);
   }
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [distance, m] : sorted) {

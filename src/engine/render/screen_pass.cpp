@@ -27,8 +27,7 @@ void Renderer::Impl::PaintSky(const View& v, const Environment& env) {
   glUniformMatrix4fv(At(skyProgram, "u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
   const Vec3 eye = v.camera->transform().position();
   glUniform3f(At(skyProgram, "u_eye"), eye.x, eye.y, eye.z);
-  glBindVertexArray(emptyVao.get());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawScreenTriangle(emptyVao);
   glBindVertexArray(0);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -63,12 +62,8 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   }
   const Program& post = it->second;
   glUseProgram(post.get());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, scene.color.get());
-  glUniform1i(At(post, "u_color"), 0);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, scene.depth.get());
-  glUniform1i(At(post, "u_depth"), 1);
+  BindSampler(post, "u_color", 0, scene.color.get());
+  BindSampler(post, "u_depth", 1, scene.depth.get());
   if (v.camera) {
     glUniform2f(At(post, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
     // The projection's y scale is the focal length in half-heights.
@@ -81,8 +76,7 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
   glUniform1f(At(post, "u_rain"), std::clamp(env->rain, 0.0f, 1.0f));
   glUniform1f(At(post, "u_time"), static_cast<float>(std::fmod(time, 3600.0)));
   glUniform1f(At(post, "u_aspect"), static_cast<float>(final.width) / static_cast<float>(std::max(final.height, 1)));
-  glBindVertexArray(emptyVao.get());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DrawScreenTriangle(emptyVao);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -153,7 +147,7 @@ void Renderer::Impl::DrawUiBatches(const Program& program, std::span<const UiBat
     glUniform1i(texturedAt, textured ? 1 : 0);
     if (textured) TextureOf(*image);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+                   gl::Offset(batch.firstIndex * sizeof(std::uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
 }

@@ -116,11 +116,11 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 300 es
+const char* const kPositionVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_model;
-uniform mat4 u_lightViewProjection;
-void main() { gl_Position = u_lightViewProjection * u_model * vec4(a_position, 1.0); }
+uniform mat4 u_viewProjection;
+void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(#version 300 es
@@ -317,6 +317,57 @@ out vec4 o_color;
 void main() {
   float soft = clamp(1.0 - dot(v_uv, v_uv), 0.0, 1.0);
   o_color = vec4(v_color.rgb, v_color.a * soft * soft);
+}
+)";
+
+// The outline's mask: every marked silhouette in white.
+const char* const kOutlineMaskFragment = R"(#version 300 es
+precision mediump float;
+out vec4 o_color;
+void main() { o_color = vec4(1.0); }
+)";
+
+const char* const kFullScreenVertex = R"(#version 300 es
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The widest of the texels within u_radius along u_axis.
+const char* const kOutlineSpreadFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_source;
+uniform ivec2 u_axis;
+uniform int u_radius;
+out vec4 o_color;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(u_source, 0) - 1;
+  float most = 0.0;
+  for (int i = -u_radius; i <= u_radius; ++i)
+    most = max(most, texelFetch(u_source, clamp(at + u_axis * i, ivec2(0), last), 0).r);
+  o_color = vec4(most);
+}
+)";
+
+// The second, upright spread, kept only outside the silhouette, in the line's colour.
+const char* const kOutlineLineFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_source;
+uniform sampler2D u_mask;
+uniform int u_radius;
+uniform vec4 u_color;
+out vec4 o_color;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  if (texelFetch(u_mask, at, 0).r > 0.5) discard;
+  ivec2 last = textureSize(u_source, 0) - 1;
+  float most = 0.0;
+  for (int i = -u_radius; i <= u_radius; ++i)
+    most = max(most, texelFetch(u_source, clamp(at + ivec2(0, i), ivec2(0), last), 0).r);
+  if (most < 0.5) discard;
+  o_color = u_color;
 }
 )";
 

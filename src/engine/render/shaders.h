@@ -4,7 +4,7 @@
 namespace engine::render::shaders {
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-extern const char* const kShadowVertex;
+extern const char* const kPositionVertex;  // positions only, for the shadow map and the outline mask
 extern const char* const kShadowFragment;
 extern const char* const kScreenVertex;  // one triangle that covers the screen
 extern const char* const kPostFragment;
@@ -14,4 +14,8 @@ extern const char* const kWorldUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
+extern const char* const kFullScreenVertex;  // one triangle that covers the screen, nothing more
+extern const char* const kOutlineMaskFragment;
+extern const char* const kOutlineSpreadFragment;
+extern const char* const kOutlineLineFragment;
 }  // namespace engine::render::shaders

@@ -83,7 +83,7 @@ void Renderer::Impl::DrawCasters(const Mat4& lightViewProjection, bool settled) 
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   glUseProgram(shadow.get());
-  glUniformMatrix4fv(At(shadow, "u_lightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  glUniformMatrix4fv(At(shadow, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
   const GLint modelAt = At(shadow, "u_model");
   for (const MeshRenderer* m : settled ? settledCasters : movingCasters) {
     const GpuMesh& gpu = MeshOf(*m->model);

@@ -109,8 +109,10 @@ void SceneObject::SetActive(bool active) {
 }
 
 std::string SceneObject::Path() const {
+  std::vector<const std::string*> names;  // leaf first
+  for (const SceneObject* o = this; o; o = o->parent()) names.push_back(&o->name_);
   std::string path;
-  for (const SceneObject* o = this; o; o = o->parent()) path = "/" + o->name_ + path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path.append("/").append(**it);
   return path;
 }
 

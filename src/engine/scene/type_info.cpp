@@ -56,7 +56,9 @@ void TypeInfo::LoadFields(Reflected& object, const DataNode& map, LoadContext& c
 }
 
 void TypeInfo::LoadRecordFields(void* record, const DataNode& map, LoadContext& ctx) const {
-  for (auto& [key, value] : map.entries()) {
+  for (auto& entry : map.entries()) {
+    const std::string& key = entry.first;
+    const DataNode& value = entry.second;
     auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == key; });
     if (it == fields.end()) {
       ctx.Error(value, name + " has no field \"" + key + "\"");

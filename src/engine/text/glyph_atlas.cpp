@@ -80,7 +80,8 @@ AtlasGlyph GlyphAtlas::Rasterise(FontFace face, std::uint32_t glyph, int pixelSi
     for (int col = 0; col < w; ++col) {
       const int sx = std::min(static_cast<int>(bm.width) - 1, static_cast<int>(col / scale));
       const int sy = std::min(static_cast<int>(bm.rows) - 1, static_cast<int>(row / scale));
-      const std::uint8_t* src = bm.buffer + sy * bm.pitch + sx * (color ? 4 : 1);
+      const std::uint8_t* src =
+          &bm.buffer[static_cast<std::ptrdiff_t>(sy) * bm.pitch + static_cast<std::ptrdiff_t>(sx) * (color ? 4 : 1)];
       std::uint8_t* dst = &image_.rgba[(static_cast<std::size_t>(y + row) * image_.width + x + col) * 4];
       if (color) {
         // Premultiplied BGRA to straight RGBA.

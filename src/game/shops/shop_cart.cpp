@@ -108,7 +108,7 @@ void Shop::SpawnCartItems(engine::Transform* otherSpawnLocation) {
 }
 
 void Shop::SpawnItems(InventoryItem* item) {
-  m_CacheItems.push_back(item);
+  m_CacheItems.emplace_back(item);
   if (!isSpawnerRunning) StartRoutine(RunSpawner(nullptr));
 }
 

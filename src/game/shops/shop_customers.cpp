@@ -23,7 +23,7 @@ void Shop::InitAIDestinations() {
     point->shopDestination = this;
     point->ResetDestinationData(false);
     if (point->travelDestination) point->travelDestination->shop = this;
-    aIDestinations.push_back(point);
+    aIDestinations.emplace_back(point);
   }
 }
 

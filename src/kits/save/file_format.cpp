@@ -151,7 +151,7 @@ const std::string& Text(const Json& object, const char* member, const std::strin
 void OnlyMembers(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& of) {
   for (auto& [name, _] : object.items())
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-      Fail(of + " has an unknown member \"" + name + "\"");
+      Fail(std::string(of).append(" has an unknown member \"").append(name).append("\""));
 }
 
 Value DecodePayload(Kind kind, const Json& j, const std::string& of, int depth) {
@@ -229,6 +229,9 @@ Decoded DecodeFile(std::string_view text) {
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size()) return {false, {}, "it is cut short"};
     return {false, {}, fmt::format("it is not JSON, from byte {}", e.byte)};
+  } catch (const Json::out_of_range&) {
+    // The parser throws this, not a parse error, for a number beyond a double ("1e400").
+    return {false, {}, "it holds a number too large to read"};
   }
   try {
     if (!file.is_object()) Fail("it is not an object");

@@ -1,7 +1,8 @@
 #include "kits/save/value.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/base/log.h"
 
@@ -57,10 +58,8 @@ bool Record::Erase(std::string_view name) {
 bool operator==(const Record& a, const Record& b) { return a.members_ == b.members_; }
 
 namespace {
-template <class F>
-bool SameBits(F a, F b) {
-  return std::memcmp(&a, &b, sizeof(F)) == 0;
-}
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 }  // namespace
 
 bool operator==(const Value& a, const Value& b) {

@@ -5,7 +5,7 @@
 #include "engine/graphics/components.h"
 #include "kits/scripting/caption.h"
 #include "kits/scripting/component_lookup.h"
-#include "kits/scripting/source_text.h"
+#include "kits/scripting/pick_or_getter.h"
 
 namespace scripting {
 
@@ -18,7 +18,7 @@ std::string CameraShotGetter::Caption() const { return TitleOf(Type()); }
 
 ShotField ShotField::Pick(engine::Ref<engine::SceneObject> object) {
   ShotField f;
-  f.picked_ = object;
+  f.picked_ = std::move(object);
   return f;
 }
 
@@ -45,12 +45,8 @@ namespace engine {
 
 void FieldCodec<scripting::ShotField>::Load(scripting::ShotField& value, const DataNode& node, LoadContext& ctx) {
   value = scripting::ShotField();
-  if (node.IsScalar() || node.IsNull()) return FieldCodec<Ref<SceneObject>>::Load(value.picked_, node, ctx);
-  const auto* entry = scripting::detail::SourceEntry(node, ctx, KindText());
-  if (!entry) return;
-  value.getter_ =
-      scripting::detail::LoadSource<scripting::CameraShotGetter>(entry->first, entry->second, node, ctx, KindText());
-  if (value.getter_) value.source_ = scripting::ShotField::Source::Getter;
+  if (scripting::detail::LoadPickOrGetter(value.picked_, value.getter_, node, ctx, KindText()))
+    value.source_ = scripting::ShotField::Source::Getter;
 }
 
 void FieldCodec<scripting::ShotField>::Copy(const scripting::ShotField& from, scripting::ShotField& to,

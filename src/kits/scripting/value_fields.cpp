@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "kits/scripting/caption.h"
+#include "kits/scripting/pick_or_getter.h"
 
 namespace scripting {
 
@@ -24,7 +25,7 @@ std::string BoolGetter::Caption() const { return TitleOf(Type()); }
 
 ObjectField ObjectField::Pick(engine::Ref<engine::SceneObject> object) {
   ObjectField f;
-  f.picked_ = object;
+  f.picked_ = std::move(object);
   return f;
 }
 
@@ -107,22 +108,22 @@ std::string detail::ScalarFieldKind(std::string_view constant, std::string_view 
 void FieldCodec<scripting::ObjectField>::Load(scripting::ObjectField& value, const DataNode& node, LoadContext& ctx) {
   using Source = scripting::ObjectField::Source;
   value = scripting::ObjectField();
-  if (node.IsScalar() || node.IsNull()) return FieldCodec<Ref<SceneObject>>::Load(value.picked_, node, ctx);
-  const auto* entry = scripting::detail::SourceEntry(node, ctx, KindText());
-  if (!entry) return;
-  const auto& [key, argument] = *entry;
-  if (key == "Self" || key == "Target" || key == "LastCollided") {
-    if (!argument.IsNull()) ctx.Error(argument, "{" + key + ": } takes nothing");
-    value.source_ = key == "Self" ? Source::Self : key == "Target" ? Source::Target : Source::LastCollided;
-  } else if (key == "Object") {
-    FieldCodec<Ref<SceneObject>>::Load(value.picked_, argument, ctx);
-  } else if (key == "Global") {
-    value.source_ = Source::Global;
-    scripting::detail::LoadGlobalName(value.global_, argument, ctx);
-  } else {
-    value.getter_ = scripting::detail::LoadSource<scripting::ObjectGetter>(key, argument, node, ctx, KindText());
-    if (value.getter_) value.source_ = Source::Getter;
-  }
+  auto keyword = [&](const std::string& key, const DataNode& argument) {
+    if (key == "Self" || key == "Target" || key == "LastCollided") {
+      if (!argument.IsNull()) ctx.Error(argument, "{" + key + ": } takes nothing");
+      value.source_ = key == "Self" ? Source::Self : key == "Target" ? Source::Target : Source::LastCollided;
+    } else if (key == "Object") {
+      FieldCodec<Ref<SceneObject>>::Load(value.picked_, argument, ctx);
+    } else if (key == "Global") {
+      value.source_ = Source::Global;
+      scripting::detail::LoadGlobalName(value.global_, argument, ctx);
+    } else {
+      return false;
+    }
+    return true;
+  };
+  if (scripting::detail::LoadPickOrGetter(value.picked_, value.getter_, node, ctx, KindText(), keyword))
+    value.source_ = Source::Getter;
 }
 
 void FieldCodec<scripting::ObjectField>::Copy(const scripting::ObjectField& from, scripting::ObjectField& to,

@@ -20,7 +20,8 @@ using engine::ClipTrack;
 using engine::Quat;
 using engine::Vec3;
 
-inline std::unique_ptr<AnimationClip> Clip(std::string name, float length, bool loop, std::vector<ClipTrack> tracks) {
+inline std::unique_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop,
+                                           std::vector<ClipTrack> tracks) {
   auto clip = std::make_unique<AnimationClip>();
   clip->name = name;
   clip->path = "clips/" + name;
@@ -61,7 +62,7 @@ class Figure : public ::testing::Test {
   }
 
   // A clip set of the clips, kept for the test's length.
-  engine::ClipSet* Set(std::vector<const AnimationClip*> list) {
+  engine::ClipSet* Set(const std::vector<const AnimationClip*>& list) {
     auto& set = *sets.emplace_back(std::make_unique<engine::ClipSet>());
     for (const AnimationClip* c : list) set.clips.emplace_back(const_cast<AnimationClip*>(c));
     return &set;
@@ -70,12 +71,12 @@ class Figure : public ::testing::Test {
   // A player of type T on the figure with the clips (in a set of its own for a ClipPlayer),
   // enabled as content would be.
   template <class T>
-  T& Player(std::vector<const AnimationClip*> list, std::string start = {}) {
+  T& Player(const std::vector<const AnimationClip*>& list, const std::string& start = {}) {
     auto& p = root->AddComponent<T>();
     if constexpr (std::is_same_v<T, engine::ClipPlayer>) p.clipSet = Set(list);
     else
       for (const AnimationClip* c : list) p.clips.emplace_back(const_cast<AnimationClip*>(c));
-    p.startClip = std::move(start);
+    p.startClip = start;
     world.Awaken(*root);
     return p;
   }

@@ -46,7 +46,7 @@ TEST(Culling, BoxesInsideOutsideAndAcrossTheFrustum) {
 TEST(Png, WritesAFileThatStartsWithThePngSignatureAndRefusesEmptyImages) {
   Image image;
   image.width = 3, image.height = 2;
-  image.rgba.assign(3 * 2 * 4, 200);
+  image.rgba.assign(std::size_t{3} * 2 * 4, 200);
   const auto file = std::filesystem::temp_directory_path() / "korvani_png_test.png";
   ASSERT_TRUE(WritePng(image, file));
   std::ifstream in(file, std::ios::binary);

@@ -69,12 +69,12 @@ TEST(ModelMerge, EveryKindIsClosedAndFacesOutward) {
   cup.sides = 32;
   const float pi = 3.14159265f;
   const Case cases[] = {
-      {cylinder, 32 * 4, pi * 2, 0.08f},
-      {cone, 32 * 2, pi * 2 / 3, 0.03f},
-      {sphere, 32 * 16 * 2 - 64, 4 * pi / 3, 0.15f},
+      {cylinder, std::size_t{32} * 4, pi * 2, 0.08f},
+      {cone, std::size_t{32} * 2, pi * 2 / 3, 0.03f},
+      {sphere, std::size_t{32} * 16 * 2 - 64, 4 * pi / 3, 0.15f},
       {wedge, 8, 3, 1e-4f},
       {ell, 6 * 2 + 4 * 2, 6, 1e-4f},
-      {cup, 32 * 4, pi, 0.03f},
+      {cup, std::size_t{32} * 4, pi, 0.03f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.shape.kind)));

@@ -2,6 +2,7 @@
 // A small walled yard for the navigation tests: a 30 m floor with a 12 m wall across its middle
 // (along z, at x = 0), baked at the default settings; worlds step at 60 frames a second.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ inline engine::NavAgent& Walker(engine::World& w, std::string name, Vec3 at) {
 }
 
 inline void RunFor(engine::World& w, float seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) w.Step(kFrame);
+  for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) w.Step(kFrame);
 }
 
 inline float PathLength(const std::vector<Vec3>& corners) {

@@ -145,6 +145,7 @@ std::vector<Vec3> Pile(std::uint64_t seed) {
   }
   RunFor(world, 3);
   std::vector<Vec3> out;
+  out.reserve(boxes.size());
   for (auto* b : boxes) out.push_back(b->transform().position());
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small scenes for the physics tests: a world stepped at 60 frames a second.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ inline engine::SceneObject& Ball(engine::World& w, std::string name, Vec3 at, fl
 }
 
 inline void RunFor(engine::World& w, float seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) w.Step(1.0f / 60);
+  for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) w.Step(1.0f / 60);
 }
 
 // Writes down every contact and trigger call its object receives.

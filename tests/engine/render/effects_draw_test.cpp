@@ -25,7 +25,7 @@ class EffectsDraw : public Draw {
     p.Emit(1);
     return p;
   }
-  LineRenderer& AddLine(std::vector<Vec3> points, Color color, float width = 1) {
+  LineRenderer& AddLine(const std::vector<Vec3>& points, Color color, float width = 1) {
     LineRenderer& l = world_.CreateObject("Line").AddComponent<LineRenderer>();
     l.SetPositions(points);
     l.color = color, l.width = width;
@@ -111,7 +111,7 @@ TEST_F(EffectsDraw, LinesLieOnTheGroundInTheirColourAndAreHiddenBehindMeshes) {
   AddMesh(box_, {-4, 1, 0});  // a crate on the route, left of the middle
   Material tint;
   tint.tint = {1, 1, 1, 1};
-  route.materials.push_back(&tint);
+  route.materials.emplace_back(&tint);
   DrawAndRead();
   EXPECT_EQ(renderer_->stats().ribbons, 1);
   Rgb on = At(Column(2), Row(0));
@@ -129,7 +129,7 @@ TEST_F(EffectsDraw, LinesLieOnTheGroundInTheirColourAndAreHiddenBehindMeshes) {
   DrawAndRead();
   on = At(Column(2), Row(0));
   EXPECT_GT(on.r, ground.r - 10);
-  EXPECT_NEAR(on.g, ground.g / 2, 12);
+  EXPECT_NEAR(on.g, ground.g / 2.0, 12);
 }
 
 // A line in its object's frame moves and turns with the object.

@@ -124,11 +124,11 @@ TEST_F(LifeCycle, ClosingRunsEveryDisableThenEveryDestroyBeforeFreeing) {
     engine::Ref<Saver> peer;
     bool peerReadable = false;
     const engine::TypeInfo& Type() const override { return Component::StaticType(); }
-    void OnDisable() override { TheJournal().lines.push_back("disable"); }
+    void OnDisable() override { TheJournal().lines.emplace_back("disable"); }
     void OnDestroy() override {
-      TheJournal().lines.push_back("destroy");
+      TheJournal().lines.emplace_back("destroy");
       peerReadable = peer && peer->created();
-      TheJournal().lines.push_back(peerReadable ? "peer ok" : "peer gone");
+      TheJournal().lines.emplace_back(peerReadable ? "peer ok" : "peer gone");
     }
   };
   auto& a = world.CreateObject("A").AddComponent(std::make_unique<Saver>());

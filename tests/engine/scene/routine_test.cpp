@@ -30,24 +30,24 @@ class Worker : public engine::Component {
   void Boom() { throw std::runtime_error("boom"); }
 
   Task<> Steps(double seconds) {
-    log.push_back("begin");
+    log.emplace_back("begin");
     co_await wait::Seconds{seconds};
-    log.push_back("after wait");
+    log.emplace_back("after wait");
     co_await wait::NextFrame{};
-    log.push_back("end");
+    log.emplace_back("end");
   }
 
   Task<> RealSteps(double seconds) {
     co_await wait::RealSeconds{seconds};
-    log.push_back("real done");
+    log.emplace_back("real done");
   }
 
   Task<> StopsItself() {
     co_await wait::NextFrame{};  // its id is known once the start has returned
-    log.push_back("before stop");
+    log.emplace_back("before stop");
     StopRoutine(self);
     co_await wait::NextFrame{};  // never resumed: the frame goes when it suspends here
-    log.push_back("after stop");
+    log.emplace_back("after stop");
   }
 
   Task<int> Child(bool fail) {
@@ -188,7 +188,7 @@ TEST_F(Routines, WaitUntilChecksAtOnceThenEveryFrame) {
   struct Waiter {
     static Task<> Run(Worker* w, int* c) {
       co_await wait::Until{[c] { return ++*c >= 3; }};
-      w->log.push_back("until");
+      w->log.emplace_back("until");
     }
   };
   worker.StartRoutine(Waiter::Run(&worker, &counter));

@@ -145,6 +145,7 @@ TEST_F(LayoutGroupTest, GridFillsRowsAndFitsColumnsToTheWidth) {
   g.cellSize = {100, 50};
   g.spacing = {10, 10};
   std::vector<Element*> cells;
+  cells.reserve(5);
   for (int i = 0; i < 5; ++i) cells.push_back(&Box("Cell" + std::to_string(i), grid, {0, 0}, {1, 1}));
   auto& fit = grid.object().AddComponent<SizeFitter>();
   fit.fitHeight = true;

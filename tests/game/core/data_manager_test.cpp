@@ -200,7 +200,7 @@ class Prayer : public ::testing::Test {
     adzan->isya = 19;
     audio::SoundData sound;
     sound.sampleRate = 48000;
-    sound.samples.assign(48000 * 60, 1000);
+    sound.samples.assign(std::size_t{48000} * 60, 1000);
     call = audio::AudioClip::FromSound(std::move(sound), "call");
     adzan->adzanSound = call.get();
     world.Step(0.02f);

@@ -103,9 +103,9 @@ inline const engine::TypeRegistry& Types() {
 using Assets = testsupport::AssetsByPath;
 
 template <class T>
-void Add(scripting::InstructionList& list, std::string tag = {}) {
+void Add(scripting::InstructionList& list, const std::string& tag = {}) {
   auto node = std::make_unique<T>();
-  if constexpr (std::is_same_v<T, Note>) node->tag = std::move(tag);
+  if constexpr (std::is_same_v<T, Note>) node->tag = tag;
   list.instructions.push_back(std::move(node));
 }
 

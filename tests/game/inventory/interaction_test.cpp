@@ -203,8 +203,10 @@ TEST_F(Interaction, RunsFlipOnlyWhenTheyCompleteAndAFailedRunFlipsNothing) {
 }
 
 TEST_F(Interaction, ThePromptShowsTranslatedTextsAndTheHintsOfTheMode) {
-  table.localeData.push_back({"Pick up", "Pick up", "Ambil", "Ambil", "Взять", "التقط", "拾取", "Pegar"});
-  table.localeData.push_back({"Hold to eat", "Hold to eat", "Tahan untuk makan", "-", "-", "-", "-", "-"});
+  const LocaleData pickUp{"Pick up", "Pick up", "Ambil", "Ambil", "Взять", "التقط", "拾取", "Pegar"};
+  const LocaleData holdToEat{"Hold to eat", "Hold to eat", "Tahan untuk makan", "-", "-", "-", "-", "-"};
+  table.localeData.push_back(pickUp);
+  table.localeData.push_back(holdToEat);
   auto& owner = world.CreateObject("Item");
   owner.SetActive(false);
   auto& o = owner.AddComponent<InteractedObject>();

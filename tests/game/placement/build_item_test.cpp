@@ -59,7 +59,7 @@ TEST(BuildItemContainer, IsValidWithAtLeastOneItem) {
   BuildSystem::BuildItemContainer container;
   EXPECT_FALSE(container.isValid());
   BuildItem item;
-  container.items.push_back(&item);
+  container.items.emplace_back(&item);
   EXPECT_TRUE(container.isValid());
 }
 

@@ -23,7 +23,7 @@ struct Counter {
       for (int i = 0; i < 3; ++i) {
         engine::Transform& point = scene.world.CreateObject("Spawn" + std::to_string(i)).transform();
         point.SetPosition({static_cast<float>(i * 10), 1, 0});
-        s.itemSpawnPositions.push_back(&point);
+        s.itemSpawnPositions.emplace_back(&point);
       }
     });
     scene.Frames(1);

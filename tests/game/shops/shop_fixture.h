@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -93,7 +94,7 @@ struct Goods {
 };
 
 struct Scene {
-  explicit Scene(std::function<void(Scene&)> beforeStart = {}) {
+  explicit Scene(const std::function<void(Scene&)>& beforeStart = {}) {
     world.MakeCurrent();
     sky = &world.CreateObject("Sky").AddComponent<sky::SkyManager>();
     sky->progress = sky::ClockProgress::None;
@@ -156,7 +157,7 @@ struct Scene {
   void Frames(int n, float step = 0.02f) {
     for (int i = 0; i < n; ++i) world.Step(step);
   }
-  void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
+  void Seconds(float s) { Frames(static_cast<int>(std::lround(s / 0.02f))); }
   void PassDay() { sky->onDayPassed.Invoke(sky->time.day); }
   void PassHour(int hour) {
     sky->time.hour = hour;

@@ -1,6 +1,8 @@
 // The motorbike's companions on the scooter rig: skid marks, smoke and sound from a sliding
 // wheel; the rider's colliders crashing the bike; the ragdoll going limp and coming back.
 
+#include <cmath>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
 #include "engine/base/data_node.h"
@@ -49,7 +51,7 @@ class BikeKit : public vehicletest::VehicleWorld {
 
   // Pushes the bike sideways for some seconds, as a slide would.
   void Slide(BikeController& bike, float seconds, float speed) {
-    for (int i = 0; i < static_cast<int>(seconds * fps + 0.5f); ++i) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * fps)); ++i) {
       bike.rb->SetVelocity({speed, 0, 0});
       world.Step(1.0f / fps);
     }

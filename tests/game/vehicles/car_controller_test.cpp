@@ -1,6 +1,7 @@
 // The car controller on its rig: standing, pulling away to its top speed, coasting to a stop,
 // the handbrake drift and its recovery, and the fuel rules, at several frame rates.
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/audio_clip.h"
@@ -21,7 +22,7 @@ class CarDrive : public VehicleWorld, public ::testing::WithParamInterface<int> 
   float RearSlip(const VantorCarController& car, float seconds) {
     float sum = 0;
     int n = 0;
-    for (int i = 0; i < static_cast<int>(seconds * fps + 0.5f); ++i) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * fps)); ++i) {
       world.Step(1.0f / fps);
       for (auto* wheel : {&car.rearLeftCollider, &car.rearRightCollider}) {
         engine::WheelHit hit;

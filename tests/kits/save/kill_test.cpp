@@ -21,7 +21,7 @@ using Kill = DataFolderTest;
 // Large enough that a write takes a while, and tied to n, so a file mixing two writes shows.
 std::string Payload(int n) {
   std::string out;
-  while (out.size() < 32 * 1024) out += std::to_string(n) + ";";
+  while (out.size() < std::size_t{32} * 1024) out.append(std::to_string(n)).append(";");
   return out;
 }
 

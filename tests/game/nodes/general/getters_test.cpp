@@ -264,7 +264,8 @@ TEST(TextGetters, ThePlayersNameIsAnsweredAsStored) {
 
 TEST(TextGetters, ATextAreaShowsOneLineAndTranslatesTheWholeText) {
   Texts t;
-  t.table.localeData.push_back({"welcome", "Welcome\nto town", "Selamat datang\ndi kota", "", "", "", "", ""});
+  const LocaleData welcome{"welcome", "Welcome\nto town", "Selamat datang\ndi kota", "", "", "", "", ""};
+  t.table.localeData.push_back(welcome);
   GetTranslateStringTextArea area;
   area.m_Text.text = "Welcome\nto town";
   EXPECT_EQ(area.Caption(), "Welcome to town");
