@@ -22,6 +22,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/notifications.h"
 #include "game/core/translation.h"
+#include "kits/save/data_folder.h"
 #include "kits/save/save_store.h"
 #include "kits/touch/controls.h"
 #include "support/input_driver.h"
@@ -146,6 +147,9 @@ class HudNewGame : public Hud {
  protected:
   void SetUp() override {
     welcome = true;
+    // Nothing saved: an earlier town in this process may have left the mark in the folder.
+    std::error_code none;
+    std::filesystem::remove_all(save::DataFolder(), none);
     Hud::SetUp();
   }
 };
