@@ -34,6 +34,7 @@
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/save/data_folder.h"
+#include "kits/save/save_store.h"
 
 namespace {
 
@@ -117,6 +118,9 @@ TEST_P(Crowd, EveryCounterIsBusyAndNobodyIsStuck) {
     engine::Diagnostics faults;
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    // A new game's welcome notice is taken as read: its chime draws from the seeded generator,
+    // and each seed's run is the crowd's alone.
+    save::SaveStore::Of(world).Save("welcomeShown", true);
     world.Step(kFrame);
 
     std::vector<Counter> counters;

@@ -22,6 +22,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/notifications.h"
 #include "game/core/translation.h"
+#include "kits/save/data_folder.h"
+#include "kits/save/save_store.h"
 #include "kits/touch/controls.h"
 #include "support/input_driver.h"
 #include "support/ui_raster.h"
@@ -39,9 +41,12 @@ class Hud : public testing::Test {
     engine::Diagnostics faults;
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    // The welcome of a new game would land among the notices the tests show; one test wants it.
+    if (!welcome) save::SaveStore::Of(world).Save("welcomeShown", true);
     Seconds(0.5f);
     manager = &GameManager::Instance();
   }
+  bool welcome = false;
   void Seconds(float s) {
     for (float t = 0; t < s; t += 0.02f) world.Step(0.02f);
   }
@@ -133,6 +138,34 @@ TEST_F(Hud, EachModesNoticeLandsInItsContainerTranslatedAndLeavesByItself) {
   }
   Seconds(6);
   for (const auto& e : expected) EXPECT_TRUE(Shown(e.mode).empty());
+}
+
+// A new game points the player to the first job: one main notice, in the town's language,
+// that says where the warung is and how to take its job, and the mark in the save that keeps
+// a town opened on it from showing the welcome again.
+class HudNewGame : public Hud {
+ protected:
+  void SetUp() override {
+    welcome = true;
+    // Nothing saved: an earlier town in this process may have left the mark in the folder.
+    std::error_code none;
+    std::filesystem::remove_all(save::DataFolder(), none);
+    Hud::SetUp();
+  }
+};
+
+TEST_F(HudNewGame, WelcomesANewGameWithTheWayToTheFirstJobAndMarksItSeen) {
+  float waited = 0.5f;  // by the fixture
+  for (; waited < 5 && Shown(Mode::Main).empty(); waited += 0.02f) world.Step(0.02f);
+  EXPECT_GT(waited, 1.4f) << "the town shows for a moment first";
+  const auto shown = Shown(Mode::Main);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->notifTitle->text, "Welcome to Korvani");
+  EXPECT_NE(shown[0]->notifText->text.find("warung"), std::string::npos) << shown[0]->notifText->text;
+  EXPECT_NE(shown[0]->notifText->text.find("Hold Interact (E)"), std::string::npos);
+  save::SaveStore& store = save::SaveStore::Of(world);
+  ASSERT_TRUE(store.Has("welcomeShown"));
+  EXPECT_TRUE(store.Load<bool>("welcomeShown"));
 }
 
 // From 4:3 to 21:9 the two top groups keep apart, everything stays on screen, and a finger on

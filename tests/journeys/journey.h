@@ -35,6 +35,7 @@
 #include "kits/character/character_motor.h"
 #include "kits/character/orbit_camera.h"
 #include "kits/save/data_folder.h"
+#include "kits/save/save_store.h"
 
 namespace journey {
 
@@ -135,6 +136,9 @@ class Journey : public ScenePlay {
     std::filesystem::remove_all(save::DataFolder());
     ASSERT_NO_FATAL_FAILURE(PrepareSave());
     ASSERT_NO_FATAL_FAILURE(LoadScene("scenes/town.yaml"));
+    // A new game's welcome notice is taken as read, so that it lands among no journey's own
+    // notices and draws nothing from the seeded generator; the HUD journey shows it.
+    save::SaveStore::Of(world).Save("welcomeShown", true);
     // The player's language, for pictures of the town in another; what a journey expects to
     // read goes through the same table.
     if (const char* language = std::getenv("KORVANI_JOURNEY_LANGUAGE")) {

@@ -5,12 +5,14 @@
 // till by the interact key. Every label shown is then checked: a translated one shows its
 // row's text in the language, any other text that has a row shows that row's text too, the
 // direction is right to left in Arabic alone, and the whole text fits its box, which lies on
-// the card or button under it.
+// the card or button under it. Every widget a finger can use on a panel lies on the screen,
+// clear of the others.
 //
 // The language is the one thing the journey sets itself, as the settings would on a change.
 // With KORVANI_JOURNEY_PICTURES naming a folder, the HUD and the shop and job panels are drawn
 // there in Arabic, Chinese and Russian.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -138,7 +140,37 @@ class Languages : public Journey {
     }
     if (panel) {
       EXPECT_GT(seen, 0) << where << ": no label shown";
+      ExpectWidgetsClear(root, units, where);
     }
+  }
+
+  // Every widget a finger can use lies whole on the screen, and no two of them share any
+  // ground, so that a tap meant for one never lands on another. Widgets in a scroll list may
+  // be scrolled out of sight, and are held only to keeping clear of each other.
+  void ExpectWidgetsClear(const engine::SceneObject& root, engine::Vec2 units, const std::string& where) {
+    struct Widget {
+      const engine::SceneObject* object;
+      engine::graphics::UiRect rect;
+    };
+    std::vector<Widget> widgets;
+    for (engine::ui::Selectable* widget : root.GetComponentsInChildren<engine::ui::Selectable>()) {
+      const engine::SceneObject& o = widget->object();
+      if (!o.activeInHierarchy()) continue;
+      const auto& r = o.GetComponent<engine::ui::Element>()->rect();
+      if (!o.GetComponentInParent<engine::ui::ScrollList>()) {
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= units.x + 0.5f && r.y + r.height <= units.y + 0.5f)
+            << o.Path() << " lies off the screen, " << where;
+      }
+      widgets.push_back({&o, r});
+    }
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+      for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+        const auto &a = widgets[i].rect, &b = widgets[j].rect;
+        const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+        const float down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+        EXPECT_FALSE(across > 0.5f && down > 0.5f)
+            << widgets[i].object->Path() << " and " << widgets[j].object->Path() << " overlap, " << where;
+      }
   }
 
   // A finger on the panel's close button shuts it: the button named Close, or else one that

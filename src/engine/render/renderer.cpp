@@ -228,8 +228,14 @@ void Renderer::DrawFrame(World& world, const UiDrawList* ui, int windowWidth, in
   if (!cameras.empty() && cameras[0]->targetWidth > 0 && cameras[0]->targetHeight > 0)
     width = cameras[0]->targetWidth, height = cameras[0]->targetHeight;
   // The player's resolution wins over both: it is what the device can afford.
-  if (display.pictureWidth > 0 && display.pictureHeight > 0)
+  if (display.pictureWidth > 0 && display.pictureHeight > 0) {
     width = display.pictureWidth, height = display.pictureHeight;
+    // The screen may have changed shape since the setting was applied (a window resized, a
+    // phone turned): the height follows it, or the picture would be letterboxed.
+    const int screenWidth = static_cast<int>(display.screenSize.x),
+              screenHeight = static_cast<int>(display.screenSize.y);
+    if (screenWidth > 0 && screenHeight > 0) height = std::max(1, width * screenHeight / screenWidth);
+  }
   // Content may ask for any size; the driver's limit is the catch (a few thousand texels).
   const int most = r.MaxPictureSize();
   width = std::clamp(width, 1, most), height = std::clamp(height, 1, most);

@@ -9,7 +9,8 @@ namespace engine::render {
 namespace {
 
 // A picture of its own size, smaller than the window, takes the interface laid out in the
-// window's pixels scaled down, clip rectangles too; the world's quality replaces the renderer's.
+// window's pixels scaled down, clip rectangles too, and keeps the window's shape when it changes;
+// the world's quality replaces the renderer's.
 TEST_F(Draw, ThePictureSizeAndQualityFollowTheWorldAndTheInterfaceScales) {
   AddCamera({0, 0, -3}, {0, 0, 0});  // asks for 96 x 64
   DisplaySettings& display = DisplaySettings::Of(world_);
@@ -30,6 +31,14 @@ TEST_F(Draw, ThePictureSizeAndQualityFollowTheWorldAndTheInterfaceScales) {
   EXPECT_EQ(At(40, 4).r, 255) << "right half, top quarter";
   EXPECT_EQ(At(8, 4).b, 255) << "left half: the sky";
   EXPECT_EQ(At(40, 20).b, 255) << "below the clip";
+
+  // The window made wider since the setting was applied: the width stays the player's, the
+  // height takes the new shape, so the picture fills the window.
+  display.screenSize = {256, 128};
+  renderer_->DrawFrame(world_, nullptr, 0, 0);
+  picture_ = renderer_->ReadPicture();
+  EXPECT_EQ(picture_.width, 48);
+  EXPECT_EQ(picture_.height, 24);
 
   // Nothing chosen: the camera's size and the renderer's own level.
   DisplaySettings::Of(world_) = {};
