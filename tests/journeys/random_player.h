@@ -108,9 +108,10 @@ class RandomPlayer : public DrivingJourney {
   void NoteStart() {
     ASSERT_TRUE(Korvani::Currency::HasReference());
     start_ = Balance();
+    noted_ = true;
   }
   void CheckMoney() {
-    if (!Korvani::Currency::HasReference() || moneyFault_) return;
+    if (!noted_ || !Korvani::Currency::HasReference() || moneyFault_) return;
     const double off = Balance() - start_;
     if (std::abs(off) > 1e-9 * Scale() + 1e-6) {
       moneyFault_ = true;  // once: every later frame would say the same
@@ -393,6 +394,7 @@ class RandomPlayer : public DrivingJourney {
     return false;
   }
 
+ protected:
   // The ways out a player finds: the driving panel's exit, a close or back button, a "no", or
   // the empty screen around an open list.
   static bool IsWayOut(const std::string& name) {
@@ -428,6 +430,7 @@ class RandomPlayer : public DrivingJourney {
   double start_ = 0;
   double played_ = 0;  // game seconds, over restarts
   int restartsLeft_ = 0;
+  bool noted_ = false;  // the wallet is checked once play has noted its start
   bool moneyFault_ = false;
   std::string doing_ = "the start";
 };

@@ -10,6 +10,13 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "game/inventory/inventory_item.h"
+#include "game/pedestrians/ai_behaviour.h"
+#include "game/pedestrians/ai_destination.h"
+#include "game/pedestrians/ai_interface.h"
+#include "game/shops/shop.h"
+#include "game/shops/shop_manager.h"
+
 namespace journey {
 namespace {
 
@@ -18,12 +25,18 @@ double Setting(const char* name, double otherwise) {
   return text && *text ? std::atof(text) : otherwise;
 }
 
+// Game seconds a seed of the short round: a few minutes in all, and well under a minute of wall
+// time a seed in the sanitizers' build, whose CMake sets it lower.
+#ifndef KORVANI_SOAK_SHORT_SECONDS
+#define KORVANI_SOAK_SHORT_SECONDS 100
+#endif
+
 class RandomPlay : public RandomPlayer, public testing::WithParamInterface<unsigned> {};
 
 // Each seed in its own world, as a new game, from its own fresh data folder.
 TEST_P(RandomPlay, KeepsItsMoneyAndAWayBackToWalking) {
   const auto began = std::chrono::steady_clock::now();
-  ASSERT_NO_FATAL_FAILURE(Play(GetParam(), Setting("KORVANI_SOAK_SHORT_SECONDS", 100), 1));
+  ASSERT_NO_FATAL_FAILURE(Play(GetParam(), Setting("KORVANI_SOAK_SHORT_SECONDS", KORVANI_SOAK_SHORT_SECONDS), 1));
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf("seed %u: %d actions, %.0f s of wall time, %zu buttons tapped\n", GetParam(), actions, wall,
               tapped.size());
@@ -31,6 +44,26 @@ TEST_P(RandomPlay, KeepsItsMoneyAndAWayBackToWalking) {
     for (const std::string& path : tapped) std::printf("  tapped %s\n", path.c_str());
 }
 INSTANTIATE_TEST_SUITE_P(Short, RandomPlay, testing::Values(1u, 2u, 3u));
+
+// Found by the long round: the settings opened in the middle of a hold at a till, and the hold
+// then opened the shop panel. The settings' Close does nothing while a shop or job panel is
+// open, so the shop panel's own Close must be where a finger finds it.
+TEST_F(RandomPlayer, APanelOpenedUnderTheSettingsStillLetsThePlayerBack) {
+  TapUi(*world.Find("/Town/HUD/Gameplay/Menu/Settings"));
+  ASSERT_TRUE(world.Find("/Town/HUD/Settings Panel")->activeSelf());
+  auto* shop = world.Find("/Town/Warung/Warung Bu Sari")->GetComponent<Korvani::Shop>();
+  ASSERT_NE(shop, nullptr);
+  for (const bool job : {false, true}) {
+    SCOPED_TRACE(job ? "the job panel" : "the shop panel");
+    // What the till's and the job desk's lists end in.
+    if (job) Korvani::ShopManager::Instance().ShowJobInterface(shop);
+    else Korvani::ShopManager::Instance().ShowShopInterface(shop);
+    Frames(3);
+    Picture("panel_over_settings");
+    ASSERT_NO_FATAL_FAILURE(ExpectWayBack());
+    TapUi(*world.Find("/Town/HUD/Gameplay/Menu/Settings"));
+  }
+}
 
 class LongRandomPlay : public RandomPlayer {};
 
