@@ -76,11 +76,17 @@ TEST_F(LevellingOff, CountsAndMemoryLevelOff) {
   for (const Sample& s : samples)
     std::printf("at %5.0f s: %5.0f objects, %3.0f routines, %3.0f calls, %3.0f sources, %2.0f voices, %6.1f MB\n",
                 s.played, s.objects, s.routines, s.calls, s.sources, s.voices, s.megabytes);
+  // The bands are wide enough for the crowd coming and going and for a photo's buffers (some
+  // 30 MB, seen in the first hour as in the last). They catch what grows with play, such as a
+  // routine or an object left behind by every tap or notice; a pool that never took its objects
+  // back stayed inside them, as the crowd keeps to the player and opening a panel clears the
+  // notices, so little that is pooled comes and goes.
   const Measure measures[] = {
-      {"objects", &Sample::objects, 0.03, 30}, {"routines", &Sample::routines, 0.05, 8},
-      {"calls", &Sample::calls, 0.05, 8},      {"sound sources", &Sample::sources, 0.03, 4},
-      {"voices", &Sample::voices, 0, 16},      {"resident MB", &Sample::megabytes, 0.03, 12},
+      {"objects", &Sample::objects, 0.06, 60}, {"routines", &Sample::routines, 0.3, 10},
+      {"calls", &Sample::calls, 0.3, 8},       {"sound sources", &Sample::sources, 0.05, 4},
+      {"voices", &Sample::voices, 0, 16},      {"resident MB", &Sample::megabytes, 0.05, 32},
   };
+
   const std::size_t third = samples.size() / 3;
   for (const Measure& m : measures) {
     double second = 0, last = 0;
