@@ -3,7 +3,9 @@
 // and fingers alone at 60 frames a second. A journey looks at the world only to decide what a
 // player would do next (which way to turn, whether a prompt shows); it never moves anything
 // itself. Any logged error fails it. With KORVANI_JOURNEY_PICTURES naming a folder, Picture
-// draws the town there, off screen, for a person to look at.
+// draws the town there, off screen, for a person to look at. With KORVANI_JOURNEY_SHUFFLE set to
+// a seed, every scene loads with its top-level objects, and their children, in a shuffled
+// order: a journey's outcome must not hang on the order the scene is written in.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,11 @@ struct Drawing {
 // logged an error. Declared before the world, the pictures' context opens first.
 class ScenePlay : public testing::Test {
  protected:
+  ScenePlay() {
+    const char* seed = std::getenv("KORVANI_JOURNEY_SHUFFLE");
+    content::ShuffleSceneOrder(seed && *seed ? std::optional<std::uint64_t>(std::strtoull(seed, nullptr, 10))
+                                             : std::nullopt);
+  }
   // Loads a scene of the content folder, by its path there ("scenes/town.yaml").
   void LoadScene(const char* path) {
     engine::Diagnostics faults;

@@ -1,5 +1,7 @@
 #include "engine/content/scene_file.h"
 
+#include <algorithm>
+#include <random>
 #include <unordered_set>
 
 #include "engine/base/log.h"
@@ -11,6 +13,38 @@ namespace content {
 
 using engine::DataNode;
 using engine::Diagnostics;
+
+namespace {
+
+std::optional<std::uint64_t>& ShuffleSeed() {
+  static std::optional<std::uint64_t> seed;
+  return seed;
+}
+
+// The generator's own draws, not std::shuffle's, so that a seed orders a scene the same way
+// with any standard library.
+template <typename T>
+void Shuffle(std::vector<T>& items, std::mt19937_64& random) {
+  for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[random() % i]);
+}
+
+void ShuffleObjects(std::vector<DataNode>& objects, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  Shuffle(objects, random);
+  for (DataNode& object : objects) {
+    DataNode* children = object.IsMap() ? object.Find("children") : nullptr;
+    if (!children || !children->IsSequence()) continue;
+    std::vector<DataNode> items = children->items();
+    Shuffle(items, random);
+    DataNode shuffled = DataNode::Sequence(children->pos());
+    for (DataNode& item : items) shuffled.Append(std::move(item));
+    *children = std::move(shuffled);
+  }
+}
+
+}  // namespace
+
+void ShuffleSceneOrder(std::optional<std::uint64_t> seed) { ShuffleSeed() = seed; }
 
 namespace detail {
 
@@ -49,6 +83,7 @@ bool LoadScene(engine::World& world, const std::filesystem::path& file, Diagnost
   Diagnostics faults;
   std::optional<std::vector<DataNode>> objects = detail::ReadScene(file, world.assets(), faults);
   if (objects) {
+    if (ShuffleSeed()) ShuffleObjects(*objects, *ShuffleSeed());
     world.SetSceneName(file.stem().string());
     engine::ObjectBuilder builder(world, faults);
     for (const DataNode& object : *objects) builder.Build(object);

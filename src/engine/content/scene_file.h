@@ -9,6 +9,7 @@
 // Each entry is an object description (engine/scene/builder.h), expanded with its templates
 // (expand.h). Templates and assets come from the world's asset store, normally a ContentStore.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ namespace content {
 // scene. Every fault goes to diagnostics, each once; a fault inside an object leaves the rest
 // of the scene standing and still counts as loaded.
 bool LoadScene(engine::World& world, const std::filesystem::path& file, engine::Diagnostics& diagnostics);
+
+// A check that nothing hangs on the order in which a scene's objects are written: with a seed,
+// every later LoadScene in the process shuffles the scene's top-level objects, and the children
+// of each, before building them, the same way for the same seed; nullopt (the default) keeps the
+// written order. Tests set it; the game never does.
+void ShuffleSceneOrder(std::optional<std::uint64_t> seed);
 
 // For World::SetSceneLoader: the scene "town" is folder/scenes/town.yaml. Faults are logged.
 engine::World::SceneLoader SceneLoaderFor(std::filesystem::path folder);

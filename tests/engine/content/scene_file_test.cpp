@@ -147,5 +147,43 @@ TEST_F(SceneFiles, TheWorldLoadsScenesByName) {
   }
 }
 
+// A shuffled load builds the same objects, in an order the seed decides, the same way each
+// time; without a seed the written order is back.
+TEST_F(SceneFiles, AShuffleSeedReordersTheTopLevelAndTheChildrenOfEach) {
+  folder.Write("scenes/town.yaml",
+               "objects:\n"
+               "  - {name: A, components: [{Lamp: {}}]}\n"
+               "  - {name: B, components: [{Lamp: {}}]}\n"
+               "  - name: C\n"
+               "    components: [{Lamp: {}}]\n"
+               "    children: [{name: C1, components: [{Lamp: {}}]}, {name: C2, components: [{Lamp: {}}]},\n"
+               "               {name: C3, components: [{Lamp: {}}]}, {name: C4, components: [{Lamp: {}}]}]\n"
+               "  - {name: D, components: [{Lamp: {}}]}\n"
+               "  - {name: E, components: [{Lamp: {}}]}\n");
+  const auto load = [&](std::optional<std::uint64_t> seed) {
+    ShuffleSceneOrder(seed);
+    Created().clear();
+    engine::World other(Options());
+    Diagnostics faults;
+    EXPECT_TRUE(LoadScene(other, folder / "scenes/town.yaml", faults));
+    EXPECT_THAT(faults.Lines(), IsEmpty());
+    EXPECT_NE(other.Find("/C/C4"), nullptr);
+    other.Close();
+    return Created();
+  };
+  const std::vector<std::string> written = load(std::nullopt);
+  EXPECT_THAT(written, ElementsAre("A/Lamp", "B/Lamp", "C/Lamp", "C1/Lamp", "C2/Lamp", "C3/Lamp", "C4/Lamp", "D/Lamp",
+                                   "E/Lamp"));
+  const std::vector<std::string> one = load(1), two = load(2);
+  ShuffleSceneOrder(std::nullopt);
+  EXPECT_EQ(load(1), one) << "the same seed, the same order";
+  EXPECT_NE(one, written);
+  EXPECT_NE(two, one);
+  std::vector<std::string> sorted = one;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, written) << "every object, once";
+  EXPECT_EQ(load(std::nullopt), written);
+}
+
 }  // namespace
 }  // namespace content
