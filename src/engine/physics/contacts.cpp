@@ -217,8 +217,22 @@ void Physics::State::Report(World&) {
   // A trigger that keeps still can only meet what moves, and the few that move are looked at
   // directly: the broadphase would walk every collider under a zone that covers the town.
   std::vector<PhysicsRecord*> moving;
+  // The objects that carry a rigid body. A collider with none of them above it rides on
+  // nothing, which settles moving() for the thousands of still colliders without searching
+  // the components of each one's ancestors (a search of dynamic casts).
+  std::vector<const SceneObject*> carriers;
+  for (auto& r : records)
+    if (r->body) carriers.push_back(r->owner);
+  std::sort(carriers.begin(), carriers.end());
+  const auto underCarrier = [&](const SceneObject* o) {
+    for (; o; o = o->parent())
+      if (std::binary_search(carriers.begin(), carriers.end(), o)) return true;
+    return false;
+  };
   for (auto& r : records) {
-    r->movingNow = r->moving();
+    Collider* first = r->colliders.empty() ? nullptr : r->colliders[0];
+    r->movingNow =
+        r->body || (first && (first->MovesItself() || (underCarrier(r->owner) && first->attachedRigidbody())));
     if (r->movingNow && r->inWorld && r->object->getBroadphaseHandle()) moving.push_back(r.get());
   }
   for (auto& r : records) {

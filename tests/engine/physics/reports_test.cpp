@@ -81,6 +81,37 @@ TEST(PhysicsReports, StaticsAndMaskedLayersReportNothing) {
   EXPECT_EQ(zoneLog.First("TriggerEnter")->other, "Ghost");
 }
 
+// A trigger two levels under a body rides on it, so it meets colliders that stand still; with
+// the body disabled it stands still itself, and two still things report nothing more.
+TEST(PhysicsReports, ATriggerRidingOnABodyMeetsStillColliders) {
+  World world;
+  auto& wall = Box(world, "Wall", {3, 0, 0}, {1, 1, 1});
+  auto& wallLog = wall.AddComponent<Listener>();
+  auto& cart = Ball(world, "Cart", {0, 0, 0}, 0.25f);
+  auto* body = cart.GetComponent<Rigidbody>();
+  body->useGravity = false, body->ApplySettings();
+  auto& arm = world.CreateObject("Arm", &cart.transform());
+  auto& sensor = world.CreateObject("Sensor", &arm.transform());
+  sensor.transform().SetLocalPosition({1.5f, 0, 0});
+  auto& box = sensor.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true, box.size = {0.5f, 0.5f, 0.5f};
+  auto& sensorLog = sensor.AddComponent<Listener>();
+  body->SetVelocity({2, 0, 0});
+  RunFor(world, 0.2f);
+  EXPECT_EQ(sensorLog.Count("TriggerEnter"), 0);
+  RunFor(world, 0.4f);  // the sensor's front reaches the wall at 0.375 s
+  EXPECT_EQ(sensorLog.Count("TriggerEnter"), 1);
+  EXPECT_EQ(wallLog.Count("TriggerEnter"), 1);
+  ASSERT_NE(wallLog.First("TriggerEnter"), nullptr);
+  EXPECT_EQ(wallLog.First("TriggerEnter")->other, "Sensor");
+  body->SetEnabled(false);
+  RunFor(world, 0.1f);
+  EXPECT_EQ(sensorLog.Count("TriggerExit"), 1);
+  const std::size_t heard = sensorLog.log.size();
+  RunFor(world, 0.2f);
+  EXPECT_EQ(sensorLog.log.size(), heard) << "a trigger on a disabled body keeps still";
+}
+
 TEST(PhysicsReports, ALayerPairThatIsIgnoredDoesNotCollide) {
   World world;
   Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
