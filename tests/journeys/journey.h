@@ -102,7 +102,7 @@ class ScenePlay : public testing::Test {
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i) world.Step(frame);
   }
-  void Seconds(float s) { Frames(static_cast<int>(s / frame + 0.5f)); }
+  void Seconds(float s) { Frames(static_cast<int>(std::lround(s / frame))); }
   void Key(const char* name, bool down) {
     session.Hear({.kind = down ? EventKind::KeyDown : EventKind::KeyUp, .key = name});
   }

@@ -2,6 +2,8 @@
 // Plays a world through keys, mouse and fingers only, as a player would: each call queues
 // events for the next frame, Frames steps the world at 60 frames a second.
 
+#include <cmath>
+
 #include "engine/input/input.h"
 
 namespace testinput {
@@ -34,7 +36,7 @@ class Driver {
   void Frames(int count = 1) {
     for (int i = 0; i < count; ++i) world_.Step(kFrame);
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
   engine::Input& input() { return input_; }
 

@@ -16,7 +16,6 @@ struct LogState {
   std::vector<std::pair<int, log::Listener>> listeners;
   int nextId = 1;
   std::atomic<int> errors{0};
-  std::atomic<int> warnings{0};
   std::shared_ptr<spdlog::logger> console;
 
   LogState() {
@@ -48,7 +47,6 @@ namespace log {
 void Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   if (level == LogLevel::Error) s.errors++;
-  if (level == LogLevel::Warning) s.warnings++;
   s.console->log(ToSpd(level), "{}", message);
   std::vector<Listener> copy;
   {
@@ -59,11 +57,7 @@ void Write(LogLevel level, std::string_view message) {
 }
 
 int ErrorCount() { return State().errors; }
-int WarningCount() { return State().warnings; }
-void ResetCounts() {
-  State().errors = 0;
-  State().warnings = 0;
-}
+void ResetCounts() { State().errors = 0; }
 
 void SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(level)); }
 

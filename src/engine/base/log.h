@@ -35,10 +35,9 @@ void Error(fmt::format_string<A...> f, A&&... a) {
 
 // Errors written since the start of the process (or the last ResetCounts).
 int ErrorCount();
-int WarningCount();
 void ResetCounts();
 
-// Lowest level that reaches the console; everything still reaches listeners and counters.
+// Lowest level that reaches the console; everything still reaches listeners and the error count.
 void SetConsoleLevel(LogLevel level);
 
 // A listener sees every line; tests use it to read what was logged. Returns an id for removal.

@@ -39,7 +39,6 @@ std::string General(double value, int digits) {
 
 }  // namespace
 
-const NumberLocale& CurrentNumberLocale() { return Locale(); }
 void SetNumberLocale(NumberLocale locale) { Locale() = std::move(locale); }
 
 std::string FormatGeneral(double value) { return General(value, 15); }

@@ -12,7 +12,6 @@ struct NumberLocale {
   std::string minusSign = "-";
 };
 
-const NumberLocale& CurrentNumberLocale();
 void SetNumberLocale(NumberLocale locale);
 
 // The general format: the shortest of fixed and scientific notation for the given number of

@@ -41,11 +41,6 @@ std::size_t Physics::CollisionObjectCount() const {
 }
 
 Vec3 Physics::gravity() const { return FromBt(s_->world.getGravity()); }
-void Physics::SetGravity(Vec3 g) {
-  s_->world.setGravity(ToBt(g));
-  for (auto& r : s_->records)
-    if (r->body) s_->Rebuild(*r);
-}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   a &= 31, b &= 31;

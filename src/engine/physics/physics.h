@@ -30,13 +30,11 @@ class Physics : public WorldService {
   Physics();
   ~Physics() override;
 
-  Vec3 gravity() const;
-  void SetGravity(Vec3 g);  // m/s², default (0, -9.81, 0)
+  Vec3 gravity() const;  // m/s², (0, -9.81, 0)
 
   // The collision matrix: all layers meet by default.
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const;
-  bool LayersCollide(int a, int b) const { return !GetIgnoreLayerCollision(a, b); }
   // The layers that meet the given one, as a mask for sweeps by a mover on that layer.
   LayerMask CollisionMaskOf(int layer) const;
 

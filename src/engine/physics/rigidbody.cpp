@@ -69,7 +69,6 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
   }
 }
 
-void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(transform().rotation() * force, mode); }
 void Rigidbody::AddRelativeTorque(Vec3 torque, ForceMode mode) { AddTorque(transform().rotation() * torque, mode); }
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
@@ -83,12 +82,6 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 Vec3 Rigidbody::worldCenterOfMass() const {
   auto* rb = Rigid(record_);
   return rb ? FromBt(rb->getWorldTransform().getOrigin()) : transform().TransformPoint(centerOfMass);
-}
-
-Vec3 Rigidbody::GetPointVelocity(Vec3 worldPoint) const {
-  auto* rb = Rigid(record_);
-  if (!rb) return Vec3(0);
-  return FromBt(rb->getVelocityInLocalPoint(ToBt(worldPoint) - rb->getWorldTransform().getOrigin()));
 }
 
 void Rigidbody::MovePosition(Vec3 position) {
@@ -115,9 +108,6 @@ void Rigidbody::MoveRotation(Quat rotation) {
 bool Rigidbody::IsSleeping() const {
   auto* rb = Rigid(record_);
   return rb && !rb->isActive();
-}
-void Rigidbody::WakeUp() {
-  if (auto* rb = Rigid(record_)) rb->activate(true);
 }
 
 Vec3 Rigidbody::interpolatedPosition() const {

@@ -38,16 +38,13 @@ class Rigidbody : public Component {
   void SetAngularVelocity(Vec3 w);
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);  // world axes
-  void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
-  Vec3 GetPointVelocity(Vec3 worldPoint) const;
   Vec3 worldCenterOfMass() const;
   // Kinematic bodies: where to be at the next step, with the velocity that gets there.
   void MovePosition(Vec3 position);
   void MoveRotation(Quat rotation);
   bool IsSleeping() const;
-  void WakeUp();
   // Changes to mass, isKinematic, useGravity, centerOfMass and constraints take effect at the
   // next step or query by themselves; this applies them at once. Drag is read every step.
   void ApplySettings();

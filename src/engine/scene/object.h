@@ -222,16 +222,24 @@ template <SceneRefTarget T>
 void FieldCodec<Ref<T>, void>::Load(Ref<T>& value, const DataNode& node, LoadContext& ctx) {
   if (node.IsNull() || (node.IsScalar() && node.scalar().empty())) return value.Reset();
   if (!node.IsScalar()) return ctx.Error(node, "expected an object path, found " + std::string(node.KindText()));
-  ctx.ResolveObjectLater(node, [&value, &ctx, node](SceneObject* found) {
-    if (!found) return;
-    if constexpr (std::is_same_v<T, SceneObject>) value = found;
-    else if constexpr (std::is_same_v<T, Transform>) value = &found->transform();
-    else {
+  // Only a component reference can miss its target on a found object, so only it keeps the
+  // context and the node for the message.
+  if constexpr (std::is_same_v<T, SceneObject>) {
+    ctx.ResolveObjectLater(node, [&value](SceneObject* found) {
+      if (found) value = found;
+    });
+  } else if constexpr (std::is_same_v<T, Transform>) {
+    ctx.ResolveObjectLater(node, [&value](SceneObject* found) {
+      if (found) value = &found->transform();
+    });
+  } else {
+    ctx.ResolveObjectLater(node, [&value, &ctx, node](SceneObject* found) {
+      if (!found) return;
       T* component = found->GetComponent<T>();
       if (!component) ctx.Error(node, "\"" + node.scalar() + "\" has no " + T::StaticType().name);
       value = component;
-    }
-  });
+    });
+  }
 }
 
 template <SceneRefTarget T>

@@ -18,10 +18,6 @@ ObjectPool::Entry* ObjectPool::Find(const SceneObject& object) {
   return nullptr;
 }
 
-bool ObjectPool::IsPooled(const SceneObject& object) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) { return e.object.get() == &object; });
-}
-
 int ObjectPool::Available(const Source& source) const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
                                         [&](auto& e) { return e.source == source && e.available && e.object; }));

@@ -29,7 +29,6 @@ class ObjectPool : public WorldService {
   void Despawn(SceneObject& object, float delay = 0);
   // Makes count objects ahead of need, switched off.
   void Prewarm(const Template& from, int count, Transform* parent = nullptr);
-  bool IsPooled(const SceneObject& object) const;
   int AvailableCount(const Template& from) const;
   int AvailableCount(const SceneObject& original) const;
 

@@ -88,13 +88,6 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::Derived(const TypeInfo& base) const {
-  std::vector<const TypeInfo*> out;
-  for (const TypeInfo* t : types_)
-    if (t->IsA(base)) out.push_back(t);
-  return out;
-}
-
 std::unique_ptr<Reflected> CloneReflected(const Reflected& source, CopyContext& ctx) {
   const TypeInfo& type = source.Type();
   if (!type.create) throw std::logic_error(type.name + " cannot be copied: it has no default form");

@@ -127,8 +127,6 @@ class TypeRegistry {
   }
   void Add(const TypeInfo& type);
   const TypeInfo* Find(std::string_view name) const;
-  // Registered types that are, or derive from, base, in registration order.
-  std::vector<const TypeInfo*> Derived(const TypeInfo& base) const;
   const std::vector<const TypeInfo*>& All() const { return types_; }
 
  private:

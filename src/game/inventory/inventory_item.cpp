@@ -60,14 +60,15 @@ bool ItemActionsList::RunCanUse(InventoryItem* item, const scripting::Args& args
   return engine::AssetRef<InventoryItem>(item)->m_ItemActionsList.ConditionsCanUse(ParentOf(args)).Check(args);
 }
 
-// The copy is made before the first wait, so the run is the item's of the moment of the call.
-engine::Task<> ItemActionsList::RunOnUse(InventoryItem* item, scripting::Args args) {
+// The list run copies the record before its first wait, so the run is the item's of the moment
+// of the call.
+engine::Task<> ItemActionsList::RunOnUse(InventoryItem* item, const scripting::Args& args) {
   return engine::AssetRef<InventoryItem>(item)->m_ItemActionsList.InstructionsOnUse(ParentOf(args)).Run(args);
 }
-engine::Task<> ItemActionsList::RunOnSelected(InventoryItem* item, scripting::Args args) {
+engine::Task<> ItemActionsList::RunOnSelected(InventoryItem* item, const scripting::Args& args) {
   return engine::AssetRef<InventoryItem>(item)->m_ItemActionsList.InstructionsOnSelected(ParentOf(args)).Run(args);
 }
-engine::Task<> ItemActionsList::RunOnUnSelected(InventoryItem* item, scripting::Args args) {
+engine::Task<> ItemActionsList::RunOnUnSelected(InventoryItem* item, const scripting::Args& args) {
   return engine::AssetRef<InventoryItem>(item)->m_ItemActionsList.InstructionsOnUnSelected(ParentOf(args)).Run(args);
 }
 

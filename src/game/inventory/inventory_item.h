@@ -63,9 +63,9 @@ struct ItemActionsList {
   // conditions on a copy (an empty list holds).
   static bool RunCanUse(InventoryItem* item, const scripting::Args& args);
   // Each runs a copy made at the call, to be awaited; a fault in the list faults the task.
-  static engine::Task<> RunOnUse(InventoryItem* item, scripting::Args args);
-  static engine::Task<> RunOnSelected(InventoryItem* item, scripting::Args args);
-  static engine::Task<> RunOnUnSelected(InventoryItem* item, scripting::Args args);
+  static engine::Task<> RunOnUse(InventoryItem* item, const scripting::Args& args);
+  static engine::Task<> RunOnSelected(InventoryItem* item, const scripting::Args& args);
+  static engine::Task<> RunOnUnSelected(InventoryItem* item, const scripting::Args& args);
 
  private:
   static bool RunCanUse(InventoryItem* item, const scripting::Args& args, bool isLeaf);

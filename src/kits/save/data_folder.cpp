@@ -17,7 +17,9 @@ std::filesystem::path& Folder() {
 
 const std::filesystem::path& DataFolder() { return Folder(); }
 
-void SetDataFolder(std::filesystem::path folder) { Folder() = std::filesystem::absolute(folder).lexically_normal(); }
+void SetDataFolder(const std::filesystem::path& folder) {
+  Folder() = std::filesystem::absolute(folder).lexically_normal();
+}
 
 std::filesystem::path DataPath(std::string_view file) {
   return (DataFolder() / std::filesystem::path(file)).lexically_normal();

@@ -11,7 +11,7 @@
 namespace save {
 
 const std::filesystem::path& DataFolder();
-void SetDataFolder(std::filesystem::path folder);
+void SetDataFolder(const std::filesystem::path& folder);
 
 // A file name or relative path inside the data folder, or an absolute path as it is.
 std::filesystem::path DataPath(std::string_view file);

@@ -59,8 +59,9 @@ class Record {
   bool TryGet(std::string_view name, T& out, engine::World* world = nullptr) const;
 
   const std::vector<Member>& members() const { return members_; }
-  bool empty() const { return members_.empty(); }
-  std::size_t size() const { return members_.size(); }
+  // Defined below Member: the vector's size needs the element type complete.
+  bool empty() const;
+  std::size_t size() const;
 
   friend bool operator==(const Record& a, const Record& b);
 
@@ -126,6 +127,9 @@ struct Record::Member {
   Value value;
   friend bool operator==(const Member&, const Member&) = default;
 };
+
+inline bool Record::empty() const { return members_.empty(); }
+inline std::size_t Record::size() const { return members_.size(); }
 
 // A value could not be read as asked. Script nodes let it end their run; the message names the
 // key, what is stored and what was asked.

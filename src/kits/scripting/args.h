@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/scene/object.h"
 
@@ -29,8 +30,9 @@ class Args {
  public:
   Args() = default;
   // Self and target the same object, as components start their own lists.
-  explicit Args(engine::Ref<engine::SceneObject> self) : self(self), target(self) {}
-  Args(engine::Ref<engine::SceneObject> self, engine::Ref<engine::SceneObject> target) : self(self), target(target) {}
+  explicit Args(const engine::Ref<engine::SceneObject>& self) : self(self), target(self) {}
+  Args(engine::Ref<engine::SceneObject> self, engine::Ref<engine::SceneObject> target)
+      : self(std::move(self)), target(std::move(target)) {}
 
   engine::Ref<engine::SceneObject> self;    // the running object
   engine::Ref<engine::SceneObject> target;  // the list's target

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/type_info.h"
 #include "kits/scripting/args.h"
@@ -44,8 +45,7 @@ class TextSetter : public engine::Reflected {
  public:
   virtual void Set(const std::string& value, const Args& args) = 0;
   virtual std::optional<std::string> Get(const Args&) const { return std::nullopt; }
-  // The write and the read for a given object, standing for the running object and the target.
-  virtual void SetFor(const std::string& value, engine::SceneObject* object) { Set(value, Args(object)); }
+  // The read for a given object, standing for the running object and the target.
   virtual std::optional<std::string> GetFor(engine::SceneObject* object) const { return Get(Args(object)); }
   virtual std::string Caption() const;
 };
@@ -58,10 +58,10 @@ class OutputField {
   enum class Source { None, Global, Setter };
 
   OutputField() = default;
-  static OutputField Global(std::string name) {
+  static OutputField Global(std::string_view name) {
     OutputField f;
     f.source_ = Source::Global;
-    f.global_ = std::move(name);
+    f.global_ = std::string(name);
     return f;
   }
   static OutputField FromSetter(std::unique_ptr<S> setter) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
@@ -122,10 +123,10 @@ class ScalarField {
 
   ScalarField() = default;
   ScalarField(T constant) : constant_(std::move(constant)) {}
-  static ScalarField Global(std::string name) {
+  static ScalarField Global(std::string_view name) {
     ScalarField f;
     f.source_ = Source::Global;
-    f.global_ = std::move(name);
+    f.global_ = std::string(name);
     return f;
   }
   static ScalarField FromGetter(std::unique_ptr<G> getter) {
