@@ -31,7 +31,16 @@ void InteractionFocus::Describe(engine::TypeBuilder<InteractionFocus>& type) {
   type.Operation("Interact", &InteractionFocus::Interact);
 }
 
-void InteractionFocus::OnUpdate() {
+InteractionTracker* InteractionFocus::Target() const {
+  if (!isActiveAndEnabled()) return nullptr;
+  if (chosenIn_ != world().frameCount()) Choose();
+  return target_.get();
+}
+
+void InteractionFocus::OnUpdate() { Target(); }
+
+void InteractionFocus::Choose() const {
+  chosenIn_ = world().frameCount();
   const engine::Vec3 from = transform().position();
   engine::Vec3 facing = transform().forward();
   facing.y = 0;

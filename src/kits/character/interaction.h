@@ -7,6 +7,8 @@
 // its onInteract list with the character as target, and the tracker counts the run until it
 // ends, however it ends.
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 #include "kits/scripting/lists.h"
 
@@ -35,8 +37,10 @@ class InteractionFocus : public engine::Component {
   float reach = 2.5f;     // metres from this object's pivot to the tracker's, across the ground
   float viewAngle = 200;  // degrees, the whole cone about the forward axis; 360 takes every side
 
-  // The tracker in focus as of this frame, or none.
-  InteractionTracker* Target() const { return target_.get(); }
+  // The tracker in focus as of this frame, or none. Chosen at the first ask in a frame, from the
+  // poses the physics steps left, so a hotspot that asks before this object's OnUpdate sees the
+  // same focus as one that asks after it: the answer must not hang on the order of the scene.
+  InteractionTracker* Target() const;
   // Interacts with the tracker in focus, if any.
   void Interact();
 
@@ -44,10 +48,13 @@ class InteractionFocus : public engine::Component {
 
  protected:
   void OnUpdate() override;
-  void OnDisable() override { target_ = nullptr; }
+  void OnDisable() override { target_ = nullptr, chosenIn_ = kNever; }
 
  private:
-  engine::Ref<InteractionTracker> target_;
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  void Choose() const;
+  mutable engine::Ref<InteractionTracker> target_;
+  mutable std::uint64_t chosenIn_ = kNever;  // the frame count target_ was chosen in
 };
 
 }  // namespace character

@@ -54,6 +54,43 @@ TEST(InteractionFocus, TakesTheNearestTrackerInReachAndInFront) {
   (void)far;
 }
 
+// Asks a character's focus in its own OnUpdate, as a hotspot does.
+class FocusReader : public engine::Component {
+  KORVANI_TYPE(FocusReader, engine::Component)
+
+ public:
+  character::InteractionFocus* focus = nullptr;
+  character::InteractionTracker* seen = nullptr;
+  void OnUpdate() override { seen = focus ? focus->Target() : nullptr; }
+};
+
+// The focus a reader sees in a frame is that frame's, whether the reader updates before the
+// character or after it: the scene's order must not delay it by a frame.
+TEST(InteractionFocus, IsThisFramesFocusForReadersBeforeAndAfterTheCharacter) {
+  engine::World world;
+  auto& before = world.CreateObject("Before").AddComponent<FocusReader>();
+  auto& who = world.CreateObject("Player");
+  auto& focus = who.AddComponent<character::InteractionFocus>();
+  focus.reach = 2;
+  focus.viewAngle = 90;
+  auto& after = world.CreateObject("After").AddComponent<FocusReader>();
+  before.focus = after.focus = &focus;
+  auto& ahead = world.CreateObject("Ahead");
+  ahead.transform().SetPosition({0, 0, 1});
+  auto& tracker = ahead.AddComponent<character::InteractionTracker>();
+  who.transform().SetEulerAngles({0, 180, 0});
+  world.Step(0.02f);
+  EXPECT_EQ(before.seen, nullptr);
+  EXPECT_EQ(after.seen, nullptr);
+  who.transform().SetEulerAngles({0, 0, 0});
+  world.Step(0.02f);
+  EXPECT_EQ(before.seen, &tracker);
+  EXPECT_EQ(after.seen, &tracker);
+  who.SetActive(false);
+  world.Step(0.02f);
+  EXPECT_EQ(before.seen, nullptr) << "a switched-off character has no focus";
+}
+
 TEST(InteractionTracker, CountsEachRunUntilItEndsHoweverItEnds) {
   engine::World world;
   auto& tracker = world.CreateObject("Stall").AddComponent<character::InteractionTracker>();
