@@ -57,8 +57,11 @@ class Signal {
   // Listeners added or removed while it runs take effect from the next Emit.
   void Emit(A... args) const {
     auto copy = slots_->list;
-    for (auto& [id, fn] : copy)
-      if (std::any_of(slots_->list.begin(), slots_->list.end(), [&](auto& e) { return e.first == id; })) fn(args...);
+    for (auto& entry : copy) {
+      const int id = entry.first;  // a listener removed by an earlier one in this Emit is skipped
+      if (std::any_of(slots_->list.begin(), slots_->list.end(), [id](auto& e) { return e.first == id; }))
+        entry.second(args...);
+    }
   }
   std::size_t ListenerCount() const { return slots_->list.size(); }
   void Clear() { slots_->list.clear(); }
