@@ -36,6 +36,9 @@ void VantorCarController::CaptureState(save::Record& state) const { state.Set("f
 void VantorCarController::RestoreState(const save::Record& state) { state.TryGet("fuelCurrent", fuelCurrent); }
 
 void VantorCarController::OnStart() {
+  // A car made before the managers' object found no game manager at creation; by start every
+  // object of the scene is made, so look once more: otherwise its engine clips never play.
+  if (!manager && Korvani::GameManager::HasReference()) manager = &Korvani::GameManager::Instance();
   // The engine source is required: its pitch is read first, and a missing one stops start-up here.
   defaultCarEngineSoundPitch = carEngineSound->pitch;
   carRigidbody = GetComponent<engine::Rigidbody>();
