@@ -89,7 +89,7 @@ class RandomPlayer : public DrivingJourney {
       CheckMoney();
     }
   }
-  void Wait(float seconds) { Step(std::max(1, static_cast<int>(seconds / frame + 0.5f))); }
+  void Wait(float seconds) { Step(std::max(1, static_cast<int>(std::lround(seconds / frame)))); }
 
   float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
