@@ -95,6 +95,19 @@ class ScenePlay : public testing::Test {
     ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / path, faults));
     ASSERT_FALSE(faults.HasErrors()) << faults.Text();
   }
+  // The window closes (every manager saves as the town closes, and the store writes) and the
+  // game starts again on its data folder, in a new world, as a new process would; with fresh,
+  // on an empty one, as a new game.
+  void CloseAndOpen(bool fresh = false) {
+    world.Close();
+    if (fresh) std::filesystem::remove_all(save::DataFolder());
+    session.~PlaySession();
+    world.~World();
+    new (&world) engine::World({.types = &apps::Types(), .assets = &store});
+    new (&session) apps::PlaySession(world, kWidth, kHeight);
+    world.SetSceneLoader(content::SceneLoaderFor(KORVANI_CONTENT_DIR));
+    LoadScene("scenes/town.yaml");
+  }
   void TearDown() override {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   }

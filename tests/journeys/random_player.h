@@ -324,16 +324,7 @@ class RandomPlayer : public DrivingJourney {
     doing_ = "closing and opening the game";
     LetGoOfKeys();
     LetGo();
-    world.Close();
-    if (fresh) std::filesystem::remove_all(save::DataFolder());
-    session.~PlaySession();
-    world.~World();
-    new (&world) engine::World({.types = &apps::Types(), .assets = &store});
-    new (&session) apps::PlaySession(world, kWidth, kHeight);
-    world.SetSceneLoader(content::SceneLoaderFor(KORVANI_CONTENT_DIR));
-    engine::Diagnostics faults;
-    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
-    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
+    ASSERT_NO_FATAL_FAILURE(CloseAndOpen(fresh));
     ASSERT_NO_FATAL_FAILURE(ServeShots());
     Step();
     FindThePlayer();

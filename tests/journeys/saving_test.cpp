@@ -58,20 +58,6 @@ class Saving : public DrivingJourney {
     WriteSave(R"("m_GoldValue": {"double": 200000}, "GameHours": {"int": 10}, "GameMinutes": {"int": 0})");
   }
 
-  // The window closes: every manager saves as the town closes, and the store writes. The game
-  // then starts again on the same data folder, in a new world, as a new process would.
-  void CloseAndOpen() {
-    world.Close();
-    session.~PlaySession();
-    world.~World();
-    new (&world) engine::World({.types = &apps::Types(), .assets = &store});
-    new (&session) apps::PlaySession(world, kWidth, kHeight);
-    world.SetSceneLoader(content::SceneLoaderFor(KORVANI_CONTENT_DIR));
-    engine::Diagnostics faults;
-    ASSERT_TRUE(content::LoadScene(world, std::filesystem::path(KORVANI_CONTENT_DIR) / "scenes/town.yaml", faults));
-    ASSERT_FALSE(faults.HasErrors()) << faults.Text();
-    Frames();  // its start: everything loads its keys
-  }
   void FindThePlayer() {
     motor = world.FindComponent<character::CharacterMotor>();
     orbit = world.FindComponent<character::OrbitCamera>();
@@ -281,6 +267,7 @@ TEST_F(Saving, ClosedAndOpenedTwiceAllIsAsItWasThenStartAgainGivesANewGame) {
     const Kept atClose = Note();
     EXPECT_EQ(atClose.madeDuringPlay, before.madeDuringPlay) << when;
     ASSERT_NO_FATAL_FAILURE(CloseAndOpen());
+    Frames();  // its start: everything loads its keys
     ExpectSame(Note(), atClose, when);
     ASSERT_EQ(PlacedInTheYard(), 1) << when;
     Seconds(1);
