@@ -27,11 +27,7 @@ engine::DataNode Yaml(const std::string& text) {
 class BikeKit : public vehicletest::VehicleWorld {
  protected:
   BikeKit() {
-    world.AddService(audio::AudioService::OpenLoopback(48000));  // a mix without a sound card
-    audio::SoundData hiss;
-    hiss.sampleRate = 48000;
-    hiss.samples.assign(4800, 1000);
-    hissClip = audio::AudioClip::FromSound(std::move(hiss), "hiss");
+    hissClip = HearWith("hiss", 0.1f);
     trail.name = "test/skid";
     trail.description = Yaml("name: Skid\ncomponents: [TrailRenderer: {}]\n");
     smoke.name = "test/smoke";

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_service.h"
 #include "engine/base/rounding.h"
 #include "vehicle_rig.h"
 
@@ -248,11 +246,7 @@ TEST_F(CarRules, TheSpeedLimitComparesTheSpeedRoundedHalfToEven) {
 }
 
 TEST_F(CarRules, GettingBackInWhileTheEngineDiesAwayKeepsItSounding) {
-  world.AddService(audio::AudioService::OpenLoopback(48000));
-  audio::SoundData hum;
-  hum.sampleRate = 48000;
-  hum.samples.assign(4800, 1000);
-  const auto clip = audio::AudioClip::FromSound(std::move(hum), "hum");
+  const auto clip = HearWith("hum", 0.1f);
   VantorCarController& car = Car();
   car.carEngineSound->clip = clip.get();
   Play(1);
@@ -305,11 +299,7 @@ TEST_F(CarRules, APedalAgainstTheRollBrakesAllFourWheels) {
 // The tyre screech: on while drifting, or with the tyres loosened above 12 km/h; off once they
 // grip or the car is below 12 km/h. Loosened at exactly 12 km/h it is left as it was.
 TEST_F(CarRules, TheScreechFollowsTheDriftAndIsLeftAloneAtExactlyTwelve) {
-  world.AddService(audio::AudioService::OpenLoopback(48000));
-  audio::SoundData squeal;
-  squeal.sampleRate = 48000;
-  squeal.samples.assign(48000, 1000);
-  const auto clip = audio::AudioClip::FromSound(std::move(squeal), "squeal");
+  const auto clip = HearWith("squeal", 1);
   VantorCarController& car = Car();
   car.tireScreechSound->clip = clip.get();
   car.tireScreechSound->loop = true;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/register.h"
 #include "engine/graphics/register.h"
@@ -52,6 +54,16 @@ class VehicleWorld : public ::testing::Test {
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<engine::BoxCollider>().size = {600, 1, 600};
   }
+
+  // A mix without a sound card, and a steady tone of some seconds for the rig's sources to play.
+  std::unique_ptr<audio::AudioClip> HearWith(const char* name, float seconds) {
+    world.AddService(audio::AudioService::OpenLoopback(kSampleRate));
+    audio::SoundData tone;
+    tone.sampleRate = kSampleRate;
+    tone.samples.assign(static_cast<std::size_t>(seconds * kSampleRate), 1000);
+    return audio::AudioClip::FromSound(std::move(tone), name);
+  }
+  static constexpr int kSampleRate = 48000;
 
   SceneObject& Child(SceneObject& parent, std::string name, Vec3 at) {
     auto& o = world.CreateDormantObject(std::move(name), &parent.transform());
