@@ -1,9 +1,11 @@
 // Levelling off: the random player plays on (no closes, so nothing is let go by a restart), and
 // every tenth of the run the counts of objects, routines and delayed calls, sound sources and
-// voices, and the process's resident memory are sampled. Over the last third, each stays within
-// a small band of where it stood over the second third: a pool that never takes its objects
-// back, a routine or a call left behind by each use, or a sound source made for each play would
-// climb through the run and break the band.
+// voices, and the process's resident memory are sampled. Over the last third, each count stays
+// within a small band of where it stood over the second third: a pool that never takes its
+// objects back, a routine or a call left behind by each use, or a sound source made for each
+// play would climb through the run and break the band. The memory, under the allocator setting
+// the game starts with, stays over the last two thirds within a few megabytes of where it stood
+// in the first: without that setting it climbed by some 30 MB in the second.
 //
 // The run is three simulated hours by KORVANI_LEVEL_SECONDS=10800; by default it is shorter.
 
@@ -15,6 +17,7 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
+#include "engine/host/allocator.h"
 #include "random_player.h"
 
 namespace journey {
@@ -31,6 +34,9 @@ double ResidentMegabytes() {
   statm >> pages >> resident;
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+// As the game's main does, before anything large is made.
+const bool kAllocatorSet = (engine::host::ReturnLargeBlocksToTheSystem(), true);
 
 class LevellingOff : public RandomPlayer {
  protected:
@@ -56,8 +62,9 @@ class LevellingOff : public RandomPlayer {
 struct Measure {
   const char* name;
   double Sample::*value;
-  double share;  // of the second third's highest, allowed on top of it
-  double slack;  // and a little more, for counts that are small
+  std::size_t since;  // the third (0 or 1) whose highest the thirds after it are held to
+  double share;       // of that highest, allowed on top of it
+  double slack;       // and a little more, for counts that are small
 };
 
 TEST_F(LevellingOff, CountsAndMemoryLevelOff) {
@@ -76,24 +83,24 @@ TEST_F(LevellingOff, CountsAndMemoryLevelOff) {
   for (const Sample& s : samples)
     std::printf("at %5.0f s: %5.0f objects, %3.0f routines, %3.0f calls, %3.0f sources, %2.0f voices, %6.1f MB\n",
                 s.played, s.objects, s.routines, s.calls, s.sources, s.voices, s.megabytes);
-  // The bands are wide enough for the crowd coming and going and for a photo's buffers (some
-  // 30 MB, seen in the first hour as in the last). They catch what grows with play, such as a
-  // routine or an object left behind by every tap or notice; a pool that never took its objects
-  // back stayed inside them, as the crowd keeps to the player and opening a panel clears the
-  // notices, so little that is pooled comes and goes.
+  // The bands of the counts are wide enough for the crowd coming and going. They catch what
+  // grows with play, such as a routine or an object left behind by every tap or notice; a pool
+  // that never took its objects back stayed inside them, as the crowd keeps to the player and
+  // opening a panel clears the notices, so little that is pooled comes and goes.
   const Measure measures[] = {
-      {"objects", &Sample::objects, 0.06, 60}, {"routines", &Sample::routines, 0.3, 10},
-      {"calls", &Sample::calls, 0.3, 8},       {"sound sources", &Sample::sources, 0.05, 4},
-      {"voices", &Sample::voices, 0, 16},      {"resident MB", &Sample::megabytes, 0.05, 32},
+      {"objects", &Sample::objects, 1, 0.06, 60}, {"routines", &Sample::routines, 1, 0.3, 10},
+      {"calls", &Sample::calls, 1, 0.3, 8},       {"sound sources", &Sample::sources, 1, 0.05, 4},
+      {"voices", &Sample::voices, 1, 0, 16},      {"resident MB", &Sample::megabytes, 0, 0, 16},
   };
 
   const std::size_t third = samples.size() / 3;
   for (const Measure& m : measures) {
-    double second = 0, last = 0;
-    for (std::size_t i = third; i < 2 * third; ++i) second = std::max(second, samples[i].*m.value);
-    for (std::size_t i = 2 * third; i < samples.size(); ++i) last = std::max(last, samples[i].*m.value);
-    EXPECT_LE(last, second * (1 + m.share) + m.slack)
-        << m.name << " climbed over the last third: " << second << " at most in the second, " << last << " in the last";
+    double before = 0, after = 0;
+    for (std::size_t i = m.since * third; i < (m.since + 1) * third; ++i)
+      before = std::max(before, samples[i].*m.value);
+    for (std::size_t i = (m.since + 1) * third; i < samples.size(); ++i) after = std::max(after, samples[i].*m.value);
+    EXPECT_LE(after, before * (1 + m.share) + m.slack)
+        << m.name << " climbed: " << before << " at most in third " << m.since + 1 << ", " << after << " after it";
   }
 }
 

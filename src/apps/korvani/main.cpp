@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/content/scene_file.h"
+#include "engine/host/allocator.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,7 @@
 #include "kits/save/data_folder.h"
 
 int main() {
+  engine::host::ReturnLargeBlocksToTheSystem();
   std::string error;
   auto window = engine::host::Window::Open({.title = "Korvani"}, error);
   if (!window) return std::fprintf(stderr, "korvani: %s\n", error.c_str()), 1;
