@@ -15,21 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/register.h"
 #include "engine/audio/audio_service.h"
-#include "engine/audio/register.h"
 #include "engine/base/log.h"
 #include "engine/content/yaml_reader.h"
 #include "engine/navigation/navigation.h"
-#include "engine/navigation/register.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/pool.h"
-#include "engine/scene/register.h"
-#include "engine/text/register.h"
-#include "engine/ui/register.h"
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
 #include "game/economy/currency.h"
@@ -41,12 +34,12 @@
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
 #include "game/pedestrians/pedestrian_spawner.h"
-#include "game/register.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/save/data_folder.h"
-#include "kits/scripting/register.h"
 #include "support/assets_by_path.h"
+#include "support/game_types.h"
+#include "support/note_node.h"
 
 namespace pedtest {
 
@@ -56,39 +49,9 @@ using Korvani::AIInterface;
 using Korvani::PedestrianSpawnManager;
 using Korvani::Shop;
 
-// Counts the runs of a stand point's list, by the point's name.
-class TestCount : public scripting::Instruction {
-  KORVANI_TYPE(TestCount, scripting::Instruction, tag)
+using testsupport::Note;  // counts the runs of a stand point's list, by the point's name
 
- public:
-  std::string tag;
-  static std::vector<std::string>& Heard() {
-    static std::vector<std::string> heard;
-    return heard;
-  }
-  engine::Task<> Run(scripting::Args) override {
-    Heard().push_back(tag);
-    return engine::Completed();
-  }
-};
-
-inline const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::text::RegisterTextTypes(t);
-    engine::ui::RegisterUiTypes(t);
-    engine::RegisterPhysicsTypes(t);
-    engine::RegisterNavigationTypes(t);
-    engine::RegisterAnimationTypes(t);
-    audio::RegisterAudioTypes(t);
-    scripting::RegisterScriptingTypes(t);
-    RegisterGameTypes(t);
-    t.Add<TestCount>();
-    return t;
-  }();
-  return types;
-}
+inline const engine::TypeRegistry& Types() { return testsupport::GameTypes<Note>(); }
 
 inline engine::DataNode Yaml(const std::string& text, const char* file) {
   engine::Diagnostics diagnostics;
@@ -223,7 +186,7 @@ class PedestrianWorld : public ::testing::Test {
  protected:
   PedestrianWorld() {
     world.MakeCurrent();
-    TestCount::Heard().clear();
+    Note::Heard().clear();
     std::filesystem::remove_all(save::DataFolder());
     tea.name = tea.path = "test/tea";
     tea.m_Names = "Es Teh";

@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_service.h"
-#include "engine/audio/register.h"
-#include "engine/scene/register.h"
-#include "engine/text/register.h"
-#include "engine/ui/register.h"
 #include "game/core/game_manager.h"
 #include "game/core/notifications.h"
 #include "game/core/translation.h"
-#include "game/register.h"
-#include "kits/sky/register.h"
 #include "support/data.h"
+#include "support/game_types.h"
 
 namespace hubtest {
 
@@ -23,19 +18,7 @@ using Type = GameManager::NotificationType;
 using Mode = GameManager::NotificationMode;
 using LabelListOf = Korvani::LabelList GameManager::*;
 
-inline const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::text::RegisterTextTypes(t);
-    engine::ui::RegisterUiTypes(t);
-    audio::RegisterAudioTypes(t);
-    sky::RegisterSkyTypes(t);
-    RegisterGameTypes(t);
-    return t;
-  }();
-  return types;
-}
+inline const engine::TypeRegistry& Types() { return testsupport::GameTypes<>(); }
 
 // A notice with every part: title, text, level, icon and two tinted images.
 inline engine::DataNode NoticeDescription() {

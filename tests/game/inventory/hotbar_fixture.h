@@ -11,26 +11,20 @@
 #include <vector>
 
 #include "engine/audio/audio_service.h"
-#include "engine/audio/register.h"
-#include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/builder.h"
-#include "engine/scene/register.h"
-#include "engine/text/register.h"
-#include "engine/ui/register.h"
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/placement/object_placer.h"
-#include "game/register.h"
 #include "kits/save/data_folder.h"
 #include "kits/save/save_store.h"
 #include "kits/scripting/condition.h"
-#include "kits/scripting/register.h"
-#include "kits/touch/register.h"
 #include "support/assets_by_path.h"
 #include "support/data.h"
+#include "support/game_types.h"
 #include "support/input_driver.h"
+#include "support/note_node.h"
 
 namespace hotbartest {
 
@@ -40,21 +34,7 @@ using Korvani::InventorySlot;
 using testdata::List;
 using testdata::Map;
 
-// Notes its tag when it runs.
-class Note : public scripting::Instruction {
-  KORVANI_TYPE(Note, scripting::Instruction, tag)
-
- public:
-  std::string tag;
-  static std::vector<std::string>& Heard() {
-    static std::vector<std::string> heard;
-    return heard;
-  }
-  engine::Task<> Run(scripting::Args) override {
-    Heard().push_back(tag);
-    return engine::Completed();
-  }
-};
+using testsupport::Note;
 
 // Waits while Held() is true.
 class Hold : public scripting::Instruction {
@@ -81,24 +61,7 @@ class Refuse : public scripting::Condition {
   bool Check(const scripting::Args&) override { return false; }
 };
 
-inline const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::text::RegisterTextTypes(t);
-    engine::ui::RegisterUiTypes(t);
-    engine::RegisterPhysicsTypes(t);
-    audio::RegisterAudioTypes(t);
-    scripting::RegisterScriptingTypes(t);
-    touch::RegisterTouchTypes(t);
-    RegisterGameTypes(t);
-    t.Add<Note>();
-    t.Add<Hold>();
-    t.Add<Refuse>();
-    return t;
-  }();
-  return types;
-}
+inline const engine::TypeRegistry& Types() { return testsupport::GameTypes<Note, Hold, Refuse>(); }
 
 using Assets = testsupport::AssetsByPath;
 

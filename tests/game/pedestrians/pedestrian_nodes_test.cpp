@@ -11,7 +11,7 @@ namespace {
 
 using pedtest::AIBehaviour;
 using pedtest::PedestrianWorld;
-using pedtest::TestCount;
+using testsupport::Note;
 
 class PedestrianNodes : public PedestrianWorld {
  protected:
@@ -23,7 +23,7 @@ class PedestrianNodes : public PedestrianWorld {
     move->m_Target = scripting::ObjectField::Pick(&goal);
     move->m_WaitToComplete = wait;
     list.instructions.instructions.push_back(std::move(move));
-    auto after = std::make_unique<TestCount>();
+    auto after = std::make_unique<Note>();
     after->tag = "after";
     list.instructions.instructions.push_back(std::move(after));
     return list;
@@ -40,26 +40,26 @@ TEST_F(PedestrianNodes, MoveToTargetHoldsItsListUntilArrivalOnlyWhenAskedTo) {
   waiting.CancelCalls("Wander");
   Errand(waiting, goal, true).Start(scripting::Args());
   Seconds(1);
-  EXPECT_TRUE(TestCount::Heard().empty());  // walking, and the list waits with it
+  EXPECT_TRUE(Note::Heard().empty());  // walking, and the list waits with it
   EXPECT_FALSE(waiting.isMovementComplete);
-  ASSERT_TRUE(Within(20, [&] { return !TestCount::Heard().empty(); }));
+  ASSERT_TRUE(Within(20, [&] { return !Note::Heard().empty(); }));
   EXPECT_TRUE(waiting.isMovementComplete);
   EXPECT_LT(glm::distance(waiting.transform().position(), goal.transform().position()), 0.6f);
-  EXPECT_EQ(TestCount::Heard(), after);
+  EXPECT_EQ(Note::Heard(), after);
 
   // Not asked to wait: the next instruction runs at once, while the pedestrian sets off.
-  TestCount::Heard().clear();
+  Note::Heard().clear();
   goal.transform().SetPosition({-4, 0, 4});
   AIBehaviour& going = Walker({4, 0, 4});
   going.CancelCalls("Wander");
   Errand(going, goal, false).Start(scripting::Args());
-  EXPECT_EQ(TestCount::Heard(), after);
+  EXPECT_EQ(Note::Heard(), after);
   EXPECT_FALSE(going.isMovementComplete);
   EXPECT_TRUE(Within(20, [&] { return going.isMovementComplete; }));
 
   // A pedestrian destroyed on the way never arrives: its wait goes with it, and the list stays
   // where it was, without an error and without reading the pedestrian after it has gone.
-  TestCount::Heard().clear();
+  Note::Heard().clear();
   AIBehaviour& doomed = Walker({-4, 0, 4});
   doomed.CancelCalls("Wander");
   Errand(doomed, goal, true).Start(scripting::Args());
@@ -69,19 +69,19 @@ TEST_F(PedestrianNodes, MoveToTargetHoldsItsListUntilArrivalOnlyWhenAskedTo) {
     Seconds(2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   }
-  EXPECT_TRUE(TestCount::Heard().empty());
+  EXPECT_TRUE(Note::Heard().empty());
 
   // Nobody to walk is a scene fault: it ends the run with its error, and the list goes no further.
   auto& nobody = world.CreateObject("Nobody");
   auto& errand = Errand(waiting, goal, false);
   auto* move = static_cast<AIAgentMoveToTarget*>(errand.instructions.instructions[0].get());
   move->m_AgentBehaviour = scripting::ObjectField::Pick(&nobody);
-  TestCount::Heard().clear();
+  Note::Heard().clear();
   engine::LogCapture log;
   errand.Start(scripting::Args());
   world.Step(kFrame);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "/Nobody has no AIBehaviour"));
-  EXPECT_TRUE(TestCount::Heard().empty());
+  EXPECT_TRUE(Note::Heard().empty());
 }
 
 TEST_F(PedestrianNodes, ThePassengerAreaPairDoesNothingAndTravelGoStillNeedsAStandPoint) {

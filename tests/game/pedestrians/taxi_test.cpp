@@ -12,7 +12,7 @@ using Korvani::AITravelDestination;
 using pedtest::AIBehaviour;
 using pedtest::AIDestination;
 using pedtest::Shop;
-using pedtest::TestCount;
+using testsupport::Note;
 using TravelType = enum AITravelDestination::Type;
 
 const char* kRanks = R"(
@@ -79,7 +79,7 @@ children:
             components:
               - AIDestination: &counted
                   travelDestination: ./Marker
-                  onFinishActions: [TestCount: {tag: finish}]
+                  onFinishActions: [Note: {tag: finish}]
             children: [*marker]
           - name: End
             position: [60, 0, 0]
@@ -245,7 +245,7 @@ TEST_F(Taxi, ALapsedCountdownEndsTheRideUnpaid) {
   for (const Case c : {Case{10, 2}, Case{2, 0}, Case{1.5f, 0}, Case{0, 0}}) {
     SCOPED_TRACE(c.metres);
     AIBehaviour& passenger = WaitingAt(Stop("Start"));
-    TestCount::Heard().clear();
+    Note::Heard().clear();
     StartFarRide(c.metres);
     if (c.seconds > 0) {
       Seconds(c.seconds - 0.1);
@@ -308,13 +308,13 @@ TEST_F(Taxi, APickupEnteredTwiceRunsTheFinishListTwice) {
   ASSERT_TRUE(Shown(Stop("Start")));
   EXPECT_EQ(Marker(Stop("Start")).type, TravelType::Pickup);
   EXPECT_TRUE(Marker(Stop("Start")).isEmpty);
-  TestCount::Heard().clear();
+  Note::Heard().clear();
   DriveInto(Stop("Start"));
-  EXPECT_EQ(TestCount::Heard().size(), 1u);
+  EXPECT_EQ(Note::Heard().size(), 1u);
   DriveAway();  // leaving does nothing
   EXPECT_FALSE(Marker(Stop("Start")).isEmpty);
   DriveInto(Stop("Start"));
-  EXPECT_EQ(TestCount::Heard().size(), 2u);
+  EXPECT_EQ(Note::Heard().size(), 2u);
   EXPECT_EQ(Marker(Stop("Start")).type, TravelType::Pickup);
   EXPECT_FALSE(Marker(Stop("Start")).isEmpty);
   EXPECT_EQ(Marker(Stop("Start")).seatPoint(), seat);

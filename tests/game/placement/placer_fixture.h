@@ -9,19 +9,14 @@
 #include <string>
 
 #include "engine/graphics/components.h"
-#include "engine/graphics/register.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/register.h"
 #include "engine/scene/builder.h"
-#include "engine/scene/register.h"
-#include "engine/ui/register.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/placement/object_placer.h"
-#include "game/register.h"
-#include "kits/touch/register.h"
 #include "support/assets_by_path.h"
 #include "support/data.h"
+#include "support/game_types.h"
 #include "support/input_driver.h"
 
 namespace placertest {
@@ -32,19 +27,7 @@ using engine::Vec3;
 using testdata::List;
 using testdata::Map;
 
-inline const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::graphics::RegisterGraphicsTypes(t);
-    engine::RegisterPhysicsTypes(t);
-    engine::ui::RegisterUiTypes(t);
-    touch::RegisterTouchTypes(t);
-    RegisterGameTypes(t);
-    return t;
-  }();
-  return types;
-}
+inline const engine::TypeRegistry& Types() { return testsupport::GameTypes<>(); }
 
 using Assets = testsupport::AssetsByPath;
 

@@ -15,14 +15,9 @@
 
 #include "../core/hub_fixture.h"
 #include "engine/audio/audio_service.h"
-#include "engine/audio/register.h"
 #include "engine/base/log.h"
-#include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/builder.h"
-#include "engine/scene/register.h"
-#include "engine/text/register.h"
-#include "engine/ui/register.h"
 #include "game/core/game_manager.h"
 #include "game/core/notifications.h"
 #include "game/core/translation.h"
@@ -32,15 +27,13 @@
 #include "game/pedestrians/ai_behaviour.h"
 #include "game/pedestrians/ai_destination.h"
 #include "game/pedestrians/ai_interface.h"
-#include "game/register.h"
 #include "game/shops/shop.h"
 #include "game/shops/shop_manager.h"
 #include "kits/save/data_folder.h"
 #include "kits/save/save_store.h"
-#include "kits/scripting/register.h"
-#include "kits/sky/register.h"
 #include "kits/sky/sky_manager.h"
 #include "support/data.h"
+#include "support/game_types.h"
 
 namespace shoptest {
 
@@ -54,21 +47,7 @@ using Mode = GameManager::NotificationMode;
 using testdata::List;
 using testdata::Map;
 
-inline const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::text::RegisterTextTypes(t);
-    engine::ui::RegisterUiTypes(t);
-    engine::RegisterPhysicsTypes(t);
-    audio::RegisterAudioTypes(t);
-    scripting::RegisterScriptingTypes(t);
-    sky::RegisterSkyTypes(t);
-    RegisterGameTypes(t);
-    return t;
-  }();
-  return types;
-}
+inline const engine::TypeRegistry& Types() { return testsupport::GameTypes<>(); }
 
 // The items, shared by the runs of one test.
 struct Goods {

@@ -12,19 +12,15 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/register.h"
-#include "engine/graphics/register.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/scene/register.h"
 #include "engine/scene/world.h"
-#include "game/register.h"
 #include "game/vehicles/bike_controller.h"
 #include "game/vehicles/car_controller.h"
+#include "support/game_types.h"
 
 namespace vehicletest {
 
@@ -32,18 +28,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // What content may name, for the templates the kit parts make objects from.
-inline const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::RegisterPhysicsTypes(t);
-    engine::graphics::RegisterGraphicsTypes(t);
-    audio::RegisterAudioTypes(t);
-    RegisterGameTypes(t);
-    return t;
-  }();
-  return types;
-}
+inline const engine::TypeRegistry& Types() { return testsupport::GameTypes<>(); }
 
 class VehicleWorld : public ::testing::Test {
  protected:

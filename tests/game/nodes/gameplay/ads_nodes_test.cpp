@@ -20,27 +20,13 @@
 #include "kits/save/data_folder.h"
 #include "kits/scripting/actions.h"
 #include "kits/scripting/nodes/compare_number.h"
+#include "support/note_node.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>& Ran() {
-  static std::vector<std::string> ran;
-  return ran;
-}
-
-// Notes that its list ran.
-class Note : public scripting::Instruction {
-  KORVANI_TYPE(Note, scripting::Instruction, tag)
-
- public:
-  std::string tag;
-  engine::Task<> Run(scripting::Args) override {
-    Ran().push_back(tag);
-    return engine::Completed();
-  }
-};
+using testsupport::Note;
 
 class Ads : public testing::Test {
  protected:
@@ -49,7 +35,7 @@ class Ads : public testing::Test {
     folder_ = mkdtemp(pattern.data());
     save::SetDataFolder(folder_);
     world.MakeCurrent();
-    Ran().clear();
+    Note::Heard().clear();
   }
   ~Ads() override {
     save::SetDataFolder(previous_);
@@ -99,13 +85,13 @@ TEST_F(Ads, TheRewardedComponentRunsItsListsOnlyForAVideoWatchedToTheEnd) {
   scripting::Actions& closed = List("closed");
   scripting::Actions& paid = List("rewarded");
   for (const auto& c : cases) {
-    Ran().clear();
+    Note::Heard().clear();
     rewarded.onClosed = c.closedSet ? &closed : nullptr;
     rewarded.onUserRewarded = c.rewardedSet ? &paid : nullptr;
     rewarded.ShowRewarded();
-    EXPECT_TRUE(Ran().empty());  // nothing before the video ends
+    EXPECT_TRUE(Note::Heard().empty());  // nothing before the video ends
     ASSERT_NO_FATAL_FAILURE(EndVideo(c.watched));
-    EXPECT_EQ(Ran(), c.ran) << c.closedSet << c.rewardedSet << c.watched;
+    EXPECT_EQ(Note::Heard(), c.ran) << c.closedSet << c.rewardedSet << c.watched;
   }
 }
 
@@ -119,7 +105,7 @@ TEST_F(Ads, TheRewardedNodeGoesOnAtOnceAndStartsTheListOfItsLatestRunWhenWatched
   node.onClosed = scripting::ObjectField::Pick(&first.object());
   EXPECT_TRUE(node.Run(scripting::Args()).done());  // the list does not wait for the video
   ASSERT_NO_FATAL_FAILURE(EndVideo(false));
-  EXPECT_TRUE(Ran().empty());
+  EXPECT_TRUE(Note::Heard().empty());
 
   // Run again with another object while the first video shows: that video ends unwatched, and
   // the second's completion starts the list found by the latest run.
@@ -127,15 +113,15 @@ TEST_F(Ads, TheRewardedNodeGoesOnAtOnceAndStartsTheListOfItsLatestRunWhenWatched
   node.onClosed = scripting::ObjectField::Pick(&second.object());
   auto latest = node.Run(scripting::Args());
   ASSERT_NO_FATAL_FAILURE(EndVideo(true));
-  EXPECT_EQ(Ran(), std::vector<std::string>{"second"});
+  EXPECT_EQ(Note::Heard(), std::vector<std::string>{"second"});
 
   // An object without a list, or none at all: the video still shows, and its end runs nothing.
   for (engine::SceneObject* named : {&bare, static_cast<engine::SceneObject*>(nullptr)}) {
-    Ran().clear();
+    Note::Heard().clear();
     node.onClosed = scripting::ObjectField::Pick(named);
     auto run = node.Run(scripting::Args());
     ASSERT_NO_FATAL_FAILURE(EndVideo(true));
-    EXPECT_TRUE(Ran().empty());
+    EXPECT_TRUE(Note::Heard().empty());
   }
 }
 
