@@ -116,7 +116,8 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   const Vec3 wanted = Vec3(lightView * Vec4(centre, 1));
   const float texel = 2 * radius / static_cast<float>(mapSize);
   const Vec3 off = glm::abs(wanted - cache.centre);
-  if (sunDir != cache.centreSun || radius != cache.centreRadius || std::max({off.x, off.y, off.z}) > step) {
+  // A texel short of the step: the rounding onto texels may put the centre half a texel off.
+  if (sunDir != cache.centreSun || radius != cache.centreRadius || std::max({off.x, off.y, off.z}) > step - texel) {
     cache.centre = Vec3(glm::round(Vec2(wanted) / texel) * texel, wanted.z);
     cache.centreSun = sunDir;
     cache.centreRadius = radius;
