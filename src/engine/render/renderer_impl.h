@@ -70,14 +70,19 @@ struct ShadowCache {
     Mat4 pose{0};
     const graphics::Model* model = nullptr;  // a new model is a new shape to cast
     int stillFrames = 0;
-    bool moved = false;      // its pose or model has changed since it was first seen
-    std::uint64_t seen = 0;  // the frame it was last among the casters
+    bool moved = false;         // its pose or model has changed since it was first seen
+    bool inSettledMap = false;  // drawn into the settled map as it stands
+    std::uint64_t seen = 0;     // the frame it was last among the casters
   };
   std::unordered_map<const graphics::MeshRenderer*, Caster> casters;
   Mat4 lightViewProjection{0};  // the settled map's, all zeros when it holds nothing
   std::size_t settledSignature = 0;
   Vec3 sunDirection{0};
-  bool readsSettled = false;  // this frame's casters all settled: the meshes read that map
+  // The light view's centre in light space, and the sun and radius it was chosen for.
+  Vec3 centre{0}, centreSun{0};
+  float centreRadius = 0;
+  std::uint64_t joiningSince = 0;  // the frame since which casters wait to join, 0 for none
+  bool readsSettled = false;       // this frame's casters all settled: the meshes read that map
   // Texels of the working map that differ from the settled map: where the moving casters
   // were drawn last. x0, y0 inclusive, x1, y1 exclusive; empty when x0 >= x1.
   struct Box {
@@ -187,6 +192,7 @@ struct Renderer::Impl {
   std::vector<graphics::MeshRenderer*> renderers;                            // opaque
   std::vector<graphics::MeshRenderer*> seeThrough;                           // of transparent materials
   std::vector<const graphics::MeshRenderer*> settledCasters, movingCasters;  // this frame's
+  std::vector<const graphics::MeshRenderer*> joiningCasters;                 // settled since the settled map was drawn
   std::uint64_t frames = 0;
   std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
   std::vector<std::pair<float, const graphics::Light*>> lamps;          // this view's, nearest first

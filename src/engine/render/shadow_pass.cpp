@@ -101,7 +101,7 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   const Transform& eye = v.camera->transform();
   const float reach = std::min(settings.shadowDistance, v.camera->farClip);
   const float step = reach * 0.6f * kCentreStep;
-  // The centre may lag a step behind the view's in each axis: the margin keeps it covered.
+  // The centre may be a step from the view's in each axis: the margin keeps it covered.
   const float radius = reach * 0.6f + step;
   const Vec3 centre = eye.position() + eye.forward() * (reach * 0.5f);
   const Vec3 dir = sun.Direction();
@@ -109,16 +109,34 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   const Vec3 sunDir = cache.sunDirection;
   const Vec3 up = std::abs(sunDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   const Mat4 lightView = glm::lookAtLH(Vec3(0), sunDir, up);
-  Vec3 c = Vec3(lightView * Vec4(centre, 1));
-  c = glm::floor(c / step) * step;
+  // The light view's centre stays where it was until the view's centre has left it by a step
+  // in some axis of the light, and then moves onto it, on whole texels so that the edges of
+  // what stays in the map do not crawl. Snapped to a grid instead, the view would cross a
+  // line of one of the three axes every few frames of travel, redrawing the settled map each time.
+  const Vec3 wanted = Vec3(lightView * Vec4(centre, 1));
+  const float texel = 2 * radius / static_cast<float>(mapSize);
+  const Vec3 off = glm::abs(wanted - cache.centre);
+  // A texel short of the step: the rounding onto texels may put the centre half a texel off.
+  if (sunDir != cache.centreSun || radius != cache.centreRadius || std::max({off.x, off.y, off.z}) > step - texel) {
+    cache.centre = Vec3(glm::round(Vec2(wanted) / texel) * texel, wanted.z);
+    cache.centreSun = sunDir;
+    cache.centreRadius = radius;
+  }
+  const Vec3 c = cache.centre;
   const Mat4 lightProjection =
       glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - kCasterReach, c.z + radius);
   const Mat4 lightViewProjection = lightProjection * lightView;
-  shadowTexelMetres = 2 * radius / static_cast<float>(mapSize);
+  shadowTexelMetres = texel;
 
   // Which casters have kept still long enough to be drawn once and kept.
   settledCasters.clear();
   movingCasters.clear();
+  // Casters that have settled since the settled map was last drawn. Their joining alone does
+  // not draw it again: until something else does, they are drawn with the moving ones, which
+  // leaves the same depths in the working map. Only a caster that leaves the settled map (it
+  // moves, goes, or falls out of the light's view) or a new light view needs it drawn again.
+  std::vector<const MeshRenderer*>& joining = joiningCasters;
+  joining.clear();
   std::size_t signature = 0;
   const Frustum lightFrustum(lightViewProjection);
   for (const MeshRenderer* m : renderers) {
@@ -135,19 +153,31 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
       ++caster.stillFrames;
     }
     caster.seen = frames;
-    if (caster.stillFrames >= settle) {
+    if (caster.stillFrames < settle) {
+      movingCasters.push_back(m);
+    } else if (caster.inSettledMap) {
       settledCasters.push_back(m);
       signature += Mix(reinterpret_cast<std::uintptr_t>(m));
     } else {
-      movingCasters.push_back(m);
+      joining.push_back(m);
     }
   }
   // Forget renderers that have gone: an address may come back as another renderer.
   if (cache.casters.size() > 2 * (settledCasters.size() + movingCasters.size()) + 64)
     std::erase_if(cache.casters, [&](const auto& entry) { return entry.second.seen != frames; });
 
+  if (joining.empty()) cache.joiningSince = 0;
+  else if (cache.joiningSince == 0) cache.joiningSince = frames;
+  // Joining waits for a redraw that something else brings, but no longer than a settling.
+  const bool joinNow = !joining.empty() && frames - cache.joiningSince >= kSettleFrames;
   bool redrawn = false;
-  if (lightViewProjection != cache.lightViewProjection || signature != cache.settledSignature) {
+  if (lightViewProjection != cache.lightViewProjection || signature != cache.settledSignature || joinNow) {
+    for (auto& [renderer, caster] : cache.casters) caster.inSettledMap = false;
+    for (const MeshRenderer* m : joining) {
+      settledCasters.push_back(m);
+      signature += Mix(reinterpret_cast<std::uintptr_t>(m));
+    }
+    for (const MeshRenderer* m : settledCasters) cache.casters[m].inSettledMap = true;
     glBindFramebuffer(GL_FRAMEBUFFER, settledMap.framebuffer.get());
     glViewport(0, 0, mapSize, mapSize);
     glDepthMask(GL_TRUE);
@@ -155,8 +185,11 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
     DrawCasters(lightViewProjection, true);
     cache.lightViewProjection = lightViewProjection;
     cache.settledSignature = signature;
+    cache.joiningSince = 0;
     redrawn = true;
     stats.shadowRedraws = 1;
+  } else {
+    movingCasters.insert(movingCasters.end(), joining.begin(), joining.end());
   }
   cache.readsSettled = movingCasters.empty();
   if (!cache.readsSettled) {

@@ -99,6 +99,49 @@ TEST_F(Draw, AShadowLeavesWithItsCasterAfterItHasSettled) {
   }
 }
 
+// Drawing the settled map again costs a software driver a frame's worth of shadows, so it is
+// drawn again only when it must be: a caster that has settled joins it with the next redraw
+// that something else brings, or a settling later, and is drawn with the moving casters until
+// then; a camera that moves less than a step of the light view, wherever that step falls,
+// brings none. Through all of it the shadow stays where it is.
+TEST_F(Draw, TheSettledShadowMapIsDrawnAgainOnlyWhenItMust) {
+  Camera& camera = AddCamera({0, 12, 0}, {90, 0, 0});
+  AddSun({45, 0, 0}, 1).shadows = LightShadows::Hard;
+  AddMesh(ground_, {0, 0, 0}).castShadows = false;
+  MeshRenderer& post = AddMesh(box_, {0, 1, 0}, {1, 2, 1});
+  int redraws = 0;
+  auto draw = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      DrawAndRead();
+      redraws += renderer_->stats().shadowRedraws;
+    }
+  };
+  draw(1);
+  EXPECT_EQ(redraws, 1);  // the first light view
+  const Rgb sunny = At(16, 24);
+  auto shaded = [&] { return At(48, 24).Sum() + 100 < sunny.Sum(); };
+  draw(90);  // the post has settled at the 61st frame, and waits
+  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(shaded());
+  draw(60);  // and has joined a settling later
+  EXPECT_EQ(redraws, 2);
+  EXPECT_TRUE(shaded());
+  // To and fro across the camera's starting point, a metre each way.
+  for (int i = -20; i <= 20; ++i) {
+    camera.transform().SetPosition({0.1f * static_cast<float>(std::abs(i) - 10), 12, 0});
+    draw(1);
+  }
+  camera.transform().SetPosition({0, 12, 0});
+  draw(1);
+  EXPECT_EQ(redraws, 2);
+  EXPECT_TRUE(shaded());
+  // A caster of the settled map that moves away leaves it at once.
+  post.transform().SetPosition({15, 1, 0});
+  draw(1);
+  EXPECT_EQ(redraws, 3);
+  EXPECT_NEAR(At(48, 24).Sum(), sunny.Sum(), 6);
+}
+
 // At night only ambient light is left; an emissive part glows while its keyword is on.
 TEST_F(Draw, EmissiveStaysBrightAtNightWhileItsKeywordIsOn) {
   AddCamera({0, 0, -3}, {0, 0, 0});
