@@ -13,7 +13,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 Collider::Signature Collider::ShapeSignature() const {
   const ShapeDesc d = Shape();
-  const Vec3 scale = transform().lossyScale();
+  const Transform& t = transform();
+  if (const std::uint64_t stamp = t.changeStamp(); stamp != scaleStamp_) scale_ = t.lossyScale(), scaleStamp_ = stamp;
+  const Vec3 scale = scale_;
   return {{static_cast<float>(d.kind), d.size.x, d.size.y, d.size.z, d.radius, d.height, static_cast<float>(d.axis),
            d.vertices ? static_cast<float>(d.vertices->size()) : 0,
            d.triangles ? static_cast<float>(d.triangles->size()) : 0, d.convex ? 1.0f : 0, center.x, center.y, center.z,

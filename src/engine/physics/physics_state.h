@@ -37,6 +37,9 @@ struct PhysicsRecord {
   std::vector<std::vector<btScalar>> meshVertices;
   Vec3 poseBefore{0}, posePosition{0};  // object poses after the last two steps
   Quat rotationBefore{1, 0, 0, 0}, poseRotation{1, 0, 0, 0};
+  // The owner transform's change stamp when posePosition and poseRotation were last found to
+  // match it: while the stamp holds, the pose cannot have changed and is not recomputed.
+  std::uint64_t poseStamp = 0;
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
   bool inWorld = false;
   // A fast body's sweep: a sphere inside its shape, at sweepCentre in the centre-of-mass frame,
@@ -118,7 +121,7 @@ struct Physics::State : btOverlapFilterCallback {
   void WritePoseTo(PhysicsRecord& r);   // body to transform
   void ReadPoseFrom(PhysicsRecord& r);  // transform to object, teleporting
   btTransform ObjectPose(const PhysicsRecord& r) const;
-  bool PoseChanged(const PhysicsRecord& r) const;
+  bool PoseChanged(PhysicsRecord& r) const;
 
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   // Joints: taken down with either body's Bullet object, built again when both are there.
