@@ -1,13 +1,26 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 Rigidbody* Collider::attachedRigidbody() const {
-  Rigidbody* b = object().GetComponentInParent<Rigidbody>();
+  Rigidbody* b = nullptr;
+  if (PhysicsRecord* r = record_; r && !r->body) {
+    const std::uint64_t stamp = transform().changeStamp();
+    std::uint64_t versions = 0;
+    for (const SceneObject* o = &object(); o; o = o->parent()) versions += o->componentsVersion();
+    if (stamp != r->bodyStamp || versions != r->bodyVersions) {
+      r->nearestBody = object().GetComponentInParent<Rigidbody>();
+      r->bodyStamp = stamp, r->bodyVersions = versions;
+    }
+    b = r->nearestBody;
+  } else {
+    b = object().GetComponentInParent<Rigidbody>();
+  }
   return b && b->isActiveAndEnabled() ? b : nullptr;
 }
 

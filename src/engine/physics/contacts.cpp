@@ -82,13 +82,16 @@ PairKey Key(const Collider* a, const Collider* b) {
 bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
   const btCollisionShape* shape = zone.getCollisionShape();
   btTransform frame = zone.getWorldTransform();
-  if (const auto* compound = dynamic_cast<const btCompoundShape*>(shape)) {
+  // By shape type rather than dynamic casts, which cost more than the rest: these are the
+  // only classes of those two types.
+  if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
     if (compound->getNumChildShapes() != 1) return false;
     shape = compound->getChildShape(0);
     frame = frame * compound->getChildTransform(0);
   }
-  const auto* box = dynamic_cast<const btBoxShape*>(shape);
-  if (!box) return false;
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const auto* box = static_cast<const btBoxShape*>(shape);
   const btVector3 half = box->getHalfExtentsWithMargin();
   btVector3 lo, hi;
   other.getCollisionShape()->getAabb(other.getWorldTransform(), lo, hi);

@@ -50,6 +50,12 @@ struct PhysicsRecord {
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
+  // For the lone collider of a record without a body: the nearest Rigidbody on its object or
+  // above, enabled or not, found again only when the parents may have changed (the transform's
+  // stamp) or a component came or went on one of them (the sum of their component versions).
+  // The search casts every component of every ancestor, and reports ask it for every event.
+  Rigidbody* nearestBody = nullptr;
+  std::uint64_t bodyStamp = 0, bodyVersions = 0;
 
   bool trigger() const { return !body && colliders.size() == 1 && colliders[0]->isTrigger; }
   btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
