@@ -59,6 +59,10 @@ class Collider : public Component {
   PhysicsRecord* record_ = nullptr;
   int childIndex_ = 0;  // within the record's compound shape
   Signature built_{};
+  // lossyScale, kept while the transform's change stamp holds: shapes are checked before every
+  // step and query, and the scale walks every ancestor.
+  mutable Vec3 scale_{1};
+  mutable std::uint64_t scaleStamp_ = 0;
   std::uint64_t serial_ = 0;  // order of first enabling: reports go in this order, run after run
 };
 

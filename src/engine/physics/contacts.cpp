@@ -27,22 +27,28 @@ enum Phase { kEnter, kStay, kExit };
 // A contact closer than this counts as touching, metres.
 constexpr float kTouching = 0.005f;
 
+// The receivers are listed before the first call, so that components added by a call wait for
+// the next report. Plain pointers do: the world frees what it destroys only at the end of the
+// frame, and IsAlive tells a destroyed one. spare lends its storage, so that the hundreds of
+// stays a step allocate nothing.
 template <class F>
-void ForReceivers(Collider& self, F&& call) {
-  std::vector<Ref<Component>> receivers;
-  for (auto& c : self.object().components()) receivers.emplace_back(*c);
+void ForReceivers(Collider& self, std::vector<Component*>& spare, F&& call) {
+  std::vector<Component*> receivers = std::move(spare);
+  receivers.clear();
+  for (auto& c : self.object().components()) receivers.push_back(c.get());
   if (Rigidbody* b = self.attachedRigidbody(); b && &b->object() != &self.object())
-    for (auto& c : b->object().components()) receivers.emplace_back(*c);
-  for (auto& r : receivers) {
-    if (!r || !r->isActiveAndEnabled()) continue;
+    for (auto& c : b->object().components()) receivers.push_back(c.get());
+  for (Component* r : receivers) {
+    if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
     try {
       call(*r);
     } catch (const std::exception& e) {
-      log::Error("{}: {}", DescribeComponent(r.get()), e.what());
+      log::Error("{}: {}", DescribeComponent(r), e.what());
     } catch (...) {
-      log::Error("{}: unknown error", DescribeComponent(r.get()));
+      log::Error("{}: unknown error", DescribeComponent(r));
     }
   }
+  spare = std::move(receivers);
 }
 
 struct TouchEvent {
@@ -76,13 +82,16 @@ PairKey Key(const Collider* a, const Collider* b) {
 bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
   const btCollisionShape* shape = zone.getCollisionShape();
   btTransform frame = zone.getWorldTransform();
-  if (const auto* compound = dynamic_cast<const btCompoundShape*>(shape)) {
+  // By shape type rather than dynamic casts, which cost more than the rest: these are the
+  // only classes of those two types.
+  if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
     if (compound->getNumChildShapes() != 1) return false;
     shape = compound->getChildShape(0);
     frame = frame * compound->getChildTransform(0);
   }
-  const auto* box = dynamic_cast<const btBoxShape*>(shape);
-  if (!box) return false;
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const auto* box = static_cast<const btBoxShape*>(shape);
   const btVector3 half = box->getHalfExtentsWithMargin();
   btVector3 lo, hi;
   other.getCollisionShape()->getAabb(other.getWorldTransform(), lo, hi);
@@ -141,11 +150,16 @@ bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std:
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   const Physics::State& s;
   const PhysicsRecord& self;
+  // The pairs found by the triggers probed before this one: another trigger that already found
+  // this one need not be tested again, as the pair is reported once.
+  const std::map<PairKey, PairState>& inside;
   mutable std::vector<Collider*> found;
-  TriggerProbe(const Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
+  TriggerProbe(const Physics::State& state, const PhysicsRecord& r, const std::map<PairKey, PairState>& pairs)
+      : s(state), self(r), inside(pairs) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
     if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
+    if (other->trigger() && inside.count(Key(self.colliders[0], other->colliders[0]))) return false;
     if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(*self.object, *other, found);
     for (Collider* c : other->colliders)
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
@@ -209,8 +223,9 @@ void Physics::State::Report(World&) {
 
   // Triggers, tested one by one against everything they overlap.
   std::map<PairKey, PairState> inside;
+  // Plain pointers: the colliders live to the end of the frame at least (see ForReceivers).
   struct TriggerEvent {
-    Ref<Collider> a, b;
+    Collider *a, *b;
     Phase phase;
   };
   std::vector<TriggerEvent> triggerEvents;
@@ -237,7 +252,7 @@ void Physics::State::Report(World&) {
   }
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
-    TriggerProbe probe(*this, *r);
+    TriggerProbe probe(*this, *r, inside);
     btBroadphaseProxy* zone = r->object->getBroadphaseHandle();
     if (r->movingNow || !zone) {
       world.contactTest(r->object.get(), probe);
@@ -252,25 +267,33 @@ void Physics::State::Report(World&) {
     for (Collider* other : probe.found) {
       const PairKey key = Key(self, other);
       if (inside.count(key)) continue;  // two triggers see each other once
-      inside[key] = {Ref<Collider>(*self), Ref<Collider>(*other)};
-      triggerEvents.push_back({Ref<Collider>(*self), Ref<Collider>(*other), triggers.count(key) ? kStay : kEnter});
+      // A pair still inside moves its entry across, Refs and all; what stays behind has left.
+      if (auto was = triggers.extract(key)) {
+        if (was.mapped().a.get() != self) std::swap(was.mapped().a, was.mapped().b);
+        inside.insert(std::move(was));
+        triggerEvents.push_back({self, other, kStay});
+      } else {
+        inside.try_emplace(key, PairState{Ref<Collider>(*self), Ref<Collider>(*other)});
+        triggerEvents.push_back({self, other, kEnter});
+      }
     }
   }
   for (auto& [key, pair] : triggers)
-    if (!inside.count(key) && pair.a && pair.b) triggerEvents.push_back({pair.a, pair.b, kExit});
+    if (pair.a && pair.b) triggerEvents.push_back({pair.a.get(), pair.b.get(), kExit});
   triggers = std::move(inside);
 
+  std::vector<Component*> receivers;
   for (TouchEvent& e : events) {
     if (!e.a || !e.b) continue;
-    ForReceivers(*e.a, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forA); });
+    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forA); });
     if (!e.a || !e.b) continue;
-    ForReceivers(*e.b, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forB); });
+    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forB); });
   }
   for (TriggerEvent& e : triggerEvents) {
-    if (!e.a || !e.b) continue;
-    ForReceivers(*e.a, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.b); });
-    if (!e.a || !e.b) continue;
-    ForReceivers(*e.b, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.a); });
+    if (!e.a->IsAlive() || !e.b->IsAlive()) continue;
+    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.b); });
+    if (!e.a->IsAlive() || !e.b->IsAlive()) continue;
+    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.a); });
   }
 }
 

@@ -106,9 +106,13 @@ btTransform Physics::State::ObjectPose(const PhysicsRecord& r) const {
   return pose;
 }
 
-bool Physics::State::PoseChanged(const PhysicsRecord& r) const {
+bool Physics::State::PoseChanged(PhysicsRecord& r) const {
   const Transform& t = r.owner->transform();
-  return t.position() != r.posePosition || t.rotation() != r.poseRotation;
+  const std::uint64_t stamp = t.changeStamp();
+  if (stamp == r.poseStamp) return false;
+  if (t.position() != r.posePosition || t.rotation() != r.poseRotation) return true;
+  r.poseStamp = stamp;  // set again to where it was, or only scaled: the shape check sees scale
+  return false;
 }
 
 void Physics::State::ReadPoseFrom(PhysicsRecord& r) {
@@ -119,6 +123,7 @@ void Physics::State::ReadPoseFrom(PhysicsRecord& r) {
   const Transform& t = r.owner->transform();
   r.posePosition = r.poseBefore = t.position();
   r.poseRotation = r.rotationBefore = t.rotation();
+  r.poseStamp = t.changeStamp();
   if (r.inWorld) world.updateSingleAabb(r.object.get());
 }
 
@@ -131,6 +136,7 @@ void Physics::State::WritePoseTo(PhysicsRecord& r) {
   t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
   r.posePosition = t.position();
   r.poseRotation = t.rotation();
+  r.poseStamp = t.changeStamp();
 }
 
 // Builds the shape from the colliders and, for a body, its mass, inertia and settings.
@@ -307,6 +313,7 @@ void Physics::State::BeforeStep(float step) {
       r.poseBefore = r.posePosition, r.rotationBefore = r.poseRotation;
       r.posePosition = r.owner->transform().position();
       r.poseRotation = r.owner->transform().rotation();
+      r.poseStamp = r.owner->transform().changeStamp();
       world.updateSingleAabb(rb);
     } else {
       if (PoseChanged(r)) ReadPoseFrom(r), rb->activate(true);

@@ -37,6 +37,9 @@ struct PhysicsRecord {
   std::vector<std::vector<btScalar>> meshVertices;
   Vec3 poseBefore{0}, posePosition{0};  // object poses after the last two steps
   Quat rotationBefore{1, 0, 0, 0}, poseRotation{1, 0, 0, 0};
+  // The owner transform's change stamp when posePosition and poseRotation were last found to
+  // match it: while the stamp holds, the pose cannot have changed and is not recomputed.
+  std::uint64_t poseStamp = 0;
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
   bool inWorld = false;
   // A fast body's sweep: a sphere inside its shape, at sweepCentre in the centre-of-mass frame,
@@ -47,6 +50,12 @@ struct PhysicsRecord {
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
+  // For the lone collider of a record without a body: the nearest Rigidbody on its object or
+  // above, enabled or not, found again only when the parents may have changed (the transform's
+  // stamp) or a component came or went on one of them (the sum of their component versions).
+  // The search casts every component of every ancestor, and reports ask it for every event.
+  Rigidbody* nearestBody = nullptr;
+  std::uint64_t bodyStamp = 0, bodyVersions = 0;
 
   bool trigger() const { return !body && colliders.size() == 1 && colliders[0]->isTrigger; }
   btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
@@ -118,7 +127,7 @@ struct Physics::State : btOverlapFilterCallback {
   void WritePoseTo(PhysicsRecord& r);   // body to transform
   void ReadPoseFrom(PhysicsRecord& r);  // transform to object, teleporting
   btTransform ObjectPose(const PhysicsRecord& r) const;
-  bool PoseChanged(const PhysicsRecord& r) const;
+  bool PoseChanged(PhysicsRecord& r) const;
 
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   // Joints: taken down with either body's Bullet object, built again when both are there.

@@ -22,10 +22,12 @@ Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lo
 
 void Transform::SetPosition(Vec3 worldPosition) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  Touch();
 }
 
 void Transform::SetRotation(Quat worldRotation) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation) {
@@ -72,6 +74,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (!parent_) std::erase(world.roots_, object_);
   else std::erase(parent_->children_, this);
   parent_ = parent;
+  Touch();
   if (parent_) parent_->children_.push_back(this);
   else world.roots_.push_back(object_);
 
@@ -81,6 +84,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
     for (int i = 0; i < 3; ++i)
       if (parentScale[i] != 0) localScale_[i] = worldScale[i] / parentScale[i];  // a zero axis is left alone
+    Touch();
   }
 
   const bool nowActive = object_->activeSelf_ && (!parent_ || parent_->object_->activeInHierarchy_);

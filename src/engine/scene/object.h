@@ -2,6 +2,7 @@
 // Scene objects and their transforms. The world owns every object; everything else holds a
 // Ref. An object's components live and die with it.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,10 +37,19 @@ class Transform : public Referable {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p, Touch(); }
+  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q), Touch(); }
+  void SetLocalScale(Vec3 s) { localScale_ = s, Touch(); }
+  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = QuatFromEuler(degrees), Touch(); }
+
+  // A number that stays the same for as long as nothing has been set on this transform or any
+  // of its ancestors, nor any of them moved to another parent. A reader that kept it skips
+  // recomputing world values while it holds; a new number may still bring the same values.
+  std::uint64_t changeStamp() const {
+    std::uint64_t latest = changed_;
+    for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changed_);
+    return latest;
+  }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -64,8 +74,15 @@ class Transform : public Referable {
  private:
   friend class SceneObject;
   friend class World;
+  // Stamps come from one counter for every world, so that no two changes anywhere share one.
+  static std::uint64_t NextStamp() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  void Touch() { changed_ = NextStamp(); }
   SceneObject* object_ = nullptr;
   Transform* parent_ = nullptr;
+  std::uint64_t changed_ = NextStamp();
   std::vector<Transform*> children_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};

@@ -296,6 +296,7 @@ void World::DestroyNow(SceneObject& object) {
   if (Transform* parent = object.transform_.parent_) std::erase(parent->children_, &object.transform_);
   else std::erase(roots_, &object);
   object.transform_.parent_ = nullptr;
+  object.transform_.Touch();
 }
 
 void World::ForgetDestroyed() {

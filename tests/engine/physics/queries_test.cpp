@@ -116,6 +116,62 @@ TEST(PhysicsQueries, RaySeesACollidersLatestPlace) {
   EXPECT_EQ(Physics::Of(w.world).Raycast({0, 0, 0}, {0, 0, 1})->collider->object().name(), "Far");
 }
 
+// A wall two levels down: what moves it may be any ancestor, and a query just before the move
+// must not leave a stale place behind for the next one.
+TEST(PhysicsQueries, RaySeesACollidersLatestPlaceWhenAnAncestorChanges) {
+  struct Case {
+    const char* what;
+    void (*change)(World&);
+    float distance;  // from the origin along +z to the wall's near face
+  };
+  const Case cases[] = {
+      {"grandparent moved",
+       [](World& w) {
+         w.Find("Top")->transform().SetLocalPosition({0, 0, 3});
+       },
+       7.9f},
+      {"parent moved",
+       [](World& w) {
+         w.Find("Top/Mid")->transform().SetPosition({0, 0, -2});
+       },
+       2.9f},
+      {"grandparent turned",
+       [](World& w) {
+         w.Find("Top")->transform().SetLocalRotation(engine::QuatFromEuler({0, 180, 0}));
+       },
+       0},
+      {"parent reparented",
+       [](World& w) { w.Find("Top/Mid")->transform().SetParent(&w.Find("Other")->transform(), false); }, 9.9f},
+      {"grandparent scaled",
+       [](World& w) {
+         w.Find("Top")->transform().SetLocalScale({1, 1, 2});
+       },
+       9.8f},
+  };
+  for (const Case& c : cases) {
+    World world;
+    auto& top = world.CreateObject("Top");
+    auto& mid = world.CreateObject("Mid");
+    mid.transform().SetParent(&top.transform());
+    world.CreateObject("Other").transform().SetPosition({0, 0, 5});
+    auto& wall = Box(world, "Wall", {0, 0, 5}, {4, 4, 0.2f});
+    wall.transform().SetParent(&mid.transform());
+    Physics& p = Physics::Of(world);
+    auto before = p.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(before) << c.what;
+    EXPECT_NEAR(before->distance, 4.9f, 1e-3f) << c.what;
+    c.change(world);
+    auto after = p.Raycast({0, 0, 0}, {0, 0, 1});
+    if (c.distance == 0) {
+      EXPECT_FALSE(after) << c.what;  // turned round behind the origin
+      EXPECT_TRUE(p.Raycast({0, 0, 0}, {0, 0, -1})) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(after) << c.what;
+    EXPECT_NEAR(after->distance, c.distance, 1e-3f) << c.what;
+  }
+}
+
 TEST(PhysicsQueries, SphereCastStopsWhereTheSphereTouches) {
   Walls w;
   Physics& p = Physics::Of(w.world);

@@ -112,6 +112,35 @@ TEST(PhysicsReports, ATriggerRidingOnABodyMeetsStillColliders) {
   EXPECT_EQ(sensorLog.log.size(), heard) << "a trigger on a disabled body keeps still";
 }
 
+// A trigger's body is remembered between reports; every change that can give it another one
+// must be seen at once, stepped or not.
+TEST(PhysicsReports, ATriggersBodyFollowsEveryChangeAboveIt) {
+  World world;
+  auto& cart = world.CreateObject("Cart");
+  auto& other = world.CreateObject("Other");
+  auto& arm = world.CreateObject("Arm", &cart.transform());
+  auto& sensor = world.CreateObject("Sensor", &arm.transform());
+  auto& box = sensor.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true;
+  const auto body = [&] { return box.attachedRigidbody(); };
+  EXPECT_EQ(body(), nullptr);
+  auto& cartBody = cart.AddComponent<Rigidbody>();
+  EXPECT_EQ(body(), &cartBody) << "added on the grandparent";
+  RunFor(world, 0.05f);
+  auto& armBody = arm.AddComponent<Rigidbody>();
+  EXPECT_EQ(body(), &armBody) << "a nearer one added";
+  armBody.SetEnabled(false);
+  EXPECT_EQ(body(), nullptr) << "the nearest disabled hides the one above";
+  world.Destroy(armBody);
+  RunFor(world, 0.05f);
+  EXPECT_EQ(body(), &cartBody) << "the nearest destroyed";
+  auto& otherBody = other.AddComponent<Rigidbody>();
+  arm.transform().SetParent(&other.transform());
+  EXPECT_EQ(body(), &otherBody) << "moved under another";
+  other.SetActive(false);
+  EXPECT_EQ(body(), nullptr) << "its object deactivated";
+}
+
 TEST(PhysicsReports, ALayerPairThatIsIgnoredDoesNotCollide) {
   World world;
   Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
