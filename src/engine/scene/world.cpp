@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <typeinfo>
 
@@ -15,6 +16,11 @@ const TypeRegistry& EmptyRegistry() {
   return registry;
 }
 }  // namespace
+
+std::size_t NextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 World::World(WorldOptions options) : options_(options), random_(options.seed), scheduler_(*this) { current = this; }
 
@@ -180,7 +186,11 @@ void World::RunStarts() {
 void World::RunHook(std::uint8_t bit, void (Component::*hook)()) {
   HookList& h = hooks_[static_cast<std::size_t>(std::countr_zero(bit))];
   if (h.stale) {
-    std::erase_if(h.components, [&](Component* c) { return c->lacks_ & h.bit; });
+    // By type too: a disabled or inactive component is never called, but its type tells.
+    std::erase_if(h.components, [&](Component* c) {
+      if (auto known = lacking_.find(std::type_index(typeid(*c))); known != lacking_.end()) c->lacks_ |= known->second;
+      return c->lacks_ & h.bit;
+    });
     h.stale = false;
   }
   // By index: a hook may add components, and their push may move the list.
@@ -303,6 +313,7 @@ void World::DestroyNow(SceneObject& object) {
       scheduler_.CancelCalls(*c, {});
       c->MarkDestroyed();
     }
+    ++o->componentsVersion_;
     o->transform_.MarkDestroyed();
     o->MarkDestroyed();
   }
@@ -334,6 +345,7 @@ void World::Unload() {
   for (auto& s : services_) s->Unloaded(*this);
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->MarkDestroyed();
+    ++o->componentsVersion_;
     o->transform_.MarkDestroyed();
     o->MarkDestroyed();
   }
@@ -352,6 +364,7 @@ void World::Close() {
   if (closed_) return;
   Unload();
   services_.clear();
+  foundServices_.clear();
   closed_ = true;
 }
 

@@ -196,6 +196,7 @@ class World : public Clock {
   };
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<std::unique_ptr<WorldService>> services_;
+  mutable std::vector<void*> foundServices_;  // by ServiceSlot: the service found for that type
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   SceneLoader sceneLoader_;
   std::string pendingScene_;
@@ -242,10 +243,25 @@ T& World::AddService(std::unique_ptr<T> service) {
   return ref;
 }
 
+// A slot of World::foundServices_ for each type asked for, the same in every world.
+std::size_t NextServiceSlot();
+template <class T>
+std::size_t ServiceSlot() {
+  static const std::size_t slot = NextServiceSlot();
+  return slot;
+}
+
 template <class T>
 T* World::GetService() const {
+  // Asked many times a frame; services are only ever added, so the first found stays first.
+  const std::size_t slot = ServiceSlot<T>();
+  if (slot < foundServices_.size() && foundServices_[slot]) return static_cast<T*>(foundServices_[slot]);
   for (auto& s : services_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      if (slot >= foundServices_.size()) foundServices_.resize(slot + 1);
+      foundServices_[slot] = t;
+      return t;
+    }
   return nullptr;
 }
 
