@@ -1,9 +1,6 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <atomic>
-#include <bit>
-#include <typeinfo>
 
 #include "engine/base/log.h"
 
@@ -16,11 +13,6 @@ const TypeRegistry& EmptyRegistry() {
   return registry;
 }
 }  // namespace
-
-std::size_t NextServiceSlot() {
-  static std::atomic<std::size_t> next{0};
-  return next++;
-}
 
 World::World(WorldOptions options) : options_(options), random_(options.seed), scheduler_(*this) { current = this; }
 
@@ -70,9 +62,6 @@ void World::Awaken(SceneObject& root) {
 
 void World::AttachComponent(SceneObject& object, Component& c) {
   components_.push_back(&c);
-  if (auto known = lacking_.find(std::type_index(typeid(c))); known != lacking_.end()) c.lacks_ = known->second;
-  for (HookList& h : hooks_)
-    if (!(c.lacks_ & h.bit)) h.components.push_back(&c);
   if (!object.awake_ || !object.activeInHierarchy_) return;
   c.created_ = true;
   Call(c, &Component::OnCreate);
@@ -183,26 +172,12 @@ void World::RunStarts() {
   startQueue_.clear();
 }
 
-void World::RunHook(std::uint8_t bit, void (Component::*hook)()) {
-  HookList& h = hooks_[static_cast<std::size_t>(std::countr_zero(bit))];
-  if (h.stale) {
-    // By type too: a disabled or inactive component is never called, but its type tells.
-    std::erase_if(h.components, [&](Component* c) {
-      if (auto known = lacking_.find(std::type_index(typeid(*c))); known != lacking_.end()) c->lacks_ |= known->second;
-      return c->lacks_ & h.bit;
-    });
-    h.stale = false;
-  }
-  // By index: a hook may add components, and their push may move the list.
-  const std::size_t count = h.components.size();
+template <class F>
+void World::ForEachLive(F&& f) {
+  const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = h.components[i];
-    if (!c->live_ || !c->started_ || !c->IsAlive() || (c->lacks_ & h.bit)) continue;
-    Call(*c, hook);
-    if (c->lacks_ & h.bit) {
-      lacking_[std::type_index(typeid(*c))] |= h.bit;
-      h.stale = true;
-    }
+    Component* c = components_[i];
+    if (c->live_ && c->started_ && c->IsAlive()) f(*c);
   }
 }
 
@@ -226,19 +201,21 @@ void World::Step(float realSeconds) {
   physicsAccumulator_ += deltaTime_;
   while (physicsAccumulator_ >= kPhysicsStep - 1e-6f) {
     physicsAccumulator_ -= kPhysicsStep;
-    RunHook(kPhysicsStepHook, &Component::OnPhysicsStep);
+    ForEachLive([this](Component& c) { Call(c, &Component::OnPhysicsStep); });
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, kPhysicsStep);
   }
   physicsAccumulator_ = std::max(physicsAccumulator_, 0.0f);
 
   RunStarts();
-  RunHook(kUpdateHook, &Component::OnUpdate);
+  ForEachLive([this](Component& c) { Call(c, &Component::OnUpdate); });
   scheduler_.RunDueCalls();
   scheduler_.ResumeRoutines();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Animate(*this, deltaTime_);
-  RunHook(kLateUpdateHook, &Component::OnLateUpdate);
+  ForEachLive([this](Component& c) { Call(c, &Component::OnLateUpdate); });
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiBegin(*this);
-  RunHook(kGuiHook, &Component::OnImmediateGui);
+  ForEachLive([this](Component& c) {
+    if (!c.guiless_) Call(c, &Component::OnImmediateGui);
+  });
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiEnd(*this);
   ProcessDestruction();
 
@@ -313,7 +290,6 @@ void World::DestroyNow(SceneObject& object) {
       scheduler_.CancelCalls(*c, {});
       c->MarkDestroyed();
     }
-    ++o->componentsVersion_;
     o->transform_.MarkDestroyed();
     o->MarkDestroyed();
   }
@@ -325,7 +301,6 @@ void World::DestroyNow(SceneObject& object) {
 
 void World::ForgetDestroyed() {
   if (std::erase_if(components_, [](Component* c) { return !c->IsAlive(); }) > 0) ++epoch_;
-  for (HookList& h : hooks_) std::erase_if(h.components, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
   for (auto& o : objects_)
     if (o->IsAlive()) std::erase_if(o->components_, [](auto& c) { return !c->IsAlive(); });
@@ -346,14 +321,12 @@ void World::Unload() {
   for (auto& s : services_) s->Unloaded(*this);
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->MarkDestroyed();
-    ++o->componentsVersion_;
     o->transform_.MarkDestroyed();
     o->MarkDestroyed();
   }
   pendingDestroy_.clear();
   startQueue_.clear();
   components_.clear();
-  for (HookList& h : hooks_) h.components.clear();
   ++epoch_;
   roots_.clear();
   objects_.clear();
@@ -365,7 +338,6 @@ void World::Close() {
   if (closed_) return;
   Unload();
   services_.clear();
-  foundServices_.clear();
   closed_ = true;
 }
 
