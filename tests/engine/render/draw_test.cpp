@@ -272,7 +272,7 @@ TEST_F(Draw, ColourGradingFollowsTheEnvironmentAndTheQuality) {
     renderer_->SetQuality(c.quality);
     env.colorGrading = c.grading;
     DrawAndRead();
-    if (c.darker) EXPECT_NEAR(At(48, 32).Sum(), plain / 2, 6);
+    if (c.darker) EXPECT_NEAR(At(48, 32).Sum(), plain / 2.0, 6);
     else EXPECT_NEAR(At(48, 32).Sum(), plain, 3);
   }
 }

@@ -7,27 +7,20 @@
 #include <filesystem>
 
 #include "engine/audio/audio_mix.h"
-#include "engine/audio/register.h"
 #include "engine/graphics/components.h"
 #include "engine/graphics/display_settings.h"
-#include "engine/graphics/register.h"
-#include "engine/scene/register.h"
-#include "engine/text/register.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/register.h"
 #include "game/core/game_manager.h"
 #include "game/core/translation.h"
 #include "game/economy/player_data.h"
 #include "game/nodes/general/player_name.h"
 #include "game/nodes/general/settings_save.h"
-#include "game/register.h"
 #include "game/settings/settings_manager.h"
 #include "kits/save/data_folder.h"
 #include "kits/save/save_store.h"
 #include "kits/scripting/actions.h"
-#include "kits/scripting/register.h"
-#include "kits/sky/register.h"
 #include "kits/sky/sky_manager.h"
+#include "support/game_types.h"
 
 namespace {
 
@@ -39,21 +32,7 @@ using engine::graphics::DisplaySettings;
 using engine::graphics::QualityLevel;
 using engine::graphics::ShadowLimit;
 
-const engine::TypeRegistry& Types() {
-  static const engine::TypeRegistry types = [] {
-    engine::TypeRegistry t;
-    engine::RegisterSceneTypes(t);
-    engine::graphics::RegisterGraphicsTypes(t);
-    engine::text::RegisterTextTypes(t);
-    engine::ui::RegisterUiTypes(t);
-    audio::RegisterAudioTypes(t);
-    sky::RegisterSkyTypes(t);
-    scripting::RegisterScriptingTypes(t);
-    RegisterGameTypes(t);
-    return t;
-  }();
-  return types;
-}
+const engine::TypeRegistry& Types() { return testsupport::GameTypes<>(); }
 
 constexpr const char* kFile = "Settings.vault";
 
