@@ -13,6 +13,13 @@ using testphysics::RunFor;
 
 namespace {
 
+// A ball that floats: its body with gravity off, for tests that push it sideways.
+Rigidbody& Weightless(engine::SceneObject& ball) {
+  auto* body = ball.GetComponent<Rigidbody>();
+  body->useGravity = false, body->ApplySettings();
+  return *body;
+}
+
 TEST(PhysicsReports, ContactsEnterStayExitWithRelativeVelocity) {
   World world;
   auto& floor = Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
@@ -46,9 +53,7 @@ TEST(PhysicsReports, AZeroSizeTriggerBoxFiresOnEnterAndExit) {
   auto& gateLog = gate.AddComponent<Listener>();
   auto& ball = Ball(world, "Ball", {-3, 0, 0}, 0.5f);
   auto& ballLog = ball.AddComponent<Listener>();
-  auto* body = ball.GetComponent<Rigidbody>();
-  body->useGravity = false, body->ApplySettings();
-  body->SetVelocity({3, 0, 0});
+  Weightless(ball).SetVelocity({3, 0, 0});
   RunFor(world, 0.5f);
   EXPECT_EQ(gateLog.Count("TriggerEnter"), 0);
   RunFor(world, 0.6f);  // the ball's front reaches the point at 0.83 s
@@ -70,8 +75,7 @@ TEST(PhysicsReports, StaticsAndMaskedLayersReportNothing) {
   Box(world, "Wall", {0, 0, 0}, {1, 1, 1});  // static inside a static trigger
   auto& ghost = Ball(world, "Ghost", {0, 0, 0}, 0.5f);
   ghost.SetLayer(5);
-  ghost.GetComponent<Rigidbody>()->useGravity = false;
-  ghost.GetComponent<Rigidbody>()->ApplySettings();
+  Weightless(ghost);
   engine::Physics::Of(world).IgnoreLayerCollision(0, 5);
   RunFor(world, 0.2f);
   EXPECT_TRUE(zoneLog.log.empty());
@@ -88,8 +92,7 @@ TEST(PhysicsReports, ATriggerRidingOnABodyMeetsStillColliders) {
   auto& wall = Box(world, "Wall", {3, 0, 0}, {1, 1, 1});
   auto& wallLog = wall.AddComponent<Listener>();
   auto& cart = Ball(world, "Cart", {0, 0, 0}, 0.25f);
-  auto* body = cart.GetComponent<Rigidbody>();
-  body->useGravity = false, body->ApplySettings();
+  Rigidbody* body = &Weightless(cart);
   auto& arm = world.CreateObject("Arm", &cart.transform());
   auto& sensor = world.CreateObject("Sensor", &arm.transform());
   sensor.transform().SetLocalPosition({1.5f, 0, 0});
