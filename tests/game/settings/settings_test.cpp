@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/audio/audio_mix.h"
@@ -59,7 +60,7 @@ class Settings : public testing::Test {
     return *manager;
   }
   void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world.Step(1.0f / 60);
+    for (long i = 0; i < std::lround(s * 60); ++i) world.Step(1.0f / 60);
   }
   save::SaveStore& Store() { return save::SaveStore::Of(world); }
   SettingsComponents& Widget(Type type, int index = 0) {
