@@ -50,10 +50,12 @@ class Taxi : public DrivingJourney {
   }
 
   // Waits at the pickup until the passenger has got in and the rank has picked a stop; the
-  // delivery marker then shows, with the route line drawn to it.
+  // delivery marker then shows, with the route line drawn to it. The marker lights as the
+  // customer sets out, so one from across the town walks up to two minutes after the taxi is
+  // there.
   engine::SceneObject* WaitForBoarding() {
     engine::SceneObject* delivery = nullptr;
-    EXPECT_TRUE(WaitFor(40, [&] {
+    EXPECT_TRUE(WaitFor(120, [&] {
       return (delivery = ShownMarker(Korvani::AITravelDestination::Type::Delivery)) != nullptr;
     })) << "nobody got in";
     return delivery;

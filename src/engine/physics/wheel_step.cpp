@@ -32,6 +32,12 @@ constexpr float kBumpStopRecovery = 0.2f;
 // ground speed along the wheel and sideways slip, m/s.
 constexpr float kHoldSpeed = 1.0f;
 constexpr float kHoldSlip = 0.1f;
+// Ground steeper than this cosine against the suspension's axis (60 degrees) is the side of a
+// kerb or a step, not a surface a tyre stands on.
+constexpr float kSteepestGround = 0.5f;
+// Such a side within 30 degrees of square across the wheel's way: a cosine against its forward.
+// A side met more obliquely pushes the wheel off, as a kerb does a tyre that scrubs along it.
+constexpr float kHeadOn = 0.866f;
 
 // Grip as a fraction of the load: the extremum's while the slip is within it.
 float Grip(const WheelFrictionCurve& c, float slip) {
@@ -112,6 +118,10 @@ void WheelCollider::PhysicsUpdate(float step) {
   n = glm::length(n) > 1e-6f ? glm::normalize(n) : up;
   if (glm::dot(n, up) < 0) n = -n;
   const Quat steered = rot * glm::angleAxis(glm::radians(steerAngle_), kUp);
+  // A ray leaning into a kerb or a step ahead or behind meets its side: pushing along that
+  // side's normal would hold the car off it, however hard it drives. A tyre rides up over
+  // such an edge, so the suspension then pushes along its own axis.
+  if (glm::dot(n, up) < kSteepestGround && std::fabs(glm::dot(steered * kForward, n)) > kHeadOn) n = up;
   Vec3 fwd = steered * kForward;
   fwd -= n * glm::dot(fwd, n);
   fwd = glm::length(fwd) > 1e-6f ? glm::normalize(fwd) : glm::normalize(glm::cross(steered * kRight, n));

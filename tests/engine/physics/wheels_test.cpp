@@ -367,6 +367,32 @@ TEST(PhysicsWheels, DrivesOverAKerbAtWalkingPace) {
   }
 }
 
+// Front wheels up on a pavement tilt the car back, so the rear wheels' rays lean forwards and,
+// within a centimetre or so of the pavement, meet its side. Starting from rest there, that side
+// must not hold the car off the pavement. Where exactly the trap lies depends on how the car
+// settles, so the start sweeps a few centimetres, a millimetre at a time.
+TEST(PhysicsWheels, RearWheelsLeaningIntoThePavementsSideClimbIt) {
+  for (int fps : kFrameRates)
+    for (int mm = 0; mm <= 60; ++mm) {
+      World world;
+      Floor(world);
+      Box(world, "Pavement", {0, 0.08f, 25}, {170, 0.16f, 30});  // from z = 10
+      // the rear wheels from 6 cm to right at the pavement's side, the front ones on it
+      Car car(world, {0, 0.6f, 11.24f + 0.001f * static_cast<float>(mm)});
+      Play(world, 1, fps);
+      for (int i = 0; i < 5 * fps; ++i) {
+        car.Motor(car.forwardSpeed() < 1.4f ? 250 : 0);
+        world.Step(1.0f / fps);
+      }
+      ASSERT_GT(car.position().z, 14) << fps << " fps, " << mm << " mm: the rear wheels are up";
+      for (auto* w : car.wheels) {
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit)) << fps;
+        EXPECT_GT(hit.normal.y, 0.99f) << fps;
+      }
+    }
+}
+
 TEST(PhysicsWheels, TheRayMeetsOnlyWhatTheBodyCollidesWith) {
   World world;
   auto& physics = engine::Physics::Of(world);
