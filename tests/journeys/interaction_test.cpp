@@ -218,9 +218,9 @@ TEST_F(Pickup, DrawsThePromptWithTapHoldAndPrice) {
       const engine::Color p = r.pixels[static_cast<std::size_t>(i)];
       const float over[3] = {p.r, p.g, p.b};
       for (int k = 0; k < 3; ++k)
-        picture.rgba[static_cast<std::size_t>(i * 4 + k)] =
+        picture.rgba[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(k)] =
             static_cast<std::uint8_t>(255 * std::clamp(over[k] + under[k] * (1 - p.a), 0.f, 1.f));
-      picture.rgba[static_cast<std::size_t>(i * 4 + 3)] = 255;
+      picture.rgba[static_cast<std::size_t>(i) * 4 + 3] = 255;
     }
     EXPECT_TRUE(engine::graphics::WritePng(
         picture, std::filesystem::path(folder) / ("prompt_" + std::to_string(w) + "x" + std::to_string(h) + ".png")));

@@ -42,7 +42,7 @@ Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
     if (FT_New_Face(impl_->library, file, 0, &f.ft)) throw std::runtime_error(std::string("cannot open font ") + file);
     f.scalable = FT_IS_SCALABLE(f.ft);
     if (!f.scalable && f.ft->num_fixed_sizes > 0) FT_Select_Size(f.ft, 0);
-    else FT_Set_Char_Size(f.ft, 0, f.ft->units_per_EM * 64, 72, 72);
+    else FT_Set_Char_Size(f.ft, 0, static_cast<FT_F26Dot6>(f.ft->units_per_EM) * 64, 72, 72);
     f.unitsPerEm = f.ft->units_per_EM ? f.ft->units_per_EM : 1000;
     hb_blob_t* blob = hb_blob_create_from_file(file);
     hb_face_t* face = hb_face_create(blob, 0);

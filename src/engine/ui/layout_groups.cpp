@@ -23,8 +23,8 @@ std::vector<Element*> LaidOutChildren(const Element& parent) {
 }
 
 Vec2 AlignmentFactor(ChildAlignment a) {
-  const int i = static_cast<int>(a);
-  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+  const int i = static_cast<int>(a), column = i % 3, row = i / 3;  // three to a row
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 float Flexible(Element& e, int axis) {
@@ -104,8 +104,8 @@ void PlaceGrid(const GridLayout& g, Element& self) {
   const Vec2 start =
       Vec2{r.x + g.padding.x, r.y + g.padding.y} + glm::max(inner - used, Vec2(0)) * AlignmentFactor(g.align);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const auto col = static_cast<float>(static_cast<int>(i) % columns),
-               row = static_cast<float>(static_cast<int>(i) / columns);
+    const int n = static_cast<int>(i), column = n % columns, line = n / columns;
+    const auto col = static_cast<float>(column), row = static_cast<float>(line);
     children[i]->SetRect({start.x + col * (g.cellSize.x + g.spacing.x), start.y + row * (g.cellSize.y + g.spacing.y),
                           g.cellSize.x, g.cellSize.y});
   }

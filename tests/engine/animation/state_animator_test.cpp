@@ -14,8 +14,8 @@ using engine::AnimatorState;
 using engine::StateAnimator;
 
 // Holds the arm at a fixed pitch (a clip of one key), so a pose tells the state apart.
-std::unique_ptr<AnimationClip> Hold(std::string name, float length, float degrees) {
-  return Clip(std::move(name), length, true, {{"Body/Left Arm", {{0, Vec3(degrees, 0, 0)}}}});
+std::unique_ptr<AnimationClip> Hold(const std::string& name, float length, float degrees) {
+  return Clip(name, length, true, {{"Body/Left Arm", {{0, Vec3(degrees, 0, 0)}}}});
 }
 
 class Animator : public Figure {

@@ -84,7 +84,7 @@ TEST_F(Draw, ACameraCanLeaveTheGradingOut) {
   const int plain = At(48, 32).Sum();
   env.colorGrading = true;
   DrawAndRead();
-  EXPECT_NEAR(At(48, 32).Sum(), plain / 2, 6);
+  EXPECT_NEAR(At(48, 32).Sum(), plain / 2.0, 6);
   camera.colorGrading = false;
   DrawAndRead();
   EXPECT_NEAR(At(48, 32).Sum(), plain, 3);

@@ -34,9 +34,9 @@ class Overlay : public Component {
   std::vector<std::string> moments;
 
  protected:
-  void OnLateUpdate() override { moments.push_back("late"); }
+  void OnLateUpdate() override { moments.emplace_back("late"); }
   void OnImmediateGui() override {
-    moments.push_back("gui");
+    moments.emplace_back("gui");
     ImmediateGui& gui = ImmediateGui::Of(world());
     clicks.resize(buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
@@ -227,7 +229,7 @@ TEST_F(PointerTest, AnInputFieldTakesTheKeyboardWhenClicked) {
   field.placeholder = &hint.object().AddComponent<text::Label>();
   field.maxCharacters = 6;
   std::string submitted;
-  Connection c = field.onSubmit.code.Connect([&](std::string s) { submitted = s; });
+  Connection c = field.onSubmit.code.Connect([&](std::string s) { submitted = std::move(s); });
   ui.TypeText("ignored");
   EXPECT_EQ(field.text, "");
   Frame({Down(0, {150, 120}), Up(0, {150, 120})});
@@ -321,7 +323,7 @@ TEST_F(PointerTest, EveryEventOfAPadReachesItsListenersInOrder) {
   Vec2 lastDelta{0};
   Connection c = pad.pointer.Connect([&](PointerEventKind kind, const PointerData& p) {
     static const char* names[] = {"enter", "exit", "down", "up", "click", "begin", "drag", "end", "scroll"};
-    seen.push_back(names[static_cast<int>(kind)]);
+    seen.emplace_back(names[static_cast<int>(kind)]);
     if (kind == PointerEventKind::Drag) lastDelta = p.delta;
   });
   int clicks = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "kits/character/character_controller.h"
@@ -36,7 +38,7 @@ struct Yard {
     walker = &player.AddComponent<Walker>();
   }
   void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) world.Step(1.0f / 60);
+    for (long i = 0; i < std::lround(s * 60); ++i) world.Step(1.0f / 60);
   }
 };
 

@@ -39,7 +39,7 @@ class Horn : public engine::Component {
 class TestAssets : public engine::AssetStore {
  public:
   template <class T>
-  T& Add(std::string path) {
+  T& Add(const std::string& path) {
     auto asset = std::make_unique<T>();
     asset->path = path;
     asset->name = path.substr(path.rfind('/') + 1);

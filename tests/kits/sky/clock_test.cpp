@@ -22,8 +22,8 @@ class SkyClock : public ::testing::Test {
     world.MakeCurrent();
     hours = sky.onHourPassed.code.Connect([this](int h) { heard.emplace_back("h" + std::to_string(h)); });
     days = sky.onDayPassed.code.Connect([this](int d) { heard.emplace_back("d" + std::to_string(d)); });
-    nights = sky.onNight.code.Connect([this] { heard.push_back("night"); });
-    mornings = sky.onDay.code.Connect([this] { heard.push_back("day"); });
+    nights = sky.onNight.code.Connect([this] { heard.emplace_back("night"); });
+    mornings = sky.onDay.code.Connect([this] { heard.emplace_back("day"); });
   }
 
   engine::World world;

@@ -308,8 +308,8 @@ TEST_F(Spots, ABuiltLabelIsTwoByOneMetresWithThePaddedBoxAroundItsTranslatedText
 }
 
 TEST_F(Spots, ItemTooltipsShowTheTranslatedNameAndDisablingTheHotspotHidesAtOnce) {
-  table.localeData.push_back(
-      {"Nasi Goreng", "Fried Rice", "Nasi Goreng", "Nasi Goreng", "Жареный рис", "أرز مقلي", "炒饭", "Arroz frito"});
+  table.localeData.emplace_back("Nasi Goreng", "Fried Rice", "Nasi Goreng", "Nasi Goreng", "Жареный рис", "أرز مقلي",
+                                "炒饭", "Arroz frito");
   translation->language = Translation::Language::Chinese;
   Korvani::InventoryItem item;
   item.m_Names = "Nasi Goreng";

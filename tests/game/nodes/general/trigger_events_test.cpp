@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,7 +80,7 @@ class TriggerEvents : public ::testing::Test {
     return faults.Text();
   }
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) world->Step(0.02f);
+    for (long i = 0; i < std::lround(seconds / 0.02f); ++i) world->Step(0.02f);
   }
   engine::SceneObject& At(const char* path) {
     engine::SceneObject* o = world->Find(path);
