@@ -92,15 +92,18 @@ struct ShadowCache {
   LightView settled;  // the settled map's, which this frame's shadows use
   std::size_t settledSignature = 0;
   // The map being built, while `building`: its view, its casters in drawing order, how many of
-  // them are drawn, and the frames it has taken.
+  // them are drawn, and of the shares it is drawn in, how many are done.
   LightView next;
   bool building = false;
   std::vector<const graphics::MeshRenderer*> nextCasters;
   std::size_t nextSignature = 0, nextDrawn = 0;
   long nextTriangles = 0, nextTrianglesDrawn = 0;
-  int nextFrames = 0;
-  // The view wanted now: the sun it follows, and its centre in light space with the sun and
-  // radius that centre was chosen for.
+  int nextShares = 1, nextFrames = 0;
+  // The view wanted now: its matrix, the frame since which it is wanted and the frames the one
+  // before was kept; the sun it follows, and its centre in light space with the sun and radius
+  // that centre was chosen for.
+  Mat4 wanted{0};
+  std::uint64_t wantedSince = 0, wantedKept = 0;
   Vec3 sunDirection{0};
   Vec3 centre{0}, centreSun{0};
   float centreRadius = 0;
@@ -250,7 +253,7 @@ struct Renderer::Impl {
   ShadowCache::LightView WantedLightView(const View& view, const graphics::Light& sun, int mapSize, bool& stale);
   void DrawCasters(const Mat4& lightViewProjection, std::span<const graphics::MeshRenderer* const> casters);
   // The next settled map: begun for a view from the casters there, drawn a share at a time
-  // (`frames` more of kNextMapFrames' shares), and swapped in for the settled map once whole.
+  // (`frames` more of its shares), and swapped in for the settled map once whole.
   void BeginNextMap(const ShadowCache::LightView& view, std::span<const graphics::MeshRenderer* const> there);
   bool DrawNextMap(int frames);  // true once every caster is drawn
   void SwapInNextMap();

@@ -35,7 +35,9 @@ constexpr float kCentreStep = 1.0f / 8;
 // a little every frame, some 0.5 degrees a second at the town's pace.
 constexpr float kSunTurn = 0.004f;
 // Frames over which a new settled map is drawn, an equal share of its casters' triangles
-// each: drawn whole in one frame it cost the town's frames half as much again.
+// each: drawn whole in one frame it cost the town's frames half as much again. Never more
+// than half the frames that the wanted view last kept, so that a sun that the clock drives
+// fast is followed turn by turn, as when each map was drawn whole.
 constexpr int kNextMapFrames = 8;
 // How far the wanted view may have run ahead of the settled map's before that is drawn whole
 // at once, as after a jump of the camera or of the clock: the sun two and a half turns on,
@@ -159,6 +161,8 @@ void Renderer::Impl::BeginNextMap(const ShadowCache::LightView& view, std::span<
   cache.nextSignature = cache.nextDrawn = 0;
   cache.nextTriangles = cache.nextTrianglesDrawn = 0;
   cache.nextFrames = 0;
+  const auto kept = std::max(cache.wantedKept, frames - cache.wantedSince);
+  cache.nextShares = static_cast<int>(std::clamp<std::uint64_t>(kept / 2, 1, kNextMapFrames));
   for (auto& [renderer, caster] : cache.casters) caster.inNextMap = false;
   for (const MeshRenderer* m : there) {
     ShadowCache::Caster& caster = cache.casters[m];
@@ -176,11 +180,11 @@ void Renderer::Impl::BeginNextMap(const ShadowCache::LightView& view, std::span<
 
 bool Renderer::Impl::DrawNextMap(int frames) {
   ShadowCache& cache = shadowCache;
-  cache.nextFrames = std::min(cache.nextFrames + frames, kNextMapFrames);
+  cache.nextFrames = std::min(cache.nextFrames + frames, cache.nextShares);
   // This frame's share ends where the triangles drawn reach that many frames' worth; a caster
   // is never split, so a large one makes its frame's share larger.
-  const bool last = cache.nextFrames == kNextMapFrames;
-  const long until = cache.nextTriangles * cache.nextFrames / kNextMapFrames;
+  const bool last = cache.nextFrames == cache.nextShares;
+  const long until = cache.nextTriangles * cache.nextFrames / cache.nextShares;
   std::size_t end = cache.nextDrawn;
   while (end < cache.nextCasters.size() && (last || cache.nextTrianglesDrawn < until))
     cache.nextTrianglesDrawn += MeshOf(*cache.nextCasters[end++]->model).count / 3;
@@ -212,6 +216,11 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   ShadowCache& cache = shadowCache;
   bool stale = false;
   const ShadowCache::LightView wanted = WantedLightView(v, sun, mapSize, stale);
+  if (wanted.viewProjection != cache.wanted) {
+    cache.wanted = wanted.viewProjection;
+    cache.wantedKept = frames - cache.wantedSince;
+    cache.wantedSince = frames;
+  }
 
   // The casters within each light view of the frame: the settled map's, the next map's while
   // one is built, and the wanted one where it is neither.
@@ -274,7 +283,7 @@ Mat4 Renderer::Impl::DrawShadows(const View& v, const Light& sun, int mapSize) {
   bool redrawn = false;
   if (stale || left) {
     BeginNextMap(wanted, there(wanted.viewProjection));
-    DrawNextMap(kNextMapFrames);
+    DrawNextMap(kNextMapFrames);  // every share that is left
     SwapInNextMap();
     redrawn = true;
   } else {
