@@ -95,10 +95,10 @@ void Frame(benchmark::State& state, engine::graphics::QualityLevel quality, Pres
   state.counters["p99_ms"] = bench::Percentile(times, 99);
   state.counters["cpu_ms"] = cpuMs;
   state.counters["triangles"] = static_cast<double>(most);
-  // Shadow casters drawn a frame: the moving ones, and all of them when the map is redrawn.
+  // Shadow casters drawn a frame: the moving ones, and the shares of a new settled map.
   const double frames = std::max<double>(static_cast<double>(times.size()), 1);
   state.counters["casters"] = static_cast<double>(casters) / frames;
-  state.counters["redraws"] = static_cast<double>(redraws) / frames;    // of the settled shadow map
+  state.counters["redraws"] = static_cast<double>(redraws) / frames;    // new settled shadow maps
   state.counters["drawn"] = static_cast<double>(drawn) / frames;        // mesh renderers a frame
   state.counters["canvases"] = static_cast<double>(canvases) / frames;  // world canvases a frame
   state.counters["lamps"] = static_cast<double>(lamps) / frames;        // lit lamps in view a frame

@@ -25,8 +25,8 @@ struct FrameStats {
   int cameras = 0;
   int drawn = 0;          // mesh renderers drawn by the cameras
   int culled = 0;         // left out as outside every camera's view
-  int shadowCasters = 0;  // drawn into the sun's map this frame: what moves, or all when it is redrawn
-  int shadowRedraws = 0;  // 1 when the settled part of the sun's map was drawn again this frame
+  int shadowCasters = 0;  // drawn into the sun's maps this frame: what moves, and a new settled map's share
+  int shadowRedraws = 0;  // 1 when a new settled map took over this frame, drawn now or over the frames before
   int canvases = 0;       // world canvases drawn by the cameras
   int lamps = 0;          // point lights lighting the last camera's view
   long triangles = 0;     // drawn by the cameras, shadows not counted

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's state, shared by its passes (scene_pass.cpp, screen_pass.cpp).
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -64,7 +65,9 @@ struct DepthMap {
 
 // A caster that has kept its pose for a while is drawn once into the settled map, which is
 // drawn again only when its light view or its casters change; those that move are drawn
-// over a copy of it every frame.
+// over a copy of it every frame. A new light view is built into a second map a share of its
+// casters a frame, while the settled map and its view go on being used, and takes over once
+// complete.
 struct ShadowCache {
   struct Caster {
     Mat4 pose{0};
@@ -72,13 +75,36 @@ struct ShadowCache {
     int stillFrames = 0;
     bool moved = false;         // its pose or model has changed since it was first seen
     bool inSettledMap = false;  // drawn into the settled map as it stands
+    bool inNextMap = false;     // among the casters of the map being built
     std::uint64_t seen = 0;     // the frame it was last among the casters
   };
+  // The sun's view of a map: the matrix, and what it was chosen from.
+  struct LightView {
+    Mat4 viewProjection{0};  // all zeros for none
+    Mat4 view{1};
+    Vec3 sun{0};
+    Vec3 centre{0};    // in light space
+    float radius = 0;  // metres, half the map's side
+    float texel = 0;   // metres
+    bool valid() const { return viewProjection != Mat4(0); }
+  };
   std::unordered_map<const graphics::MeshRenderer*, Caster> casters;
-  Mat4 lightViewProjection{0};  // the settled map's, all zeros when it holds nothing
+  LightView settled;  // the settled map's, which this frame's shadows use
   std::size_t settledSignature = 0;
+  // The map being built, while `building`: its view, its casters in drawing order, how many of
+  // them are drawn, and of the shares it is drawn in, how many are done.
+  LightView next;
+  bool building = false;
+  std::vector<const graphics::MeshRenderer*> nextCasters;
+  std::size_t nextSignature = 0, nextDrawn = 0;
+  long nextTriangles = 0, nextTrianglesDrawn = 0;
+  int nextShares = 1, nextFrames = 0;
+  // The view wanted now: its matrix, the frame since which it is wanted and the frames the one
+  // before was kept; the sun it follows, and its centre in light space with the sun and radius
+  // that centre was chosen for.
+  Mat4 wanted{0};
+  std::uint64_t wantedSince = 0, wantedKept = 0;
   Vec3 sunDirection{0};
-  // The light view's centre in light space, and the sun and radius it was chosen for.
   Vec3 centre{0}, centreSun{0};
   float centreRadius = 0;
   std::uint64_t joiningSince = 0;  // the frame since which casters wait to join, 0 for none
@@ -182,17 +208,19 @@ struct Renderer::Impl {
   std::vector<const graphics::LineRenderer*> lines;
   Target scene, final;
   Vec2 uiScale{1};  // picture pixels a pixel of the interface list, while it draws
-  // The map the meshes read, and the settled casters' map that it starts from each frame.
-  DepthMap shadowMap, settledMap;
+  // The map the meshes read, the settled casters' map that it starts from each frame, and the
+  // next settled map while one is built.
+  DepthMap shadowMap, settledMap, nextMap;
   ShadowCache shadowCache;
   int shadowMapSize = 0;
   float shadowTexelMetres = 0;  // the last shadow map's texel, in metres
   std::unordered_map<const graphics::Model*, GpuMesh> meshes;
   std::unordered_map<const graphics::Image*, UiTexture> uiTextures;
-  std::vector<graphics::MeshRenderer*> renderers;                            // opaque
-  std::vector<graphics::MeshRenderer*> seeThrough;                           // of transparent materials
-  std::vector<const graphics::MeshRenderer*> settledCasters, movingCasters;  // this frame's
-  std::vector<const graphics::MeshRenderer*> joiningCasters;                 // settled since the settled map was drawn
+  std::vector<graphics::MeshRenderer*> renderers;            // opaque
+  std::vector<graphics::MeshRenderer*> seeThrough;           // of transparent materials
+  std::vector<const graphics::MeshRenderer*> movingCasters;  // this frame's, drawn over the settled map
+  // This frame's casters within the settled map's light view, the next map's and the wanted one.
+  std::array<std::vector<const graphics::MeshRenderer*>, 3> castersThere;
   std::uint64_t frames = 0;
   std::vector<std::pair<float, const graphics::MeshRenderer*>> sorted;  // by distance from the eye
   std::vector<std::pair<float, const graphics::Light*>> lamps;          // this view's, nearest first
@@ -220,7 +248,16 @@ struct Renderer::Impl {
   // shadow_pass.cpp
   void EnsureShadowMap(int size);
   Mat4 DrawShadows(const View& view, const graphics::Light& sun, int mapSize);
-  void DrawCasters(const Mat4& lightViewProjection, bool settled);
+  // The light view wanted now; stale when the settled map's is too far behind it to be
+  // followed over frames.
+  ShadowCache::LightView WantedLightView(const View& view, const graphics::Light& sun, int mapSize, bool& stale);
+  void DrawCasters(const Mat4& lightViewProjection, std::span<const graphics::MeshRenderer* const> casters);
+  // The next settled map: begun for a view from the casters there, drawn a share at a time
+  // (`frames` more of its shares), and swapped in for the settled map once whole.
+  void BeginNextMap(const ShadowCache::LightView& view, std::span<const graphics::MeshRenderer* const> there);
+  bool DrawNextMap(int frames);  // true once every caster is drawn
+  void SwapInNextMap();
+  void DrawWorkingMap(const Mat4& lightViewProjection, bool redrawn);
   // scene_pass.cpp
   void DrawMeshes(const View& view, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode, bool clearColor);
   // see_through_pass.cpp: after the meshes and world canvases, with the meshes' shadow mode.

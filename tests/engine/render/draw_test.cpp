@@ -142,6 +142,80 @@ TEST_F(Draw, TheSettledShadowMapIsDrawnAgainOnlyWhenItMust) {
   EXPECT_NEAR(At(48, 24).Sum(), sunny.Sum(), 6);
 }
 
+// When the sun turns or the view steps, the next settled map is drawn over a few frames while
+// the last one is still read: every frame in between shows every caster's shadow, and the
+// map it ends in gives the very picture that a renderer drawing it whole at once gives. A
+// caster leaving on the way still takes its shadow with it at once; one settling on the way
+// keeps its shadow; a jump of the camera is drawn whole at once.
+TEST_F(Draw, ANewSettledShadowMapIsBuiltOverFramesAndEndsAsAWholeRedraw) {
+  Camera& camera = AddCamera({0, 16, 0}, {90, 0, 0});  // +z up the picture, some 28 x 18 m seen
+  Light& sun = AddSun({45, 0, 0}, 1);                  // shadows fall 2 m towards +z
+  sun.shadows = LightShadows::Hard;
+  AddMesh(ground_, {0, 0, 0}).castShadows = false;
+  std::vector<MeshRenderer*> posts;
+  for (float z : {-6.0f, -1.0f, 4.0f})
+    for (float x : {-4.0f, 0.0f, 4.0f, 8.0f}) posts.push_back(&AddMesh(box_, {x, 1, z}, {1, 2, 1}));
+  const Vec3 walkedOff{30, 1, 30};
+  // Where a post at p shades the ground, and where the ground before it is in the sun.
+  auto pixel = [&](Vec3 p) {
+    const Vec4 clip = camera.ProjectionMatrix(96.0f / 64) * camera.ViewMatrix() * Vec4(p, 1);
+    return std::pair{static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 96),
+                     static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * 64)};
+  };
+  auto checkShadows = [&](int frame) {
+    for (const MeshRenderer* post : posts) {
+      const Vec3 p = post->transform().position();
+      if (p == walkedOff) continue;
+      const auto [sx, sy] = pixel(p + Vec3(0, -1, 1.5f));
+      const auto [lx, ly] = pixel(p + Vec3(0, -1, -1.5f));
+      if (std::min({sx, sy, lx, ly}) < 0 || std::max(sx, lx) >= 96 || std::max(sy, ly) >= 64) continue;  // out of sight
+      EXPECT_LT(At(sx, sy).Sum() + 100, At(lx, ly).Sum())
+          << "frame " << frame << ", the post at " << p.x << ", " << p.z;
+    }
+  };
+  enum Change { kSunTurns, kCameraSteps, kCasterLeaves, kCasterSettles, kCameraJumps };
+  for (const Change change : {kSunTurns, kCameraSteps, kCasterLeaves, kCasterSettles, kCameraJumps}) {
+    SCOPED_TRACE(change);
+    renderer_ = std::make_unique<Renderer>();
+    sun.transform().SetEulerAngles({45, 0, 0});
+    camera.transform().SetPosition({0, 16, 0});
+    for (std::size_t i = 0; i < posts.size(); ++i)
+      posts[i]->transform().SetPosition(
+          {-4.0f + 4.0f * static_cast<float>(i % 4), 1, -6.0f + 5.0f * static_cast<float>(i / 4)});
+    MeshRenderer& late = *posts.back();
+    if (change == kCasterSettles) late.transform().SetPosition({-8, 1, 1});
+    int redraws = 0;
+    for (int frame = 0; frame < 140; ++frame) {  // settled, and joined a settling later
+      DrawAndRead();
+      redraws += renderer_->stats().shadowRedraws;
+    }
+    ASSERT_EQ(redraws, 2);
+    // A late post comes in that settles two frames into the build.
+    if (change == kCasterSettles) late.transform().SetPosition({-8, 1, -1});
+    for (int frame = 0; change == kCasterSettles && frame < 58; ++frame) DrawAndRead();
+    checkShadows(-1);
+    if (change == kCameraSteps) camera.transform().SetPosition({5.5f, 16, 0});  // a step and some
+    else if (change == kCameraJumps) camera.transform().SetPosition({12, 16, 0});
+    else sun.transform().SetEulerAngles({45.4f, 0, 0});  // turned a little more than the map follows
+    int between = 0;
+    for (; between < 20; ++between) {
+      if (change == kCasterLeaves && between == 2) posts[5]->transform().SetPosition(walkedOff);
+      DrawAndRead();
+      checkShadows(between);
+      if (renderer_->stats().shadowRedraws != 0) break;
+    }
+    if (change == kCameraJumps) EXPECT_EQ(between, 0);
+    else if (change == kCasterLeaves) EXPECT_EQ(between, 2);
+    else EXPECT_GT(between, 2);  // frames of the old map, read whole
+    EXPECT_LE(between, 8);
+    for (int frame = 0; frame < 3; ++frame) DrawAndRead();
+    const Image built = picture_;
+    renderer_ = std::make_unique<Renderer>();  // draws every caster at once
+    DrawAndRead();
+    EXPECT_EQ(built.rgba, picture_.rgba);
+  }
+}
+
 // At night only ambient light is left; an emissive part glows while its keyword is on.
 TEST_F(Draw, EmissiveStaysBrightAtNightWhileItsKeywordIsOn) {
   AddCamera({0, 0, -3}, {0, 0, 0});
