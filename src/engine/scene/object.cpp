@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/scene/world.h"
 
@@ -125,6 +126,11 @@ SceneObject* SceneObject::FindRelative(std::string_view path) const {
   if (path.front() == '/') return world_->Find(path);
   Transform* t = transform_.Find(path);
   return t ? t->object_ : nullptr;
+}
+
+std::size_t NextLookupSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {

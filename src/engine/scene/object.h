@@ -165,7 +165,23 @@ class SceneObject : public Referable {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t componentsVersion_ = 0;
+  // What GetComponent found here, by type, while componentsVersion_ stays; none found counts.
+  // Layout and contacts ask the same objects for the same types every frame.
+  struct Looked {
+    std::size_t slot;  // LookupSlot of the type
+    std::uint64_t version;
+    void* found;  // as the type asked for
+  };
+  mutable std::vector<Looked> looked_;
 };
+
+// A slot for each type GetComponent is asked for, the same on every object.
+std::size_t NextLookupSlot();
+template <class T>
+std::size_t LookupSlot() {
+  static const std::size_t slot = NextLookupSlot();
+  return slot;
+}
 
 // Object, transform and component references are written as object paths; a component
 // reference names the first component of that type on the object.
@@ -189,9 +205,23 @@ namespace engine {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+  const std::size_t slot = LookupSlot<T>();
+  Looked* entry = nullptr;
+  for (Looked& l : looked_)
+    if (l.slot == slot) {
+      if (l.version == componentsVersion_) return static_cast<T*>(l.found);
+      entry = &l;
+      break;
+    }
+  T* found = nullptr;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) {
+      found = t;
+      break;
+    }
+  if (!entry) entry = &looked_.emplace_back();
+  *entry = {slot, componentsVersion_, found};
+  return found;
 }
 
 template <class T>
