@@ -66,7 +66,7 @@ class Transform : public Referable {
 
   Mat4 LocalToWorld() const;
   Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-  Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+  Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
@@ -80,6 +80,12 @@ class Transform : public Referable {
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
   }
   void Touch() { changed_ = NextStamp(); }
+  // The world pose as its three axes, turned and scaled, and its origin: LocalToWorld less its
+  // last row, which is always 0, 0, 0, 1.
+  struct Axes {
+    Vec3 x, y, z, origin;
+  };
+  Axes WorldAxes() const;
   SceneObject* object_ = nullptr;
   Transform* parent_ = nullptr;
   std::uint64_t changed_ = NextStamp();
