@@ -44,6 +44,13 @@ struct ClipKey {
   Vec3 rotation{0};  // Euler degrees, applied on top of the part's rest pose
   Vec3 offset{0};    // metres, in the parent's frame, added to the rest position
   KORVANI_RECORD(ClipKey, time, rotation, offset)
+
+  // rotation as a quaternion. Every walker reads two keys a part each frame, so it is kept with
+  // the angles it was made from (to the bit) and made again when they differ.
+  Quat Turn() const;
+  mutable Quat turn{1, 0, 0, 0};
+  mutable Vec3 turnOf{0};
+  mutable bool turnKnown = false;
 };
 
 struct ClipTrack {

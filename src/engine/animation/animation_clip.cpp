@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/animation.h"
 
@@ -23,7 +24,7 @@ const SourcePos& FieldPos(const DataNode& map, std::string_view field) {
   return at ? at->pos() : map.pos();
 }
 
-ClipPose PoseOf(const ClipKey& key) { return {QuatFromEuler(key.rotation), key.offset}; }
+ClipPose PoseOf(const ClipKey& key) { return {key.Turn(), key.offset}; }
 
 ClipPose Between(const ClipKey& a, const ClipKey& b, float t) {
   const ClipPose from = PoseOf(a), to = PoseOf(b);
@@ -52,6 +53,15 @@ void AnimationClip::CheckContent(const DataNode& fields, Diagnostics& diagnostic
         diagnostics.Error(at, "keys go by time: this one comes before the key above it");
     }
   }
+}
+
+Quat ClipKey::Turn() const {
+  if (!turnKnown || std::memcmp(&turnOf, &rotation, sizeof rotation) != 0) {
+    turn = QuatFromEuler(rotation);
+    turnOf = rotation;
+    turnKnown = true;
+  }
+  return turn;
 }
 
 float AnimationClip::LocalTime(float time) const {

@@ -1,6 +1,7 @@
 // The agent's side: joining the crowd when enabled, and the questions game code asks of it.
 
 #include <cmath>
+#include <limits>
 
 #include "engine/navigation/nav_state.h"
 #include "engine/scene/world.h"
@@ -85,7 +86,9 @@ bool NavAgent::hasPath() const {
   return ag && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
-float NavAgent::remainingDistance() const {
+float NavAgent::remainingDistance() const { return remainingDistanceWithin(std::numeric_limits<float>::infinity()); }
+
+float NavAgent::remainingDistanceWithin(float reach) const {
   if (!moving_ || crowdIndex_ < 0) return 0;
   auto& s = Navigation::Of(world()).state();
   const dtCrowdAgent* ag = s.AgentOf(*this);
@@ -99,6 +102,10 @@ float NavAgent::remainingDistance() const {
   int count = ag->ncorners;
   std::vector<float> more;
   if (count == 0 || !(ag->cornerFlags[count - 1] & DT_STRAIGHTPATH_END)) {
+    // The path is no shorter than the straight line to its end; the margin covers the rounding
+    // of a sum of many legs.
+    const float straight = glm::length(FromNav(ag->corridor.getTarget()) - here);
+    if (straight > reach * 1.001f + 0.01f) return straight;
     more.resize(static_cast<std::size_t>(kMaxCorners) * 3);
     int n = 0;
     s.query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),

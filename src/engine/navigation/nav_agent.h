@@ -46,6 +46,10 @@ class NavAgent : public Component {
   bool hasPath() const;
   // Metres left along the path; 0 without a path.
   float remainingDistance() const;
+  // The same where it could be within reach metres. A path farther off is not walked corner by
+  // corner: it answers with the straight line to its end, which is then more than reach. For
+  // asking every frame whether a walker is near its end.
+  float remainingDistanceWithin(float reach) const;
   // Where the path ends; the agent's own position without a path.
   Vec3 destination() const;
   Vec3 velocity() const;

@@ -153,7 +153,7 @@ void Navigation::Animate(World&, float delta) {
       const float brake = params.maxSpeed * params.maxSpeed / (2 * params.maxAcceleration) + stop;
       bool reachesEnd = false;
       float left = KnownCorners(*ag, reachesEnd);
-      if (!reachesEnd && left <= brake) left = a.remainingDistance();
+      if (!reachesEnd && left <= brake) left = a.remainingDistanceWithin(brake);
       if (left <= brake)
         params.maxSpeed =
             std::min(params.maxSpeed, std::sqrt(2 * params.maxAcceleration * std::max(left - stop, 0.0f)));

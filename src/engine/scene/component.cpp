@@ -8,9 +8,12 @@ namespace engine {
 Transform& Component::transform() const { return object_->transform(); }
 World& Component::world() const { return object_->world(); }
 
-// Reached only by types that do not override it; marking them keeps the town's thousands of
-// components out of the pass after their first frame.
-void Component::OnImmediateGui() { guiless_ = true; }
+// Reached only by types that do not override them; marking them keeps the town's thousands of
+// components out of those passes after their first call.
+void Component::OnUpdate() { lacks_ |= World::kUpdateHook; }
+void Component::OnLateUpdate() { lacks_ |= World::kLateUpdateHook; }
+void Component::OnPhysicsStep() { lacks_ |= World::kPhysicsStepHook; }
+void Component::OnImmediateGui() { lacks_ |= World::kGuiHook; }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

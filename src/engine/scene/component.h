@@ -6,6 +6,7 @@
 // OnDestroy comes only where OnCreate came. An exception thrown from a call ends that call
 // only: it is logged with the object's path and the frame goes on.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -67,9 +68,11 @@ class Component : public Reflected, public Referable {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnPhysicsStep() {}
+  // The frame hooks. A type that does not override one is dropped from that pass after its first
+  // call reaches these defaults, so an override must not call them.
+  virtual void OnUpdate();
+  virtual void OnLateUpdate();
+  virtual void OnPhysicsStep();
   // The immediate-mode interface's moment: once a frame after OnLateUpdate and before drawing,
   // headless too. Buttons and labels are asked for here (engine/ui/immediate_gui.h).
   virtual void OnImmediateGui();
@@ -91,7 +94,7 @@ class Component : public Reflected, public Referable {
   bool live_ = false;     // OnEnable ran and OnDisable has not since
   bool started_ = false;  // OnStart ran
   bool startQueued_ = false;
-  bool guiless_ = false;  // the type has no OnImmediateGui of its own: the pass skips it
+  std::uint8_t lacks_ = 0;  // frame hooks the type has no override of (World::Hook bits)
 };
 
 // "Path (Type)" of a component for messages; "(no object)" for none.

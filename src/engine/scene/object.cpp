@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/scene/world.h"
 
@@ -8,10 +9,29 @@ namespace engine {
 
 // Transform ------------------------------------------------------------------------------------
 
+// The world matrix is translate * rotate * scale of each level, multiplied down from the top.
+// Worked out as full 4 x 4 products that is some 200 multiplications a level; most of them
+// multiply a zero of the translate, rotate or scale matrix or of the last row. These are the
+// same sums in the same order without those terms, so the figures are the same (a zero may
+// come out with the other sign), for a fifth of the work. Poses are asked for many times a frame.
+Transform::Axes Transform::WorldAxes() const {
+  const glm::mat3 turn = glm::mat3_cast(localRotation_);
+  const Axes local{turn[0] * localScale_.x, turn[1] * localScale_.y, turn[2] * localScale_.z, localPosition_};
+  if (!parent_) return local;
+  const Axes up = parent_->WorldAxes();
+  const auto carry = [&up](Vec3 v) { return up.x * v.x + up.y * v.y + up.z * v.z; };
+  return {carry(local.x), carry(local.y), carry(local.z), carry(local.origin) + up.origin};
+}
+
 Mat4 Transform::LocalToWorld() const {
-  Mat4 local =
-      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-  return parent_ ? parent_->LocalToWorld() * local : local;
+  const Axes a = WorldAxes();
+  return Mat4(Vec4(a.x, 0), Vec4(a.y, 0), Vec4(a.z, 0), Vec4(a.origin, 1));
+}
+
+// As the matrix times (local, 1) sums it: the first two terms, then the last two.
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  const Axes a = WorldAxes();
+  return (a.x * local.x + a.y * local.y) + (a.z * local.z + a.origin);
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -125,6 +145,11 @@ SceneObject* SceneObject::FindRelative(std::string_view path) const {
   if (path.front() == '/') return world_->Find(path);
   Transform* t = transform_.Find(path);
   return t ? t->object_ : nullptr;
+}
+
+std::size_t NextLookupSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {

@@ -66,7 +66,7 @@ class Transform : public Referable {
 
   Mat4 LocalToWorld() const;
   Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-  Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+  Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
@@ -80,6 +80,12 @@ class Transform : public Referable {
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
   }
   void Touch() { changed_ = NextStamp(); }
+  // The world pose as its three axes, turned and scaled, and its origin: LocalToWorld less its
+  // last row, which is always 0, 0, 0, 1.
+  struct Axes {
+    Vec3 x, y, z, origin;
+  };
+  Axes WorldAxes() const;
   SceneObject* object_ = nullptr;
   Transform* parent_ = nullptr;
   std::uint64_t changed_ = NextStamp();
@@ -165,7 +171,23 @@ class SceneObject : public Referable {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t componentsVersion_ = 0;
+  // What GetComponent found here, by type, while componentsVersion_ stays; none found counts.
+  // Layout and contacts ask the same objects for the same types every frame.
+  struct Looked {
+    std::size_t slot;  // LookupSlot of the type
+    std::uint64_t version;
+    void* found;  // as the type asked for
+  };
+  mutable std::vector<Looked> looked_;
 };
+
+// A slot for each type GetComponent is asked for, the same on every object.
+std::size_t NextLookupSlot();
+template <class T>
+std::size_t LookupSlot() {
+  static const std::size_t slot = NextLookupSlot();
+  return slot;
+}
 
 // Object, transform and component references are written as object paths; a component
 // reference names the first component of that type on the object.
@@ -189,9 +211,23 @@ namespace engine {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+  const std::size_t slot = LookupSlot<T>();
+  Looked* entry = nullptr;
+  for (Looked& l : looked_)
+    if (l.slot == slot) {
+      if (l.version == componentsVersion_) return static_cast<T*>(l.found);
+      entry = &l;
+      break;
+    }
+  T* found = nullptr;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) {
+      found = t;
+      break;
+    }
+  if (!entry) entry = &looked_.emplace_back();
+  *entry = {slot, componentsVersion_, found};
+  return found;
 }
 
 template <class T>

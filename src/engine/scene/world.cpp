@@ -1,6 +1,9 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <typeinfo>
 
 #include "engine/base/log.h"
 
@@ -13,6 +16,11 @@ const TypeRegistry& EmptyRegistry() {
   return registry;
 }
 }  // namespace
+
+std::size_t NextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 World::World(WorldOptions options) : options_(options), random_(options.seed), scheduler_(*this) { current = this; }
 
@@ -62,6 +70,9 @@ void World::Awaken(SceneObject& root) {
 
 void World::AttachComponent(SceneObject& object, Component& c) {
   components_.push_back(&c);
+  if (auto known = lacking_.find(std::type_index(typeid(c))); known != lacking_.end()) c.lacks_ = known->second;
+  for (HookList& h : hooks_)
+    if (!(c.lacks_ & h.bit)) h.components.push_back(&c);
   if (!object.awake_ || !object.activeInHierarchy_) return;
   c.created_ = true;
   Call(c, &Component::OnCreate);
@@ -172,12 +183,26 @@ void World::RunStarts() {
   startQueue_.clear();
 }
 
-template <class F>
-void World::ForEachLive(F&& f) {
-  const std::size_t count = components_.size();
+void World::RunHook(std::uint8_t bit, void (Component::*hook)()) {
+  HookList& h = hooks_[static_cast<std::size_t>(std::countr_zero(bit))];
+  if (h.stale) {
+    // By type too: a disabled or inactive component is never called, but its type tells.
+    std::erase_if(h.components, [&](Component* c) {
+      if (auto known = lacking_.find(std::type_index(typeid(*c))); known != lacking_.end()) c->lacks_ |= known->second;
+      return c->lacks_ & h.bit;
+    });
+    h.stale = false;
+  }
+  // By index: a hook may add components, and their push may move the list.
+  const std::size_t count = h.components.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && c->started_ && c->IsAlive()) f(*c);
+    Component* c = h.components[i];
+    if (!c->live_ || !c->started_ || !c->IsAlive() || (c->lacks_ & h.bit)) continue;
+    Call(*c, hook);
+    if (c->lacks_ & h.bit) {
+      lacking_[std::type_index(typeid(*c))] |= h.bit;
+      h.stale = true;
+    }
   }
 }
 
@@ -201,21 +226,19 @@ void World::Step(float realSeconds) {
   physicsAccumulator_ += deltaTime_;
   while (physicsAccumulator_ >= kPhysicsStep - 1e-6f) {
     physicsAccumulator_ -= kPhysicsStep;
-    ForEachLive([this](Component& c) { Call(c, &Component::OnPhysicsStep); });
+    RunHook(kPhysicsStepHook, &Component::OnPhysicsStep);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, kPhysicsStep);
   }
   physicsAccumulator_ = std::max(physicsAccumulator_, 0.0f);
 
   RunStarts();
-  ForEachLive([this](Component& c) { Call(c, &Component::OnUpdate); });
+  RunHook(kUpdateHook, &Component::OnUpdate);
   scheduler_.RunDueCalls();
   scheduler_.ResumeRoutines();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Animate(*this, deltaTime_);
-  ForEachLive([this](Component& c) { Call(c, &Component::OnLateUpdate); });
+  RunHook(kLateUpdateHook, &Component::OnLateUpdate);
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiBegin(*this);
-  ForEachLive([this](Component& c) {
-    if (!c.guiless_) Call(c, &Component::OnImmediateGui);
-  });
+  RunHook(kGuiHook, &Component::OnImmediateGui);
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->GuiEnd(*this);
   ProcessDestruction();
 
@@ -290,6 +313,7 @@ void World::DestroyNow(SceneObject& object) {
       scheduler_.CancelCalls(*c, {});
       c->MarkDestroyed();
     }
+    ++o->componentsVersion_;
     o->transform_.MarkDestroyed();
     o->MarkDestroyed();
   }
@@ -301,6 +325,7 @@ void World::DestroyNow(SceneObject& object) {
 
 void World::ForgetDestroyed() {
   if (std::erase_if(components_, [](Component* c) { return !c->IsAlive(); }) > 0) ++epoch_;
+  for (HookList& h : hooks_) std::erase_if(h.components, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
   for (auto& o : objects_)
     if (o->IsAlive()) std::erase_if(o->components_, [](auto& c) { return !c->IsAlive(); });
@@ -321,12 +346,14 @@ void World::Unload() {
   for (auto& s : services_) s->Unloaded(*this);
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->MarkDestroyed();
+    ++o->componentsVersion_;
     o->transform_.MarkDestroyed();
     o->MarkDestroyed();
   }
   pendingDestroy_.clear();
   startQueue_.clear();
   components_.clear();
+  for (HookList& h : hooks_) h.components.clear();
   ++epoch_;
   roots_.clear();
   objects_.clear();
@@ -338,6 +365,7 @@ void World::Close() {
   if (closed_) return;
   Unload();
   services_.clear();
+  foundServices_.clear();
   closed_ = true;
 }
 

@@ -8,6 +8,7 @@
 // calls and routines; animation; OnLateUpdate; OnImmediateGui; destruction. A long stall is clamped,
 // not caught up.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -147,9 +148,10 @@ class World : public Clock {
   void DestroyNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void ForgetDestroyed();
-  template <class F>
-  void ForEachLive(F&& f);
   void Call(Component& c, void (Component::*hook)());
+  // One pass of a frame hook over the live, started components that have it, in the order
+  // they were added; those added during the pass wait for the next.
+  void RunHook(std::uint8_t bit, void (Component::*hook)());
 
   WorldOptions options_;
   Random random_;
@@ -173,6 +175,19 @@ class World : public Clock {
   const std::vector<Found>& OfType() const;
   mutable std::unordered_map<std::type_index, TypeIndex> byType_;
   std::uint64_t epoch_ = 0;
+  // The frame hooks, a bit each. Each has the list of components that may override it, kept in
+  // the order of components_ (it grows at its end and is compacted with it). A type's hook is
+  // found missing when a call of it reaches Component's default; from then on its components
+  // leave that list, and new ones of the type never join it. Most of the town has no hooks.
+  static constexpr std::uint8_t kPhysicsStepHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kGuiHook = 8;
+  struct HookList {
+    std::uint8_t bit;
+    std::vector<Component*> components;
+    bool stale = false;  // holds components found to lack the hook
+  };
+  // By bit: the lowest first.
+  std::array<HookList, 4> hooks_{{{kPhysicsStepHook, {}}, {kUpdateHook, {}}, {kLateUpdateHook, {}}, {kGuiHook, {}}}};
+  std::unordered_map<std::type_index, std::uint8_t> lacking_;  // by type, the hooks found missing
   std::vector<Component*> startQueue_;
   struct PendingDestroy {
     Ref<SceneObject> object;
@@ -181,6 +196,7 @@ class World : public Clock {
   };
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<std::unique_ptr<WorldService>> services_;
+  mutable std::vector<void*> foundServices_;  // by ServiceSlot: the service found for that type
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   SceneLoader sceneLoader_;
   std::string pendingScene_;
@@ -227,10 +243,25 @@ T& World::AddService(std::unique_ptr<T> service) {
   return ref;
 }
 
+// A slot of World::foundServices_ for each type asked for, the same in every world.
+std::size_t NextServiceSlot();
+template <class T>
+std::size_t ServiceSlot() {
+  static const std::size_t slot = NextServiceSlot();
+  return slot;
+}
+
 template <class T>
 T* World::GetService() const {
+  // Asked many times a frame; services are only ever added, so the first found stays first.
+  const std::size_t slot = ServiceSlot<T>();
+  if (slot < foundServices_.size() && foundServices_[slot]) return static_cast<T*>(foundServices_[slot]);
   for (auto& s : services_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      if (slot >= foundServices_.size()) foundServices_.resize(slot + 1);
+      foundServices_[slot] = t;
+      return t;
+    }
   return nullptr;
 }
 

@@ -108,8 +108,8 @@ engine::Task<> AIBehaviour::WaitUntilArrived() {
   for (;;) {
     engine::NavAgent* agent = character.get();
     if (!agent || !agent->enabled() || !agent->isOnNavMesh()) break;
-    // Worked out along the path's corners each time it is asked: once a frame is enough.
-    const float left = agent->remainingDistance();
+    // Only near the end does the exact figure matter: farther off it is some figure above both.
+    const float left = agent->remainingDistanceWithin(std::max(stopDistance, distanceToStop));
     if (!agent->pathPending() && left <= stopDistance) break;
     if (left < distanceToStop) nearFor += world().deltaTime();
     if (nearFor >= timeToStop) {

@@ -48,8 +48,13 @@ void ExternalCalls::OnImmediateGui() {
                                              &ExternalCalls::ToggleEnableOP, &ExternalCalls::ToggleEnableOS,
                                              &ExternalCalls::SwapPlaceMode,  &ExternalCalls::SwapRotationMode};
   for (int row = 0; row < 6; ++row)
-    if (gui.Button({x, h * static_cast<float>(row), w, h}, captions[static_cast<std::size_t>(row)], style))
-      (this->*press[row])();
+    if (gui.Button({x, h * static_cast<float>(row), w, h}, captions[static_cast<std::size_t>(row)], style)) {
+      // Taken from the table before the call. Written as (this->*press[row])(), GCC 12 with
+      // bounds checking saves the checked index only on the branch for virtual functions;
+      // these are not virtual, so the call read an index slot never written.
+      void (ExternalCalls::*const action)() = press[row];
+      (this->*action)();
+    }
   gui.Label({x, static_cast<float>(gui.screenHeight()) - 3 * h, w, 3 * h}, kKeysText, style);
 }
 

@@ -17,12 +17,25 @@ engine::SceneObject* FindPlayerIn(engine::SceneObject& object) {
   return nullptr;
 }
 
+namespace {
+// The first tagged player under the world's roots. The search walks every object, and a crowd
+// brings new spots all the time, so the player found is kept for every spot of the world while
+// it lives and keeps its tag. A town has the one player; a spot keeps the one it found anyway.
+engine::SceneObject* PlayerOf(engine::World& world) {
+  static engine::Ref<engine::SceneObject> kept;
+  if (kept && &kept->world() == &world && kept->CompareTag(kPlayerTag)) return kept.get();
+  engine::SceneObject* found = nullptr;
+  for (engine::SceneObject* root : world.roots())
+    if ((found = FindPlayerIn(*root))) break;
+  kept = found;
+  return found;
+}
+}  // namespace
+
 engine::SceneObject* Hotspot::Target() const {
   const bool unset = target.source() == ObjectField::Source::Pick && !target.SceneReference();
   if (!unset) return target.Get(Args(&object()));
-  if (!player_)
-    for (engine::SceneObject* root : world().roots())
-      if ((player_ = FindPlayerIn(*root))) break;
+  if (!player_) player_ = PlayerOf(world());
   return player_.get();
 }
 

@@ -49,6 +49,16 @@ TEST(ClipSampling, RotationsTakeTheShortWayAndTurnAboutMoreThanOneAxis) {
   EXPECT_TRUE(SameTurn(clip->Sample(clip->tracks[1], 0.5f).rotation, glm::slerp(Quat(1, 0, 0, 0), end, 0.5f)));
 }
 
+TEST(ClipSampling, AKeyTurnedAfterItWasReadIsReadTurned) {
+  auto clip = Clip("nod", 1, false, {{"Head", {{0, Vec3(10, 0, 0)}, {1, Vec3(30, 0, 0)}}}});
+  EXPECT_TRUE(SameTurn(clip->Sample(clip->tracks[0], 0).rotation, Pitch(10)));
+  clip->tracks[0].keys[0].rotation = Vec3(-20, 0, 0);
+  EXPECT_TRUE(SameTurn(clip->Sample(clip->tracks[0], 0).rotation, Pitch(-20)));
+  // Exactly the turn of the angles, as a fresh key gives it.
+  EXPECT_EQ(clip->Sample(clip->tracks[0], 0.5f).rotation,
+            glm::slerp(engine::QuatFromEuler({-20, 0, 0}), engine::QuatFromEuler({30, 0, 0}), 0.5f));
+}
+
 TEST(ClipSampling, LocalTimeWrapsOrHolds) {
   auto loop = Clip("loop", 0.8f, true, {});
   auto once = Clip("once", 0.8f, false, {});

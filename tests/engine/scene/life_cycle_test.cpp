@@ -231,3 +231,77 @@ TEST(Worlds, FollowOneAnotherWithNothingCarriedOver) {
 }
 
 }  // namespace
+
+namespace {
+// Frame hooks in a table of types: the passes skip a type without an override of its own, but
+// not its subclasses that have one, and keep the order components were added in.
+struct Quiet : engine::Component {
+  std::string label;
+  const engine::TypeInfo& Type() const override { return Component::StaticType(); }
+};
+struct Loud : Quiet {
+  void OnPhysicsStep() override { TheJournal().lines.push_back(label + ".physics"); }
+  void OnUpdate() override { TheJournal().lines.push_back(label + ".update"); }
+  void OnLateUpdate() override { TheJournal().lines.push_back(label + ".late"); }
+};
+}  // namespace
+
+TEST_F(LifeCycle, FrameHooksKeepTheOrderOfAddingWhateverTheTypesAround) {
+  auto add = [&](bool loud, std::string label, bool enabled = true) -> Quiet& {
+    SceneObject& o = world.CreateObject(label);
+    std::unique_ptr<Quiet> c = loud ? std::make_unique<Loud>() : std::make_unique<Quiet>();
+    c->label = label;
+    c->SetEnabled(enabled);
+    return static_cast<Quiet&>(o.AddComponent(std::move(c)));
+  };
+  add(true, "a");
+  add(false, "q1");
+  Quiet& late = add(true, "b", false);  // enabled after the others have run: keeps its place
+  add(false, "q2");
+  add(true, "c");
+  world.Step(0.02f);
+  const std::vector<std::string> first{"a.physics", "c.physics", "a.update", "c.update", "a.late", "c.late"};
+  EXPECT_EQ(TheJournal().lines, first);
+
+  TheJournal().lines.clear();
+  late.SetEnabled(true);
+  add(false, "q3");
+  add(true, "d");  // after the quiet type is known to lack the hooks
+  world.Step(0.02f);
+  world.Step(0.02f);
+  std::vector<std::string> frame{"a.physics", "b.physics", "c.physics", "d.physics", "a.update", "b.update",
+                                 "c.update",  "d.update",  "a.late",    "b.late",    "c.late",   "d.late"};
+  std::vector<std::string> two = frame;
+  two.insert(two.end(), frame.begin(), frame.end());
+  EXPECT_EQ(TheJournal().lines, two);
+
+  // A destroyed one leaves its passes; the rest go on in order.
+  TheJournal().lines.clear();
+  world.Destroy(*world.Find("/b"));
+  world.Step(0.02f);
+  TheJournal().lines.clear();
+  world.Step(0.02f);
+  EXPECT_EQ(TheJournal().lines, (std::vector<std::string>{"a.physics", "c.physics", "d.physics", "a.update", "c.update",
+                                                          "d.update", "a.late", "c.late", "d.late"}));
+}
+
+TEST_F(LifeCycle, RememberedLookupsFollowAddingAndDestroying) {
+  SceneObject& o = world.CreateObject("A");
+  EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);  // none found is remembered too
+  Recorder& first = o.AddComponent<Recorder>();
+  EXPECT_EQ(o.GetComponent<Recorder>(), &first);
+  EXPECT_EQ(o.GetComponent<Peeker>(), nullptr);
+  Recorder& second = o.AddComponent<Recorder>();
+  world.Destroy(first);
+  world.Step(0.02f);
+  EXPECT_EQ(o.GetComponent<Recorder>(), &second);
+  EXPECT_EQ(o.GetComponent<engine::Component>(), &second);
+  // A whole object going: what was remembered on it is not handed out any more.
+  SceneObject& child = world.CreateObject("C", &o.transform());
+  Recorder& held = child.AddComponent<Recorder>();
+  EXPECT_EQ(child.GetComponent<Recorder>(), &held);
+  EXPECT_EQ(o.GetComponentInChildren<Recorder>(), &second);
+  world.Destroy(second);
+  world.Step(0.02f);
+  EXPECT_EQ(o.GetComponentInChildren<Recorder>(), &held);
+}

@@ -89,6 +89,28 @@ class Spots : public hubtest::Hub {
   character::InteractionFocus* focus = nullptr;
 };
 
+TEST_F(Spots, AHotspotWithoutATargetFindsTheTaggedPlayerAsItIsNowWhenFirstAsked) {
+  const auto untargeted = [&](const char* name) -> scripting::Hotspot& {
+    return world.CreateObject(name).AddComponent<scripting::Hotspot>();
+  };
+  auto& first = world.CreateObject("Walker");
+  first.SetTag(scripting::kPlayerTag);
+  scripting::Hotspot& early = untargeted("Early");
+  EXPECT_EQ(early.Target(), &first);
+  // The tag moves to another: a hotspot asking now finds that one; the first keeps its own.
+  auto& second = world.CreateObject("Rider");
+  second.SetTag(scripting::kPlayerTag);
+  first.SetTag("Untagged");
+  EXPECT_EQ(untargeted("Later").Target(), &second);
+  EXPECT_EQ(early.Target(), &first);
+  // Gone, and a new one under another object.
+  world.Destroy(second);
+  Frames(1);
+  auto& third = world.CreateObject("Driver", &camera->transform());
+  third.SetTag(scripting::kPlayerTag);
+  EXPECT_EQ(untargeted("Last").Target(), &third);
+}
+
 TEST_F(Spots, SetActiveObjectFollowsTheRadiusAndCompensatesItsParentOnce) {
   auto& parent = world.CreateObject("Shelf");
   parent.transform().SetLocalScale({2, 3, 8});
