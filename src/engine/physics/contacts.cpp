@@ -115,9 +115,27 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvex
   return result.distance <= a.getMargin() + b.getMargin();
 }
 
+// Whether the trigger's shape overlaps one child of another record, from the memo while the
+// two keep their frames and shapes, by GJK otherwise.
+bool ChildOverlap(Physics::State& s, const PhysicsRecord& zone, const btConvexShape& zoneShape,
+                  const btTransform& zoneFrame, const PhysicsRecord& other, int child, const btConvexShape& shape,
+                  const btTransform& frame) {
+  OverlapMemo& memo = s.overlaps[MemoKey{&zone, &other, child}];
+  memo.report = s.reports;
+  if (memo.zoneShapes == zone.shapesBuilt && memo.shapes == other.shapesBuilt && memo.zoneFrame == zoneFrame &&
+      memo.frame == frame)
+    return memo.overlap;
+  memo.overlap = ConvexOverlap(zoneShape, zoneFrame, shape, frame);
+  memo.zoneFrame = zoneFrame, memo.frame = frame;
+  memo.zoneShapes = zone.shapesBuilt, memo.shapes = other.shapesBuilt;
+  return memo.overlap;
+}
+
 // The colliders of `other` that a trigger overlaps, added to found, when every shape of the
 // two is convex; false otherwise, and the contact path decides.
-bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std::vector<Collider*>& found) {
+bool ConvexProbe(Physics::State& s, const PhysicsRecord& self, const PhysicsRecord& other,
+                 std::vector<Collider*>& found) {
+  const btCollisionObject& zone = *self.object;
   const btCollisionShape* zoneShape = zone.getCollisionShape();
   btTransform zoneFrame = zone.getWorldTransform();
   if (zoneShape->isCompound()) {
@@ -139,7 +157,8 @@ bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std:
     btVector3 lo, hi;
     shape->getAabb(frame, lo, hi);
     if (!TestAabbAgainstAabb2(zoneLo, zoneHi, lo, hi)) continue;
-    if (!ConvexOverlap(*static_cast<const btConvexShape*>(zoneShape), zoneFrame, *shape, frame)) continue;
+    if (!ChildOverlap(s, self, *static_cast<const btConvexShape*>(zoneShape), zoneFrame, other, i, *shape, frame))
+      continue;
     Collider* c = other.ColliderAt(i);
     if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
   }
@@ -148,19 +167,19 @@ bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std:
 
 // Finds what each trigger overlaps now.
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
-  const Physics::State& s;
+  Physics::State& s;
   const PhysicsRecord& self;
   // The pairs found by the triggers probed before this one: another trigger that already found
   // this one need not be tested again, as the pair is reported once.
   const std::map<PairKey, PairState>& inside;
   mutable std::vector<Collider*> found;
-  TriggerProbe(const Physics::State& state, const PhysicsRecord& r, const std::map<PairKey, PairState>& pairs)
+  TriggerProbe(Physics::State& state, const PhysicsRecord& r, const std::map<PairKey, PairState>& pairs)
       : s(state), self(r), inside(pairs) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
     if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
     if (other->trigger() && inside.count(Key(self.colliders[0], other->colliders[0]))) return false;
-    if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(*self.object, *other, found);
+    if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(s, self, *other, found);
     for (Collider* c : other->colliders)
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return false;
@@ -280,6 +299,8 @@ void Physics::State::Report(World&) {
   }
   for (auto& [key, pair] : triggers)
     if (pair.a && pair.b) triggerEvents.push_back({pair.a.get(), pair.b.get(), kExit});
+  // Now and then, forget the pairs no longer tested: records that left, walkers gone apart.
+  if (++reports % 64 == 0) std::erase_if(overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
   triggers = std::move(inside);
 
   std::vector<Component*> receivers;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -41,6 +42,9 @@ struct PhysicsRecord {
   // match it: while the stamp holds, the pose cannot have changed and is not recomputed.
   std::uint64_t poseStamp = 0;
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
+  // New at every Rebuild and unique across records: remembered tests tell by it that the
+  // shapes they were made with still stand, even when a new record takes a freed one's place.
+  std::uint64_t shapesBuilt = 0;
   bool inWorld = false;
   // A fast body's sweep: a sphere inside its shape, at sweepCentre in the centre-of-mass frame,
   // and the body's pose before the step. A radius of 0 sweeps nothing.
@@ -85,6 +89,31 @@ struct PairState {
   Ref<Collider> a, b;
 };
 
+// The last exact overlap test of a trigger's shape with one convex child shape of another
+// record. A pair that keeps still (a walker waiting in a queue, a parked vehicle in a zone)
+// gives the same answer for as long as both frames and both records' shapes hold, and is not
+// tested again.
+struct OverlapMemo {
+  btTransform zoneFrame, frame;              // the two shapes' world frames when tested
+  std::uint64_t zoneShapes = 0, shapes = 0;  // shapesBuilt of the two records then
+  std::uint64_t report = 0;                  // the last report that asked it
+  bool overlap = false;
+};
+
+struct MemoKey {
+  const PhysicsRecord* zone;
+  const PhysicsRecord* other;
+  int child;  // in other's compound shape
+  bool operator==(const MemoKey&) const = default;
+};
+
+struct MemoKeyHash {
+  std::size_t operator()(const MemoKey& k) const {
+    const std::size_t a = std::hash<const void*>()(k.zone), b = std::hash<const void*>()(k.other);
+    return a ^ (b * 0x9e3779b97f4a7c15ull) ^ (static_cast<std::size_t>(k.child) << 1);
+  }
+};
+
 // A joint's Bullet constraint, between its own body's record and the connected one's.
 struct JointRecord {
   Joint* joint = nullptr;
@@ -106,6 +135,9 @@ struct Physics::State : btOverlapFilterCallback {
   std::vector<std::unique_ptr<JointRecord>> built;      // the constraints in the world
   World* owner = nullptr;
   std::uint64_t nextSerial = 1;
+  std::uint64_t nextBuild = 1;  // for PhysicsRecord::shapesBuilt
+  std::unordered_map<MemoKey, OverlapMemo, MemoKeyHash> overlaps;
+  std::uint64_t reports = 0;  // trigger reports so far
 
   State();
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
