@@ -169,16 +169,14 @@ bool ConvexProbe(Physics::State& s, const PhysicsRecord& self, const PhysicsReco
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   Physics::State& s;
   const PhysicsRecord& self;
-  // The pairs found by the triggers probed before this one: another trigger that already found
-  // this one need not be tested again, as the pair is reported once.
-  const std::map<PairKey, PairState>& inside;
   mutable std::vector<Collider*> found;
-  TriggerProbe(Physics::State& state, const PhysicsRecord& r, const std::map<PairKey, PairState>& pairs)
-      : s(state), self(r), inside(pairs) {}
+  TriggerProbe(Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
     if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
-    if (other->trigger() && inside.count(Key(self.colliders[0], other->colliders[0]))) return false;
+    // Another trigger that already found this one in this report need not be tested again, as
+    // the pair is reported once.
+    if (other->trigger() && s.FoundInReport(Key(self.colliders[0], other->colliders[0]))) return false;
     if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(s, self, *other, found);
     for (Collider* c : other->colliders)
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
@@ -240,8 +238,9 @@ void Physics::State::Report(World&) {
   }
   contacts = std::move(now);
 
-  // Triggers, tested one by one against everything they overlap.
-  std::map<PairKey, PairState> inside;
+  // Triggers, tested one by one against everything they overlap. A pair found in this report
+  // carries its number; what keeps an older one has left.
+  ++reports;
   // Plain pointers: the colliders live to the end of the frame at least (see ForReceivers).
   struct TriggerEvent {
     Collider *a, *b;
@@ -271,7 +270,7 @@ void Physics::State::Report(World&) {
   }
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
-    TriggerProbe probe(*this, *r, inside);
+    TriggerProbe probe(*this, *r);
     btBroadphaseProxy* zone = r->object->getBroadphaseHandle();
     if (r->movingNow || !zone) {
       world.contactTest(r->object.get(), probe);
@@ -284,24 +283,27 @@ void Physics::State::Report(World&) {
     }
     Collider* self = r->colliders[0];
     for (Collider* other : probe.found) {
-      const PairKey key = Key(self, other);
-      if (inside.count(key)) continue;  // two triggers see each other once
-      // A pair still inside moves its entry across, Refs and all; what stays behind has left.
-      if (auto was = triggers.extract(key)) {
-        if (was.mapped().a.get() != self) std::swap(was.mapped().a, was.mapped().b);
-        inside.insert(std::move(was));
-        triggerEvents.push_back({self, other, kStay});
-      } else {
-        inside.try_emplace(key, PairState{Ref<Collider>(*self), Ref<Collider>(*other)});
-        triggerEvents.push_back({self, other, kEnter});
+      auto [it, fresh] = triggers.try_emplace(Key(self, other));
+      PairState& pair = it->second;
+      if (!fresh && pair.report == reports) continue;  // two triggers see each other once
+      if (fresh) {
+        pair.a = Ref<Collider>(*self), pair.b = Ref<Collider>(*other);
+      } else if (pair.a.get() != self) {
+        std::swap(pair.a, pair.b);  // the pair is reported from the trigger that found it
       }
+      pair.report = reports;
+      triggerEvents.push_back({self, other, fresh ? kEnter : kStay});
     }
   }
-  for (auto& [key, pair] : triggers)
+  std::vector<std::pair<PairKey, PairState>> left;
+  for (auto it = triggers.begin(); it != triggers.end();)
+    if (it->second.report != reports) left.emplace_back(it->first, std::move(it->second)), it = triggers.erase(it);
+    else ++it;
+  std::sort(left.begin(), left.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [key, pair] : left)
     if (pair.a && pair.b) triggerEvents.push_back({pair.a.get(), pair.b.get(), kExit});
   // Now and then, forget the pairs no longer tested: records that left, walkers gone apart.
-  if (++reports % 64 == 0) std::erase_if(overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
-  triggers = std::move(inside);
+  if (reports % 64 == 0) std::erase_if(overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
 
   std::vector<Component*> receivers;
   for (TouchEvent& e : events) {

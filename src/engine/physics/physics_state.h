@@ -87,6 +87,11 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 struct PairState {
   Ref<Collider> a, b;
+  std::uint64_t report = 0;  // trigger pairs: the last report that found them inside
+};
+
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& k) const { return k.first * 0x9e3779b97f4a7c15ull ^ k.second; }
 };
 
 // The last exact overlap test of a trigger's shape with one convex child shape of another
@@ -129,10 +134,13 @@ struct Physics::State : btOverlapFilterCallback {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<PhysicsRecord>> records;  // in the order they were added
   std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
-  std::map<PairKey, PairState> contacts, triggers;      // touching at the last step
-  std::vector<WheelCollider*> wheels;                   // enabled, in the order they were enabled
-  std::vector<Joint*> joints;                           // enabled, built or waiting for their bodies
-  std::vector<std::unique_ptr<JointRecord>> built;      // the constraints in the world
+  std::map<PairKey, PairState> contacts;                // touching at the last step
+  // Inside at the last report. Hundreds of walkers stand in the zones, and each report looks
+  // up every pair a few times: a hash, with the exits put in key order when they are reported.
+  std::unordered_map<PairKey, PairState, PairKeyHash> triggers;
+  std::vector<WheelCollider*> wheels;               // enabled, in the order they were enabled
+  std::vector<Joint*> joints;                       // enabled, built or waiting for their bodies
+  std::vector<std::unique_ptr<JointRecord>> built;  // the constraints in the world
   World* owner = nullptr;
   std::uint64_t nextSerial = 1;
   std::uint64_t nextBuild = 1;  // for PhysicsRecord::shapesBuilt
@@ -168,6 +176,10 @@ struct Physics::State : btOverlapFilterCallback {
   void BuildJoints();
   // Joined by a built joint that keeps the two from colliding: they overlap where they join.
   bool Linked(const PhysicsRecord& a, const PhysicsRecord& b) const;
+  bool FoundInReport(const PairKey& key) const {
+    const auto it = triggers.find(key);
+    return it != triggers.end() && it->second.report == reports;
+  }
   void BeforeStep(float step);
   // Every crossing of the segment with the colliders of the records accepted, nearest first.
   std::vector<ShapeHit> RayHits(const btVector3& from, const btVector3& to,
