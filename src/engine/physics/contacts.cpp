@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/physics/physics_state.h"
@@ -104,11 +105,81 @@ bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
   return true;
 }
 
-// Whether two convex shapes overlap, by GJK alone: their cores (the shapes without margins)
-// meet, or come closer than the two margins. Bullet's contact path would also find how deep
+// Pairs whose cores come within this of the margins' sum are left to GJK, metres: the cheap
+// checks below decide only where GJK's own error could not make it answer otherwise.
+constexpr btScalar kUndecided = 1e-3f;
+
+// The core of a sphere or a capsule as a segment in world space (a sphere's is a point); its
+// margin is its radius. False for other shapes.
+bool CoreSegment(const btConvexShape& shape, const btTransform& frame, btVector3& p, btVector3& q) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    p = q = frame.getOrigin();
+    return true;
+  }
+  if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  const btVector3 half = frame.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+  p = frame.getOrigin() - half, q = frame.getOrigin() + half;
+  return true;
+}
+
+// The distance between segments p1q1 and p2q2, by their closest points.
+btScalar SegmentDistance(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+  const btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
+  btScalar s = 0, t = 0;
+  if (a <= SIMD_EPSILON && e <= SIMD_EPSILON) return r.length();
+  if (a <= SIMD_EPSILON) {
+    t = btClamped(f / e, btScalar(0), btScalar(1));
+  } else {
+    const btScalar c = d1.dot(r);
+    if (e <= SIMD_EPSILON) {
+      s = btClamped(-c / a, btScalar(0), btScalar(1));
+    } else {
+      const btScalar b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > 0 ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) t = 0, s = btClamped(-c / a, btScalar(0), btScalar(1));
+      else if (t > 1) t = 1, s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+    }
+  }
+  return ((p1 + d1 * s) - (p2 + d2 * t)).length();
+}
+
+// Whether a point lies inside a box's core (the box less its margin), by more than kUndecided.
+bool InsideCore(const btBoxShape& box, const btTransform& frame, const btVector3& point) {
+  const btVector3 local = frame.invXform(point), half = box.getHalfExtentsWithoutMargin();
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(local[i]) >= half[i] - kUndecided) return false;
+  return true;
+}
+
+// The answer of the exact test where a cheap one is sure of it: two spheres or capsules by the
+// distance of their cores, and a box by holding the other's centre in its core (the cores then
+// meet). -1 when it cannot tell.
+int CheapOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+  btVector3 p1, q1, p2, q2;
+  const bool segmentA = CoreSegment(a, at, p1, q1), segmentB = CoreSegment(b, bt, p2, q2);
+  if (segmentA && segmentB) {
+    const btScalar gap = SegmentDistance(p1, q1, p2, q2) - (a.getMargin() + b.getMargin());
+    return gap < -kUndecided ? 1 : gap > kUndecided ? 0 : -1;
+  }
+  const auto centreOf = [](const btConvexShape& s, const btTransform& t, bool segment) {
+    return segment || s.getShapeType() == BOX_SHAPE_PROXYTYPE ? std::optional(t.getOrigin()) : std::nullopt;
+  };
+  if (a.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    if (auto c = centreOf(b, bt, segmentB); c && InsideCore(static_cast<const btBoxShape&>(a), at, *c)) return 1;
+  if (b.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    if (auto c = centreOf(a, at, segmentA); c && InsideCore(static_cast<const btBoxShape&>(b), bt, *c)) return 1;
+  return -1;
+}
+
+// Whether two convex shapes overlap, by the cheap checks or else GJK: their cores (the shapes
+// without margins) meet, or come closer than the two margins. Bullet's contact path would also find how deep
 // they go (EPA), which a trigger never asks and which costs most when a walker stands well
 // inside a small zone.
 bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+  if (const int sure = CheapOverlap(a, at, b, bt); sure >= 0) return sure == 1;
   btGjkEpaSolver2::sResults result;
   // Not separated: the cores meet, or GJK could not tell, which happens when they just touch.
   if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
