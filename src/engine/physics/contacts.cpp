@@ -96,11 +96,14 @@ bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
   const btVector3 half = box->getHalfExtentsWithMargin();
   btVector3 lo, hi;
   other.getCollisionShape()->getAabb(other.getWorldTransform(), lo, hi);
-  for (int corner = 0; corner < 8; ++corner) {
-    const btVector3 at(corner & 1 ? hi.x() : lo.x(), corner & 2 ? hi.y() : lo.y(), corner & 4 ? hi.z() : lo.z());
-    const btVector3 local = frame.invXform(at);
-    if (std::abs(local.x()) > half.x() || std::abs(local.y()) > half.y() || std::abs(local.z()) > half.z())
-      return false;
+  // The bounds' centre in the box's frame, and how far their corners reach from it along each
+  // of the box's axes: the farthest corner along each axis decides.
+  const btVector3 centre = frame.invXform((lo + hi) * btScalar(0.5)), extent = (hi - lo) * btScalar(0.5);
+  for (int k = 0; k < 3; ++k) {
+    const btVector3 axis = frame.getBasis().getColumn(k);
+    const btScalar reach =
+        std::abs(axis.x()) * extent.x() + std::abs(axis.y()) * extent.y() + std::abs(axis.z()) * extent.z();
+    if (std::abs(centre[k]) + reach > half[k]) return false;
   }
   return true;
 }
@@ -247,7 +250,8 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
     if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
     // Another trigger that already found this one in this report need not be tested again, as
     // the pair is reported once.
-    if (other->trigger() && s.FoundInReport(Key(self.colliders[0], other->colliders[0]))) return false;
+    if (other->trigger() && other->probed == s.reports && s.FoundInReport(Key(self.colliders[0], other->colliders[0])))
+      return false;
     if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(s, self, *other, found);
     for (Collider* c : other->colliders)
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
@@ -352,6 +356,7 @@ void Physics::State::Report(World&) {
         if (probe.needsCollision(proxy)) world.contactPairTest(r->object.get(), other->object.get(), probe);
       }
     }
+    r->probed = reports;
     Collider* self = r->colliders[0];
     for (Collider* other : probe.found) {
       auto [it, fresh] = triggers.try_emplace(Key(self, other));

@@ -54,6 +54,9 @@ struct PhysicsRecord {
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
+  // The last trigger report that probed this trigger. Until it is probed in a report, no pair
+  // of it can have been found in that report, and the probes need not look the pair up.
+  std::uint64_t probed = 0;
   // For the lone collider of a record without a body: the nearest Rigidbody on its object or
   // above, enabled or not, found again only when the parents may have changed (the transform's
   // stamp) or a component came or went on one of them (the sum of their component versions).
