@@ -247,7 +247,10 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
   TriggerProbe(Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
+    // A body without colliders of its own (a walker's, whose capsule is a trigger of its own)
+    // has nothing to be found.
+    if (!other || other == &self || other->colliders.empty()) return false;
+    if (!(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
     // Another trigger that already found this one in this report need not be tested again, as
     // the pair is reported once.
     if (other->trigger() && other->probed == s.reports && s.FoundInReport(Key(self.colliders[0], other->colliders[0])))
@@ -341,7 +344,8 @@ void Physics::State::Report(World&) {
     Collider* first = r->colliders.empty() ? nullptr : r->colliders[0];
     r->movingNow =
         r->body || (first && (first->MovesItself() || (underCarrier(r->owner) && first->attachedRigidbody())));
-    if (r->movingNow && r->inWorld && r->object->getBroadphaseHandle()) moving.push_back(r.get());
+    if (r->movingNow && r->inWorld && !r->colliders.empty() && r->object->getBroadphaseHandle())
+      moving.push_back(r.get());
   }
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
