@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/physics/physics_state.h"
@@ -95,29 +96,120 @@ bool BoxHolds(const btCollisionObject& zone, const btCollisionObject& other) {
   const btVector3 half = box->getHalfExtentsWithMargin();
   btVector3 lo, hi;
   other.getCollisionShape()->getAabb(other.getWorldTransform(), lo, hi);
-  for (int corner = 0; corner < 8; ++corner) {
-    const btVector3 at(corner & 1 ? hi.x() : lo.x(), corner & 2 ? hi.y() : lo.y(), corner & 4 ? hi.z() : lo.z());
-    const btVector3 local = frame.invXform(at);
-    if (std::abs(local.x()) > half.x() || std::abs(local.y()) > half.y() || std::abs(local.z()) > half.z())
-      return false;
+  // The bounds' centre in the box's frame, and how far their corners reach from it along each
+  // of the box's axes: the farthest corner along each axis decides.
+  const btVector3 centre = frame.invXform((lo + hi) * btScalar(0.5)), extent = (hi - lo) * btScalar(0.5);
+  for (int k = 0; k < 3; ++k) {
+    const btVector3 axis = frame.getBasis().getColumn(k);
+    const btScalar reach =
+        std::abs(axis.x()) * extent.x() + std::abs(axis.y()) * extent.y() + std::abs(axis.z()) * extent.z();
+    if (std::abs(centre[k]) + reach > half[k]) return false;
   }
   return true;
 }
 
-// Whether two convex shapes overlap, by GJK alone: their cores (the shapes without margins)
-// meet, or come closer than the two margins. Bullet's contact path would also find how deep
+// Pairs whose cores come within this of the margins' sum are left to GJK, metres: the cheap
+// checks below decide only where GJK's own error could not make it answer otherwise.
+constexpr btScalar kUndecided = 1e-3f;
+
+// The core of a sphere or a capsule as a segment in world space (a sphere's is a point); its
+// margin is its radius. False for other shapes.
+bool CoreSegment(const btConvexShape& shape, const btTransform& frame, btVector3& p, btVector3& q) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    p = q = frame.getOrigin();
+    return true;
+  }
+  if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+  const btVector3 half = frame.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+  p = frame.getOrigin() - half, q = frame.getOrigin() + half;
+  return true;
+}
+
+// The distance between segments p1q1 and p2q2, by their closest points.
+btScalar SegmentDistance(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+  const btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
+  btScalar s = 0, t = 0;
+  if (a <= SIMD_EPSILON && e <= SIMD_EPSILON) return r.length();
+  if (a <= SIMD_EPSILON) {
+    t = btClamped(f / e, btScalar(0), btScalar(1));
+  } else {
+    const btScalar c = d1.dot(r);
+    if (e <= SIMD_EPSILON) {
+      s = btClamped(-c / a, btScalar(0), btScalar(1));
+    } else {
+      const btScalar b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > 0 ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) t = 0, s = btClamped(-c / a, btScalar(0), btScalar(1));
+      else if (t > 1) t = 1, s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+    }
+  }
+  return ((p1 + d1 * s) - (p2 + d2 * t)).length();
+}
+
+// Whether a point lies inside a box's core (the box less its margin), by more than kUndecided.
+bool InsideCore(const btBoxShape& box, const btTransform& frame, const btVector3& point) {
+  const btVector3 local = frame.invXform(point), half = box.getHalfExtentsWithoutMargin();
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(local[i]) >= half[i] - kUndecided) return false;
+  return true;
+}
+
+// The answer of the exact test where a cheap one is sure of it: two spheres or capsules by the
+// distance of their cores, and a box by holding the other's centre in its core (the cores then
+// meet). -1 when it cannot tell.
+int CheapOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+  btVector3 p1, q1, p2, q2;
+  const bool segmentA = CoreSegment(a, at, p1, q1), segmentB = CoreSegment(b, bt, p2, q2);
+  if (segmentA && segmentB) {
+    const btScalar gap = SegmentDistance(p1, q1, p2, q2) - (a.getMargin() + b.getMargin());
+    return gap < -kUndecided ? 1 : gap > kUndecided ? 0 : -1;
+  }
+  const auto centreOf = [](const btConvexShape& s, const btTransform& t, bool segment) {
+    return segment || s.getShapeType() == BOX_SHAPE_PROXYTYPE ? std::optional(t.getOrigin()) : std::nullopt;
+  };
+  if (a.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    if (auto c = centreOf(b, bt, segmentB); c && InsideCore(static_cast<const btBoxShape&>(a), at, *c)) return 1;
+  if (b.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    if (auto c = centreOf(a, at, segmentA); c && InsideCore(static_cast<const btBoxShape&>(b), bt, *c)) return 1;
+  return -1;
+}
+
+// Whether two convex shapes overlap, by the cheap checks or else GJK: their cores (the shapes
+// without margins) meet, or come closer than the two margins. Bullet's contact path would also find how deep
 // they go (EPA), which a trigger never asks and which costs most when a walker stands well
 // inside a small zone.
 bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+  if (const int sure = CheapOverlap(a, at, b, bt); sure >= 0) return sure == 1;
   btGjkEpaSolver2::sResults result;
   // Not separated: the cores meet, or GJK could not tell, which happens when they just touch.
   if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
   return result.distance <= a.getMargin() + b.getMargin();
 }
 
+// Whether the trigger's shape overlaps one child of another record, from the memo while the
+// two keep their frames and shapes, by GJK otherwise.
+bool ChildOverlap(Physics::State& s, const PhysicsRecord& zone, const btConvexShape& zoneShape,
+                  const btTransform& zoneFrame, const PhysicsRecord& other, int child, const btConvexShape& shape,
+                  const btTransform& frame) {
+  OverlapMemo& memo = s.overlaps[MemoKey{&zone, &other, child}];
+  memo.report = s.reports;
+  if (memo.zoneShapes == zone.shapesBuilt && memo.shapes == other.shapesBuilt && memo.zoneFrame == zoneFrame &&
+      memo.frame == frame)
+    return memo.overlap;
+  memo.overlap = ConvexOverlap(zoneShape, zoneFrame, shape, frame);
+  memo.zoneFrame = zoneFrame, memo.frame = frame;
+  memo.zoneShapes = zone.shapesBuilt, memo.shapes = other.shapesBuilt;
+  return memo.overlap;
+}
+
 // The colliders of `other` that a trigger overlaps, added to found, when every shape of the
 // two is convex; false otherwise, and the contact path decides.
-bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std::vector<Collider*>& found) {
+bool ConvexProbe(Physics::State& s, const PhysicsRecord& self, const PhysicsRecord& other,
+                 std::vector<Collider*>& found) {
+  const btCollisionObject& zone = *self.object;
   const btCollisionShape* zoneShape = zone.getCollisionShape();
   btTransform zoneFrame = zone.getWorldTransform();
   if (zoneShape->isCompound()) {
@@ -139,7 +231,8 @@ bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std:
     btVector3 lo, hi;
     shape->getAabb(frame, lo, hi);
     if (!TestAabbAgainstAabb2(zoneLo, zoneHi, lo, hi)) continue;
-    if (!ConvexOverlap(*static_cast<const btConvexShape*>(zoneShape), zoneFrame, *shape, frame)) continue;
+    if (!ChildOverlap(s, self, *static_cast<const btConvexShape*>(zoneShape), zoneFrame, other, i, *shape, frame))
+      continue;
     Collider* c = other.ColliderAt(i);
     if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
   }
@@ -148,19 +241,21 @@ bool ConvexProbe(const btCollisionObject& zone, const PhysicsRecord& other, std:
 
 // Finds what each trigger overlaps now.
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
-  const Physics::State& s;
+  Physics::State& s;
   const PhysicsRecord& self;
-  // The pairs found by the triggers probed before this one: another trigger that already found
-  // this one need not be tested again, as the pair is reported once.
-  const std::map<PairKey, PairState>& inside;
   mutable std::vector<Collider*> found;
-  TriggerProbe(const Physics::State& state, const PhysicsRecord& r, const std::map<PairKey, PairState>& pairs)
-      : s(state), self(r), inside(pairs) {}
+  TriggerProbe(Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (!other || other == &self || !(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
-    if (other->trigger() && inside.count(Key(self.colliders[0], other->colliders[0]))) return false;
-    if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(*self.object, *other, found);
+    // A body without colliders of its own (a walker's, whose capsule is a trigger of its own)
+    // has nothing to be found.
+    if (!other || other == &self || other->colliders.empty()) return false;
+    if (!(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
+    // Another trigger that already found this one in this report need not be tested again, as
+    // the pair is reported once.
+    if (other->trigger() && other->probed == s.reports && s.FoundInReport(Key(self.colliders[0], other->colliders[0])))
+      return false;
+    if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(s, self, *other, found);
     for (Collider* c : other->colliders)
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return false;
@@ -221,8 +316,9 @@ void Physics::State::Report(World&) {
   }
   contacts = std::move(now);
 
-  // Triggers, tested one by one against everything they overlap.
-  std::map<PairKey, PairState> inside;
+  // Triggers, tested one by one against everything they overlap. A pair found in this report
+  // carries its number; what keeps an older one has left.
+  ++reports;
   // Plain pointers: the colliders live to the end of the frame at least (see ForReceivers).
   struct TriggerEvent {
     Collider *a, *b;
@@ -248,11 +344,12 @@ void Physics::State::Report(World&) {
     Collider* first = r->colliders.empty() ? nullptr : r->colliders[0];
     r->movingNow =
         r->body || (first && (first->MovesItself() || (underCarrier(r->owner) && first->attachedRigidbody())));
-    if (r->movingNow && r->inWorld && r->object->getBroadphaseHandle()) moving.push_back(r.get());
+    if (r->movingNow && r->inWorld && !r->colliders.empty() && r->object->getBroadphaseHandle())
+      moving.push_back(r.get());
   }
   for (auto& r : records) {
     if (!r->trigger() || !r->inWorld) continue;
-    TriggerProbe probe(*this, *r, inside);
+    TriggerProbe probe(*this, *r);
     btBroadphaseProxy* zone = r->object->getBroadphaseHandle();
     if (r->movingNow || !zone) {
       world.contactTest(r->object.get(), probe);
@@ -263,24 +360,30 @@ void Physics::State::Report(World&) {
         if (probe.needsCollision(proxy)) world.contactPairTest(r->object.get(), other->object.get(), probe);
       }
     }
+    r->probed = reports;
     Collider* self = r->colliders[0];
     for (Collider* other : probe.found) {
-      const PairKey key = Key(self, other);
-      if (inside.count(key)) continue;  // two triggers see each other once
-      // A pair still inside moves its entry across, Refs and all; what stays behind has left.
-      if (auto was = triggers.extract(key)) {
-        if (was.mapped().a.get() != self) std::swap(was.mapped().a, was.mapped().b);
-        inside.insert(std::move(was));
-        triggerEvents.push_back({self, other, kStay});
-      } else {
-        inside.try_emplace(key, PairState{Ref<Collider>(*self), Ref<Collider>(*other)});
-        triggerEvents.push_back({self, other, kEnter});
+      auto [it, fresh] = triggers.try_emplace(Key(self, other));
+      PairState& pair = it->second;
+      if (!fresh && pair.report == reports) continue;  // two triggers see each other once
+      if (fresh) {
+        pair.a = Ref<Collider>(*self), pair.b = Ref<Collider>(*other);
+      } else if (pair.a.get() != self) {
+        std::swap(pair.a, pair.b);  // the pair is reported from the trigger that found it
       }
+      pair.report = reports;
+      triggerEvents.push_back({self, other, fresh ? kEnter : kStay});
     }
   }
-  for (auto& [key, pair] : triggers)
+  std::vector<std::pair<PairKey, PairState>> left;
+  for (auto it = triggers.begin(); it != triggers.end();)
+    if (it->second.report != reports) left.emplace_back(it->first, std::move(it->second)), it = triggers.erase(it);
+    else ++it;
+  std::sort(left.begin(), left.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [key, pair] : left)
     if (pair.a && pair.b) triggerEvents.push_back({pair.a.get(), pair.b.get(), kExit});
-  triggers = std::move(inside);
+  // Now and then, forget the pairs no longer tested: records that left, walkers gone apart.
+  if (reports % 64 == 0) std::erase_if(overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
 
   std::vector<Component*> receivers;
   for (TouchEvent& e : events) {

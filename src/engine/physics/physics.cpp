@@ -149,6 +149,7 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
   auto oldCompound = std::move(r.compound);
   r.meshIndices.clear(), r.meshVertices.clear();
   r.compound = std::make_unique<btCompoundShape>(false);
+  r.shapesBuilt = nextBuild++;
   const Transform& self = r.owner->transform();
   const Mat4 toSelf = glm::inverse(glm::translate(Mat4(1), self.position()) * glm::mat4_cast(self.rotation()));
   float friction = 0.6f, bounce = 0;

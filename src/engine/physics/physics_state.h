@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -41,6 +42,9 @@ struct PhysicsRecord {
   // match it: while the stamp holds, the pose cannot have changed and is not recomputed.
   std::uint64_t poseStamp = 0;
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
+  // New at every Rebuild and unique across records: remembered tests tell by it that the
+  // shapes they were made with still stand, even when a new record takes a freed one's place.
+  std::uint64_t shapesBuilt = 0;
   bool inWorld = false;
   // A fast body's sweep: a sphere inside its shape, at sweepCentre in the centre-of-mass frame,
   // and the body's pose before the step. A radius of 0 sweeps nothing.
@@ -50,6 +54,9 @@ struct PhysicsRecord {
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
+  // The last trigger report that probed this trigger. Until it is probed in a report, no pair
+  // of it can have been found in that report, and the probes need not look the pair up.
+  std::uint64_t probed = 0;
   // For the lone collider of a record without a body: the nearest Rigidbody on its object or
   // above, enabled or not, found again only when the parents may have changed (the transform's
   // stamp) or a component came or went on one of them (the sum of their component versions).
@@ -83,6 +90,36 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 struct PairState {
   Ref<Collider> a, b;
+  std::uint64_t report = 0;  // trigger pairs: the last report that found them inside
+};
+
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& k) const { return k.first * 0x9e3779b97f4a7c15ull ^ k.second; }
+};
+
+// The last exact overlap test of a trigger's shape with one convex child shape of another
+// record. A pair that keeps still (a walker waiting in a queue, a parked vehicle in a zone)
+// gives the same answer for as long as both frames and both records' shapes hold, and is not
+// tested again.
+struct OverlapMemo {
+  btTransform zoneFrame, frame;              // the two shapes' world frames when tested
+  std::uint64_t zoneShapes = 0, shapes = 0;  // shapesBuilt of the two records then
+  std::uint64_t report = 0;                  // the last report that asked it
+  bool overlap = false;
+};
+
+struct MemoKey {
+  const PhysicsRecord* zone;
+  const PhysicsRecord* other;
+  int child;  // in other's compound shape
+  bool operator==(const MemoKey&) const = default;
+};
+
+struct MemoKeyHash {
+  std::size_t operator()(const MemoKey& k) const {
+    const std::size_t a = std::hash<const void*>()(k.zone), b = std::hash<const void*>()(k.other);
+    return a ^ (b * 0x9e3779b97f4a7c15ull) ^ (static_cast<std::size_t>(k.child) << 1);
+  }
 };
 
 // A joint's Bullet constraint, between its own body's record and the connected one's.
@@ -100,12 +137,18 @@ struct Physics::State : btOverlapFilterCallback {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<PhysicsRecord>> records;  // in the order they were added
   std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
-  std::map<PairKey, PairState> contacts, triggers;      // touching at the last step
-  std::vector<WheelCollider*> wheels;                   // enabled, in the order they were enabled
-  std::vector<Joint*> joints;                           // enabled, built or waiting for their bodies
-  std::vector<std::unique_ptr<JointRecord>> built;      // the constraints in the world
+  std::map<PairKey, PairState> contacts;                // touching at the last step
+  // Inside at the last report. Hundreds of walkers stand in the zones, and each report looks
+  // up every pair a few times: a hash, with the exits put in key order when they are reported.
+  std::unordered_map<PairKey, PairState, PairKeyHash> triggers;
+  std::vector<WheelCollider*> wheels;               // enabled, in the order they were enabled
+  std::vector<Joint*> joints;                       // enabled, built or waiting for their bodies
+  std::vector<std::unique_ptr<JointRecord>> built;  // the constraints in the world
   World* owner = nullptr;
   std::uint64_t nextSerial = 1;
+  std::uint64_t nextBuild = 1;  // for PhysicsRecord::shapesBuilt
+  std::unordered_map<MemoKey, OverlapMemo, MemoKeyHash> overlaps;
+  std::uint64_t reports = 0;  // trigger reports so far
 
   State();
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -136,6 +179,10 @@ struct Physics::State : btOverlapFilterCallback {
   void BuildJoints();
   // Joined by a built joint that keeps the two from colliding: they overlap where they join.
   bool Linked(const PhysicsRecord& a, const PhysicsRecord& b) const;
+  bool FoundInReport(const PairKey& key) const {
+    const auto it = triggers.find(key);
+    return it != triggers.end() && it->second.report == reports;
+  }
   void BeforeStep(float step);
   // Every crossing of the segment with the colliders of the records accepted, nearest first.
   std::vector<ShapeHit> RayHits(const btVector3& from, const btVector3& to,

@@ -4,8 +4,15 @@
 // from a LayoutItem when there is one, else a group's children, else a label's text, else
 // the element's own size.
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
+
+namespace engine::text {
+class Label;
+}
 
 namespace engine::ui {
 
@@ -72,12 +79,47 @@ class SizeFitter : public Component {
   KORVANI_TYPE(SizeFitter, Component, fitWidth, fitHeight)
 };
 
+class Canvas;
+class ScrollList;
+
 namespace layout {
+// The components the layout reads on one object: the first of each type, as GetComponent
+// finds them.
+struct Parts {
+  Element* element = nullptr;
+  const LayoutItem* item = nullptr;
+  LinearLayout* linear = nullptr;
+  GridLayout* grid = nullptr;
+  text::Label* label = nullptr;
+  SizeFitter* fitter = nullptr;
+  ScrollList* scroll = nullptr;
+  Canvas* canvas = nullptr;
+};
+
+// Each object's Parts, searched for again only when a component comes to it or goes (its
+// components version moves). The layout visits every element of every canvas each frame, and
+// a search is a run of dynamic casts. Whether a part is enabled is asked where it is used. An
+// object must be forgotten before it is freed.
+class PartsCache {
+ public:
+  const Parts& Of(const SceneObject& object);
+  void Forget(const SceneObject& object) { entries_.erase(&object); }
+
+ private:
+  struct Entry {
+    std::uint64_t version = 0;
+    bool found = false;
+    Parts parts;
+  };
+  std::unordered_map<const SceneObject*, Entry> entries_;
+};
+
 // The size an element would like, in canvas units; `width` above 0 asks for the height of
 // wrapped text at that width.
 Vec2 PreferredSize(Element& element, float width = 0);
+Vec2 PreferredSize(Element& element, float width, PartsCache& parts);
 // Places the children of an element that has a layout group; false when it has none.
-bool PlaceChildren(Element& element);
+bool PlaceChildren(Element& element, PartsCache& parts);
 }  // namespace layout
 
 }  // namespace engine::ui

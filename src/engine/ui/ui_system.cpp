@@ -95,12 +95,22 @@ void UiSystem::Update(std::span<const PointerInput> events) {
 // --- layout -----------------------------------------------------------------------------
 
 void UiSystem::Layout() {
+  // Canvases(), with the parts cache for finding the roots.
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : world_.FindComponents<Canvas>()) {
+    if (!c->enabled()) continue;
+    bool root = true;
+    for (const SceneObject* o = c->object().parent(); o && root; o = o->parent()) root = !parts_.Of(*o).canvas;
+    if (root) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->drawOrder < b->drawOrder; });
   for (CanvasMode mode : {CanvasMode::Screen, CanvasMode::World})
-    for (Canvas* c : Canvases(mode)) LayoutCanvas(*c);
+    for (Canvas* c : canvases)
+      if (c->mode == mode) LayoutCanvas(*c);
 }
 
 void UiSystem::LayoutCanvas(Canvas& canvas) {
-  Element* root = canvas.GetComponent<Element>();
+  Element* root = parts_.Of(canvas.object()).element;
   if (!root) return;
   if (canvas.mode == CanvasMode::Screen) {
     canvas.SetScale(canvas.ScaleFor(screen_));
@@ -113,18 +123,19 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
 }
 
 void UiSystem::Place(Element& element) {
-  const bool grouped = layout::PlaceChildren(element);
-  ScrollList* scroll = element.GetComponent<ScrollList>();
+  const bool grouped = layout::PlaceChildren(element, parts_);
+  ScrollList* scroll = parts_.Of(element.object()).scroll;
   for (Transform* t : element.transform().children()) {
     SceneObject& child = t->object();
     if (!child.activeInHierarchy()) continue;
-    Element* e = child.GetComponent<Element>();
+    const layout::Parts& parts = parts_.Of(child);
+    Element* e = parts.element;
     if (!e) continue;
     if (!grouped) e->PlaceIn(element.rect());
-    if (const auto* fit = child.GetComponent<SizeFitter>(); fit && fit->enabled()) {
+    if (const auto* fit = parts.fitter; fit && fit->enabled()) {
       graphics::UiRect r = e->rect();
       const bool w = fit->fitWidth, h = fit->fitHeight;
-      const Vec2 p = layout::PreferredSize(*e, w ? 0 : r.width);
+      const Vec2 p = layout::PreferredSize(*e, w ? 0 : r.width, parts_);
       if (w) r.x += (r.width - p.x) * e->pivot.x, r.width = p.x;
       if (h) r.y += (r.height - p.y) * e->pivot.y, r.height = p.y;
       e->SetRect(r);

@@ -15,6 +15,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
+#include "engine/ui/layout_groups.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/sprite.h"
 
@@ -46,6 +47,7 @@ class UiSystem : public WorldService {
   void Update(std::span<const PointerInput> events);
   void Layout();
   void FrameStart(World&) override;
+  void ObjectDestroyed(World&, SceneObject& object) override { parts_.Forget(object); }
 
   // Screen canvases, in drawing order, in window pixels, and over them the world's
   // ImmediateGui pass when it has one.
@@ -132,6 +134,7 @@ class UiSystem : public WorldService {
   std::map<int, Pointer> pointers_;
   Ref<InputField> focus_;
   text::GlyphAtlas atlas_;
+  layout::PartsCache parts_;  // what the layout reads on each object
 };
 
 }  // namespace engine::ui

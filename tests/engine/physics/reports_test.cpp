@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "physics_fixture.h"
 
 using engine::Rigidbody;
+using engine::Vec3;
 using engine::World;
 using testphysics::Ball;
 using testphysics::Box;
@@ -18,6 +25,110 @@ Rigidbody& Weightless(engine::SceneObject& ball) {
   auto* body = ball.GetComponent<Rigidbody>();
   body->useGravity = false, body->ApplySettings();
   return *body;
+}
+
+// A walker: a capsule trigger on a kinematic body, as the town's pedestrians are.
+engine::SceneObject& Walker(World& world, std::string name, Vec3 at, engine::Axis direction = engine::Axis::Y) {
+  auto& o = world.CreateObject(std::move(name));
+  o.transform().SetPosition(at);
+  auto& body = o.AddComponent<Rigidbody>();
+  body.isKinematic = true, body.useGravity = false, body.ApplySettings();
+  auto& capsule = o.AddComponent<engine::CapsuleCollider>();
+  capsule.isTrigger = true, capsule.radius = 0.3f, capsule.height = 1.7f, capsule.direction = direction;
+  return o;
+}
+
+// Triggers meet by their true shapes, 2 cm either side of touching, whichever test decides:
+// the cores' distance for capsules and spheres, a box holding the other's centre, GJK.
+TEST(PhysicsReports, TriggersMeetByTheirShapesNotTheirBounds) {
+  // Capsules of radius 0.3 with cores 1.1 long; the lying one's end beside the standing one's top.
+  const auto besideTop = [](float gap) { return std::sqrt((0.6f + gap) * (0.6f + gap) - 0.35f * 0.35f); };
+  struct Case {
+    const char* what;
+    float gap;  // metres between the shapes; negative overlaps
+    std::function<void(World&, float)> build;
+  };
+  const std::vector<Case> cases = {
+      {"standing side by side", 0,
+       [](World& w, float gap) {
+         Walker(w, "B", {0.6f + gap, 0, 0});
+       }},
+      {"one lying, end on", 0,
+       [](World& w, float gap) {
+         Walker(w, "B", {1.15f + gap, 0, 0}, engine::Axis::X);
+       }},
+      {"one lying, its end by the other's top", 0,
+       [&](World& w, float gap) {
+         Walker(w, "B", {0.55f + besideTop(gap), 0.9f, 0}, engine::Axis::X);
+       }},
+      {"a ball by a walker", 0,
+       [](World& w, float gap) {
+         auto& ball = Ball(w, "B", {0.6f + gap, 0.2f, 0}, 0.3f);
+         ball.GetComponent<engine::SphereCollider>()->isTrigger = true;
+         Weightless(ball).isKinematic = true, ball.GetComponent<Rigidbody>()->ApplySettings();
+       }},
+  };
+  for (const Case& c : cases) {
+    for (float gap : {-0.02f, 0.02f}) {
+      World world;
+      auto& a = Walker(world, "A", {0, 0, 0});
+      auto& log = a.AddComponent<Listener>();
+      c.build(world, gap);
+      RunFor(world, 0.1f);
+      EXPECT_EQ(log.Count("TriggerEnter"), gap < 0 ? 1 : 0) << c.what << " at a gap of " << gap;
+    }
+  }
+  // A still box zone and a moving ball whose bounds stick out of it: its centre in the zone's
+  // core, or beyond a turned zone's corner where only the bounds meet.
+  for (auto [x, turned, inside] : {std::tuple{0.8f, false, true}, {1.65f, true, true}, {1.705f, true, false}}) {
+    World world;
+    auto& zone = Box(world, "Zone", {0, 0, 0}, {2, 2, 2});
+    zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    if (turned) zone.transform().SetEulerAngles({0, 45, 0});  // its corner at x = 1.3976 with the margin
+    auto& log = zone.AddComponent<Listener>();
+    auto& ball = Ball(world, "Ball", {x, 0, 0}, 0.3f);
+    Weightless(ball).isKinematic = true, ball.GetComponent<Rigidbody>()->ApplySettings();
+    RunFor(world, 0.1f);
+    EXPECT_EQ(log.Count("TriggerEnter"), inside ? 1 : 0) << "ball at " << x << (turned ? ", zone turned" : "");
+  }
+}
+
+// A pair that keeps still is not tested again; any change to either must still be seen at the
+// next step. The zone is turned so that its bounds reach past its corner, and the walker stands
+// there, where only the exact test tells: moved by 3 cm, the zone resized or moved, the walker
+// turned. Either one is the trigger, so that each side's test is the only one.
+TEST(PhysicsReports, AStillPairSeesEveryChangeOfEither) {
+  for (bool walkerIsTrigger : {false, true}) {
+    World world;
+    auto& zone = Box(world, "Zone", {0, 1, 0}, {2, 2, 2});
+    zone.transform().SetEulerAngles({0, 45, 0});  // the corner at x = 1.3976 with the margin, the bounds at 1.414
+    auto& box = *zone.GetComponent<engine::BoxCollider>();
+    box.isTrigger = !walkerIsTrigger;
+    auto& log = zone.AddComponent<Listener>();
+    auto& walker = Walker(world, "Walker", {1.68f, 1, 0});  // 1.8 cm past the corner
+    walker.GetComponent<engine::CapsuleCollider>()->isTrigger = walkerIsTrigger;
+    const auto steps = [&](int n) {
+      for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    };
+    steps(30);
+    EXPECT_EQ(log.Count("TriggerEnter"), 1) << walkerIsTrigger;
+    EXPECT_GT(log.Count("TriggerStay"), 20) << walkerIsTrigger;
+    walker.transform().SetPosition({1.71f, 1, 0});
+    steps(2);
+    EXPECT_EQ(log.Count("TriggerExit"), 1) << "stepped 1.2 cm clear " << walkerIsTrigger;
+    steps(10);
+    box.size = {2.1f, 2, 2};  // the corner now at 1.433
+    steps(2);
+    EXPECT_EQ(log.Count("TriggerEnter"), 2) << "the zone grew " << walkerIsTrigger;
+    steps(10);
+    zone.transform().SetPosition({-0.03f, 1, 0});
+    steps(2);
+    EXPECT_EQ(log.Count("TriggerExit"), 2) << "the zone moved away " << walkerIsTrigger;
+    steps(10);
+    walker.transform().SetEulerAngles({0, 0, 90});  // lying along x, the core's end 0.55 m nearer
+    steps(2);
+    EXPECT_EQ(log.Count("TriggerEnter"), 3) << "turned towards the zone " << walkerIsTrigger;
+  }
 }
 
 TEST(PhysicsReports, ContactsEnterStayExitWithRelativeVelocity) {

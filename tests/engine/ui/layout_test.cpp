@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "engine/text/label.h"
 #include "engine/ui/layout_groups.h"
 #include "ui/ui_fixture.h"
@@ -191,6 +197,80 @@ TEST_F(LayoutGroupTest, FitterSizesALabelToItsText) {
   label.text += " dan Anak";
   ui.Layout();
   EXPECT_GT(e.rect().width, width);
+}
+
+// The layout remembers which of its components each object has. After every kind of change to
+// them, a frame's layout must place every element exactly where a layout that remembers
+// nothing places it.
+TEST_F(LayoutGroupTest, ARememberedLayoutMatchesAFreshOneAfterEveryChange) {
+  Element& panel = Make("Panel", canvas, {0, 0}, {0, 0}, {10, 10}, {600, 400}, false);
+  auto* column = &panel.object().AddComponent<VerticalLayout>();
+  column->fitChildWidth = column->fitChildHeight = true;
+  column->spacing = 5;
+  Element& a = Make("A", panel, {0, 0}, {0, 0}, {0, 0}, {50, 20}, false);
+  auto& caption = a.object().AddComponent<text::Label>();
+  caption.text = "Warung Bu Sari", caption.fontSize = 24;
+  Element* b = &Make("B", panel, {0, 0}, {0, 0}, {0, 0}, {80, 30});
+  b->object().AddComponent<LayoutItem>().preferredSize = {120, 40};
+  Element& c = Make("C", panel, {1, 1}, {1, 1}, {-5, -5}, {70, 70});
+  Element& inner = Make("Inner", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {30, 30});
+  inner.object().AddComponent<text::Label>().text = "Rp 5.000";
+
+  const auto rects = [&] {
+    std::vector<std::tuple<std::string, float, float, float, float>> out;
+    for (Element* e : world.FindComponents<Element>())
+      out.emplace_back(e->object().Path(), e->rect().x, e->rect().y, e->rect().width, e->rect().height);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"a label's text", [&] { caption.text += " dan Anak"; }},
+      {"a layout item added",
+       [&] {
+         c.object().AddComponent<LayoutItem>().preferredSize = {90, 25};
+       }},
+      {"a fitter added", [&] { inner.object().AddComponent<SizeFitter>().fitWidth = true; }},
+      {"the group disabled", [&] { column->SetEnabled(false); }},
+      {"the group enabled", [&] { column->SetEnabled(true); }},
+      {"a layout item destroyed", [&] { world.Destroy(*b->object().GetComponent<LayoutItem>()); }},
+      {"the column swapped for a row",
+       [&] {
+         world.Destroy(*column);
+         auto& row = panel.object().AddComponent<HorizontalLayout>();
+         row.fitChildWidth = row.fitChildHeight = true;
+       }},
+      {"an element's object destroyed and another made",
+       [&] {
+         world.Destroy(b->object());
+         world.Step(1.0f / 60);
+         b = &Make("B2", panel, {0, 0}, {0, 0}, {0, 0}, {45, 45}, false);
+         b->object().AddComponent<VerticalLayout>();
+         Make("B2 Child", *b, {0, 0}, {0, 0}, {0, 0}, {15, 15});
+       }},
+      {"an element deactivated", [&] { a.object().SetActive(false); }},
+      {"the label's element destroyed", [&] { world.Destroy(inner); }},
+      {"the screen resized",
+       [&] {
+         ui.SetScreenSize({2520, 1080});
+       }},
+  };
+  world.Step(1.0f / 60);
+  for (const Change& change : changes) {
+    const auto before = rects();
+    change.make();
+    world.Step(1.0f / 60);  // destruction at the end of one frame, the layout at the next's start
+    world.Step(1.0f / 60);
+    const auto remembered = rects();
+    EXPECT_NE(remembered, before) << change.what << " changed nothing";
+    UiSystem fresh(world);
+    fresh.SetScreenSize(ui.screenSize());
+    fresh.Layout();
+    EXPECT_EQ(rects(), remembered) << change.what;
+  }
 }
 
 }  // namespace
