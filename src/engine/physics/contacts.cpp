@@ -385,18 +385,22 @@ void Physics::State::Report(World&) {
   // Now and then, forget the pairs no longer tested: records that left, walkers gone apart.
   if (reports % 64 == 0) std::erase_if(overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
 
+  // Each hook is taken from its table before the calls: an indexed member pointer called in
+  // place is miscompiled by GCC 12 with bounds checking, which then reads an index never stored.
   std::vector<Component*> receivers;
   for (TouchEvent& e : events) {
     if (!e.a || !e.b) continue;
-    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forA); });
+    const Hooks::CollisionHook hook = Hooks::kCollision[e.phase];
+    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*hook)(e.forA); });
     if (!e.a || !e.b) continue;
-    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*Hooks::kCollision[e.phase])(e.forB); });
+    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*hook)(e.forB); });
   }
   for (TriggerEvent& e : triggerEvents) {
     if (!e.a->IsAlive() || !e.b->IsAlive()) continue;
-    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.b); });
+    const Hooks::TriggerHook hook = Hooks::kTrigger[e.phase];
+    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*hook)(*e.b); });
     if (!e.a->IsAlive() || !e.b->IsAlive()) continue;
-    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*Hooks::kTrigger[e.phase])(*e.a); });
+    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*hook)(*e.a); });
   }
 }
 
