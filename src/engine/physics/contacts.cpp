@@ -21,6 +21,8 @@ struct Hooks : Component {
   static constexpr TriggerHook kTrigger[3] = {&Hooks::OnTriggerEnter, &Hooks::OnTriggerStay, &Hooks::OnTriggerExit};
   static constexpr CollisionHook kCollision[3] = {&Hooks::OnCollisionEnter, &Hooks::OnCollisionStay,
                                                   &Hooks::OnCollisionExit};
+  static constexpr ContactHook kTriggerBit[3] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook};
+  static constexpr ContactHook kCollisionBit[3] = {kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook};
 };
 
 enum Phase { kEnter, kStay, kExit };
@@ -33,14 +35,14 @@ constexpr float kTouching = 0.005f;
 // frame, and IsAlive tells a destroyed one. spare lends its storage, so that the hundreds of
 // stays a step allocate nothing.
 template <class F>
-void ForReceivers(Collider& self, std::vector<Component*>& spare, F&& call) {
+void ForReceivers(Collider& self, std::vector<Component*>& spare, Component::ContactHook hook, F&& call) {
   std::vector<Component*> receivers = std::move(spare);
   receivers.clear();
   for (auto& c : self.object().components()) receivers.push_back(c.get());
   if (Rigidbody* b = self.attachedRigidbody(); b && &b->object() != &self.object())
     for (auto& c : b->object().components()) receivers.push_back(c.get());
   for (Component* r : receivers) {
-    if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
+    if (r->lacks(hook) || !r->IsAlive() || !r->isActiveAndEnabled()) continue;
     try {
       call(*r);
     } catch (const std::exception& e) {
@@ -391,16 +393,18 @@ void Physics::State::Report(World&) {
   for (TouchEvent& e : events) {
     if (!e.a || !e.b) continue;
     const Hooks::CollisionHook hook = Hooks::kCollision[e.phase];
-    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*hook)(e.forA); });
+    const Component::ContactHook bit = Hooks::kCollisionBit[e.phase];
+    ForReceivers(*e.a, receivers, bit, [&](Component& c) { (c.*hook)(e.forA); });
     if (!e.a || !e.b) continue;
-    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*hook)(e.forB); });
+    ForReceivers(*e.b, receivers, bit, [&](Component& c) { (c.*hook)(e.forB); });
   }
   for (TriggerEvent& e : triggerEvents) {
     if (!e.a->IsAlive() || !e.b->IsAlive()) continue;
     const Hooks::TriggerHook hook = Hooks::kTrigger[e.phase];
-    ForReceivers(*e.a, receivers, [&](Component& c) { (c.*hook)(*e.b); });
+    const Component::ContactHook bit = Hooks::kTriggerBit[e.phase];
+    ForReceivers(*e.a, receivers, bit, [&](Component& c) { (c.*hook)(*e.b); });
     if (!e.a->IsAlive() || !e.b->IsAlive()) continue;
-    ForReceivers(*e.b, receivers, [&](Component& c) { (c.*hook)(*e.a); });
+    ForReceivers(*e.b, receivers, bit, [&](Component& c) { (c.*hook)(*e.a); });
   }
 }
 

@@ -14,6 +14,14 @@ void Component::OnUpdate() { lacks_ |= World::kUpdateHook; }
 void Component::OnLateUpdate() { lacks_ |= World::kLateUpdateHook; }
 void Component::OnPhysicsStep() { lacks_ |= World::kPhysicsStepHook; }
 void Component::OnImmediateGui() { lacks_ |= World::kGuiHook; }
+// The same for the contact hooks: the town's static colliders and walkers report thousands of
+// stays a step to objects whose components mostly have no use for them.
+void Component::OnTriggerEnter(Collider&) { lacksContact_ |= kTriggerEnterHook; }
+void Component::OnTriggerStay(Collider&) { lacksContact_ |= kTriggerStayHook; }
+void Component::OnTriggerExit(Collider&) { lacksContact_ |= kTriggerExitHook; }
+void Component::OnCollisionEnter(const Collision&) { lacksContact_ |= kCollisionEnterHook; }
+void Component::OnCollisionStay(const Collision&) { lacksContact_ |= kCollisionStayHook; }
+void Component::OnCollisionExit(const Collision&) { lacksContact_ |= kCollisionExitHook; }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

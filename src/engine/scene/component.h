@@ -64,6 +64,18 @@ class Component : public Reflected, public Referable {
   bool created() const { return created_; }
   bool started() const { return started_; }
 
+  // The contact hooks as bits. A type that does not override one is passed over by the physics
+  // reports after its first call reaches the default, as a frame hook is by its pass.
+  enum ContactHook : std::uint8_t {
+    kTriggerEnterHook = 1,
+    kTriggerStayHook = 2,
+    kTriggerExitHook = 4,
+    kCollisionEnterHook = 8,
+    kCollisionStayHook = 16,
+    kCollisionExitHook = 32,
+  };
+  bool lacks(ContactHook hook) const { return lacksContact_ & hook; }
+
  protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -78,12 +90,13 @@ class Component : public Reflected, public Referable {
   virtual void OnImmediateGui();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
+  // The contact hooks; as with the frame hooks, an override must not call these defaults.
+  virtual void OnTriggerEnter(Collider&);
+  virtual void OnTriggerStay(Collider&);
+  virtual void OnTriggerExit(Collider&);
+  virtual void OnCollisionEnter(const Collision&);
+  virtual void OnCollisionStay(const Collision&);
+  virtual void OnCollisionExit(const Collision&);
 
  private:
   friend class World;
@@ -94,7 +107,8 @@ class Component : public Reflected, public Referable {
   bool live_ = false;     // OnEnable ran and OnDisable has not since
   bool started_ = false;  // OnStart ran
   bool startQueued_ = false;
-  std::uint8_t lacks_ = 0;  // frame hooks the type has no override of (World::Hook bits)
+  std::uint8_t lacks_ = 0;         // frame hooks the type has no override of (World::Hook bits)
+  std::uint8_t lacksContact_ = 0;  // contact hooks the same (ContactHook bits)
 };
 
 // "Path (Type)" of a component for messages; "(no object)" for none.
