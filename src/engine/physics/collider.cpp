@@ -27,7 +27,10 @@ Rigidbody* Collider::attachedRigidbody() const {
 Collider::Signature Collider::ShapeSignature() const {
   const ShapeDesc d = Shape();
   const Transform& t = transform();
-  if (const std::uint64_t stamp = t.changeStamp(); stamp != scaleStamp_) scale_ = t.lossyScale(), scaleStamp_ = stamp;
+  if (const std::uint64_t epoch = Transform::scaleEpoch(); epoch != scaleEpoch_) {
+    if (const std::uint64_t stamp = t.changeStamp(); stamp != scaleStamp_) scale_ = t.lossyScale(), scaleStamp_ = stamp;
+    scaleEpoch_ = epoch;
+  }
   const Vec3 scale = scale_;
   return {{static_cast<float>(d.kind), d.size.x, d.size.y, d.size.z, d.radius, d.height, static_cast<float>(d.axis),
            d.vertices ? static_cast<float>(d.vertices->size()) : 0,

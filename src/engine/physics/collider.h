@@ -59,10 +59,11 @@ class Collider : public Component {
   PhysicsRecord* record_ = nullptr;
   int childIndex_ = 0;  // within the record's compound shape
   Signature built_{};
-  // lossyScale, kept while the transform's change stamp holds: shapes are checked before every
-  // step and query, and the scale walks every ancestor.
+  // lossyScale, kept while no transform anywhere is scaled or moved to another parent, and
+  // after that while the transform's change stamp holds: shapes are checked before every step
+  // and query, and both the scale and the stamp walk every ancestor.
   mutable Vec3 scale_{1};
-  mutable std::uint64_t scaleStamp_ = 0;
+  mutable std::uint64_t scaleStamp_ = 0, scaleEpoch_ = ~std::uint64_t{0};
   std::uint64_t serial_ = 0;  // order of first enabling: reports go in this order, run after run
 };
 

@@ -34,13 +34,18 @@ constexpr float kTouching = 0.005f;
 // the next report. Plain pointers do: the world frees what it destroys only at the end of the
 // frame, and IsAlive tells a destroyed one. spare lends its storage, so that the hundreds of
 // stays a step allocate nothing.
+// Most events (a walker staying in a zone) have nobody to call on either object, known
+// without listing them.
 template <class F>
 void ForReceivers(Collider& self, std::vector<Component*>& spare, Component::ContactHook hook, F&& call) {
+  Rigidbody* b = self.attachedRigidbody();
+  SceneObject* carrier = b && &b->object() != &self.object() ? &b->object() : nullptr;
+  if (self.object().NoneTakes(hook) && (!carrier || carrier->NoneTakes(hook))) return;
   std::vector<Component*> receivers = std::move(spare);
   receivers.clear();
   for (auto& c : self.object().components()) receivers.push_back(c.get());
-  if (Rigidbody* b = self.attachedRigidbody(); b && &b->object() != &self.object())
-    for (auto& c : b->object().components()) receivers.push_back(c.get());
+  if (carrier)
+    for (auto& c : carrier->components()) receivers.push_back(c.get());
   for (Component* r : receivers) {
     if (r->lacks(hook) || !r->IsAlive() || !r->isActiveAndEnabled()) continue;
     try {

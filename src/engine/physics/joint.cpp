@@ -127,12 +127,14 @@ void Physics::State::BuildJoints() {
     if (j->record_) continue;
     Rigidbody* ownBody = j->GetComponent<Rigidbody>();
     PhysicsRecord* own = ownBody ? ownBody->record_ : nullptr;
-    if (!own || !own->inWorld || !own->rigid()) continue;
+    if (!own || !own->rigid()) continue;
+    Insert(*own);  // a body kept out as idle joins the world with its first joint
     PhysicsRecord* connected = nullptr;
     if (j->connectedBody.anchor()) {
       Rigidbody* other = j->connectedBody.get();
       connected = other ? other->record_ : nullptr;
-      if (!connected || !connected->inWorld || !connected->rigid() || connected == own) continue;
+      if (!connected || !connected->rigid() || connected == own) continue;
+      Insert(*connected);
     }
     if (!j->TakeRest()) continue;
     // Nothing to hold while neither side moves; built again when one does.

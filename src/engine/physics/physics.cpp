@@ -70,6 +70,7 @@ PhysicsRecord& Physics::State::NewRecord(SceneObject& o) {
   auto r = std::make_unique<PhysicsRecord>();
   r->owner = &o;
   records.push_back(std::move(r));
+  listed = false;
   return *records.back();
 }
 
@@ -97,6 +98,7 @@ void Physics::State::Erase(PhysicsRecord& r) {
   DropJointsOf(r);
   Withdraw(r);
   std::erase_if(records, [&](auto& p) { return p.get() == &r; });
+  listed = false;
 }
 
 btTransform Physics::State::ObjectPose(const PhysicsRecord& r) const {
@@ -213,12 +215,20 @@ void Physics::State::Rebuild(PhysicsRecord& r) {
   r.object->setRestitution(bounce);
   r.object->setUserPointer(&r);
   ReadPoseFrom(r);
-  if (was || !r.colliders.empty() || r.body) Insert(r);
+  if ((was || !r.colliders.empty() || r.body) && !Idle(r)) Insert(r);
+}
+
+bool Physics::State::Idle(const PhysicsRecord& r) const {
+  if (!r.body || !r.body->isKinematic || !r.colliders.empty()) return false;
+  for (const Joint* j : joints)
+    if (j->GetComponent<Rigidbody>() == r.body || j->connectedBody.get() == r.body) return false;
+  return true;
 }
 
 void Physics::State::AddStatic(Collider& c) {
   PhysicsRecord& r = NewRecord(c.object());
   r.colliders.push_back(&c);
+  listed = false;
   c.record_ = &r;
   Rebuild(r);
 }
@@ -229,6 +239,7 @@ void Physics::AddCollider(Collider& c) {
   Rigidbody* b = c.attachedRigidbody();
   if (b && b->record_ && !c.isTrigger) {
     b->record_->colliders.push_back(&c);
+    s_->listed = false;
     c.record_ = b->record_;
     s_->Rebuild(*b->record_);
   } else {
@@ -240,6 +251,7 @@ void Physics::RemoveCollider(Collider& c) {
   PhysicsRecord* r = std::exchange(c.record_, nullptr);
   if (!r) return;
   std::erase(r->colliders, &c);
+  s_->listed = false;
   if (r->body) s_->Rebuild(*r);
   else s_->Erase(*r);
 }
@@ -256,6 +268,7 @@ void Physics::AddBody(Rigidbody& b) {
     s_->Erase(*old);
     r.colliders.push_back(c);
   }
+  s_->listed = false;
   s_->Rebuild(r);
 }
 
@@ -274,22 +287,38 @@ void Physics::ApplySettings(Rigidbody& b) {
   if (b.record_) s_->Rebuild(*b.record_);
 }
 
+void Physics::State::List() {
+  if (listed) return;
+  allColliders.clear(), bodies.clear();
+  for (auto& r : records) {
+    allColliders.insert(allColliders.end(), r->colliders.begin(), r->colliders.end());
+    if (r->body) bodies.push_back(r.get());
+  }
+  listed = true;
+}
+
 void Physics::State::Refresh(Physics& physics) {
+  List();
   std::vector<Collider*> changed;
-  for (auto& r : records)
-    for (Collider* c : r->colliders)
-      if (c->ShapeSignature() != c->built_) changed.push_back(c);
+  for (Collider* c : allColliders)
+    if (c->ShapeSignature() != c->built_) changed.push_back(c);
   // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
-  for (auto& r : records)
-    if (r->body && r->body->Settings() != r->body->built_) Rebuild(*r);
+  List();
+  for (std::size_t i = 0; i < bodies.size(); ++i)
+    if (bodies[i]->body->Settings() != bodies[i]->body->built_) Rebuild(*bodies[i]);
   BuildJoints();
 }
 
 void Physics::SyncTransforms() const {
   s_->Refresh(const_cast<Physics&>(*this));
+  // Nothing set on any transform since the last pass here: no pose can differ (a query in a
+  // loop of queries, as a character's sweeps).
+  const std::uint64_t latest = Transform::latestStamp();
+  if (latest == s_->posesSynced) return;
   for (auto& r : s_->records)
     if (!r->dynamic() && s_->PoseChanged(*r)) s_->ReadPoseFrom(*r);
+  s_->posesSynced = latest;
 }
 
 // The step ---------------------------------------------------------------------------------
@@ -315,7 +344,7 @@ void Physics::State::BeforeStep(float step) {
       r.posePosition = r.owner->transform().position();
       r.poseRotation = r.owner->transform().rotation();
       r.poseStamp = r.owner->transform().changeStamp();
-      world.updateSingleAabb(rb);
+      if (r.inWorld) world.updateSingleAabb(rb);
     } else {
       if (PoseChanged(r)) ReadPoseFrom(r), rb->activate(true);
       const float keep = 1 / (1 + std::max(r.body->drag, 0.0f) * step);

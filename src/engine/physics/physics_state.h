@@ -136,6 +136,13 @@ struct Physics::State : btOverlapFilterCallback {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<PhysicsRecord>> records;  // in the order they were added
+  // The records' colliders and bodies in records order, listed again after any record or
+  // collider comes or goes (listed false): every step and query checks each one for change,
+  // and a flat list spares walking the records for it.
+  std::vector<Collider*> allColliders;
+  std::vector<PhysicsRecord*> bodies;
+  bool listed = false;
+  std::uint64_t posesSynced = 0;  // Transform::latestStamp() at the last pose pass of a query
   std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
   std::map<PairKey, PairState> contacts;                // touching at the last step
   // Inside at the last report. Hundreds of walkers stand in the zones, and each report looks
@@ -164,6 +171,10 @@ struct Physics::State : btOverlapFilterCallback {
   void Insert(PhysicsRecord& r);
   void Withdraw(PhysicsRecord& r);
   void Rebuild(PhysicsRecord& r);  // shapes and mass from the colliders
+  // A kinematic body with no colliders of its own and no joint (a walker's, whose capsule is a
+  // trigger of its own) meets nothing, and is kept out of the Bullet world: hundreds of them
+  // would fill the broadphase that every moving trigger searches.
+  bool Idle(const PhysicsRecord& r) const;
   void Erase(PhysicsRecord& r);
   void AddStatic(Collider& c);
   void WakeBodies();                    // after the ground under them changed
@@ -172,6 +183,7 @@ struct Physics::State : btOverlapFilterCallback {
   btTransform ObjectPose(const PhysicsRecord& r) const;
   bool PoseChanged(PhysicsRecord& r) const;
 
+  void List();                     // allColliders and bodies, when not listed
   void Refresh(Physics& physics);  // rebuilds what changed since it was built
   // Joints: taken down with either body's Bullet object, built again when both are there.
   void DropJoint(JointRecord& jr);

@@ -95,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   else std::erase(parent_->children_, this);
   parent_ = parent;
   Touch();
+  ScaleMoved();
   if (parent_) parent_->children_.push_back(this);
   else world.roots_.push_back(object_);
 
@@ -156,6 +157,15 @@ Component* SceneObject::GetComponent(const TypeInfo& type) const {
   for (auto& c : components_)
     if (c->IsAlive() && c->Type().IsA(type)) return c.get();
   return nullptr;
+}
+
+bool SceneObject::NoneTakes(std::uint8_t contactHook) const {
+  // A cached no is asked again: a component may have been found to lack it meanwhile.
+  if (lackedVersion_ == componentsVersion_ && (lackedByAll_ & contactHook)) return true;
+  std::uint8_t lacked = 0xff;
+  for (auto& c : components_) lacked &= c->lacksContact_;
+  lackedByAll_ = lacked, lackedVersion_ = componentsVersion_;
+  return lacked & contactHook;
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {

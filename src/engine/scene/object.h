@@ -39,7 +39,7 @@ class Transform : public Referable {
   Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
   void SetLocalPosition(Vec3 p) { localPosition_ = p, Touch(); }
   void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q), Touch(); }
-  void SetLocalScale(Vec3 s) { localScale_ = s, Touch(); }
+  void SetLocalScale(Vec3 s) { localScale_ = s, Touch(), ScaleMoved(); }
   void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = QuatFromEuler(degrees), Touch(); }
 
   // A number that stays the same for as long as nothing has been set on this transform or any
@@ -50,6 +50,14 @@ class Transform : public Referable {
     for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changed_);
     return latest;
   }
+
+  // A number that stays the same for as long as no transform anywhere has been scaled or moved
+  // to another parent: while it holds, no lossyScale can have changed, which a reader can know
+  // without walking the ancestors for changeStamp.
+  static std::uint64_t scaleEpoch() { return scaleEpoch_.load(std::memory_order_relaxed); }
+  // The newest change stamp given out anywhere: while it holds, nothing has been set on any
+  // transform.
+  static std::uint64_t latestStamp() { return stampCounter_.load(std::memory_order_relaxed); }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -75,11 +83,11 @@ class Transform : public Referable {
   friend class SceneObject;
   friend class World;
   // Stamps come from one counter for every world, so that no two changes anywhere share one.
-  static std::uint64_t NextStamp() {
-    static std::atomic<std::uint64_t> counter{0};
-    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
-  }
+  static std::uint64_t NextStamp() { return stampCounter_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  inline static std::atomic<std::uint64_t> stampCounter_{0};
   void Touch() { changed_ = NextStamp(); }
+  static void ScaleMoved() { scaleEpoch_.fetch_add(1, std::memory_order_relaxed); }
+  inline static std::atomic<std::uint64_t> scaleEpoch_{0};
   // The world pose as its three axes, turned and scaled, and its origin: LocalToWorld less its
   // last row, which is always 0, 0, 0, 1.
   struct Axes {
@@ -153,6 +161,10 @@ class SceneObject : public Referable {
   // Moves on whenever a component is added to this object or destroyed, so that lookups
   // remembered elsewhere can tell they are stale.
   std::uint64_t componentsVersion() const { return componentsVersion_; }
+  // Whether no component here overrides the contact hook (a Component::ContactHook bit): the
+  // physics reports then have nobody here to call. A component is known to lack a hook only
+  // once the default has been called, so until then this says false.
+  bool NoneTakes(std::uint8_t contactHook) const;
 
  private:
   friend class World;
@@ -171,6 +183,9 @@ class SceneObject : public Referable {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t componentsVersion_ = 0;
+  // The contact hooks that every component here lacks, as of lackedVersion_ (see NoneTakes).
+  mutable std::uint8_t lackedByAll_ = 0;
+  mutable std::uint64_t lackedVersion_ = ~std::uint64_t{0};
   // What GetComponent found here, by type, while componentsVersion_ stays; none found counts.
   // Layout and contacts ask the same objects for the same types every frame.
   struct Looked {

@@ -80,6 +80,43 @@ TEST(PhysicsBodies, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_NEAR(pusher.transform().position().x, -2 + 59 * 0.05f, 1e-5f);
 }
 
+// A kinematic body with no collider of its own (a walker's, whose capsule is a trigger apart)
+// is kept out of the simulation, and comes in with what lets it meet something: a solid
+// collider of its own, or turning dynamic.
+TEST(PhysicsBodies, AColliderlessKinematicBodyIsSimulatedOnlyOnceItCanMeetSomething) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+  auto& walker = world.CreateObject("Walker");
+  walker.transform().SetPosition({0, 2, 0});
+  auto& body = walker.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  auto& capsule = walker.AddComponent<engine::CapsuleCollider>();
+  capsule.isTrigger = true;
+  engine::Physics& p = engine::Physics::Of(world);
+  RunFor(world, 0.1f);
+  EXPECT_EQ(p.SimulatedCount(), 2u) << "the floor and the trigger, not the body";
+  EXPECT_EQ(p.ObjectCount(), 3u);
+
+  capsule.isTrigger = false;  // now the body's own
+  RunFor(world, 0.1f);
+  EXPECT_EQ(p.SimulatedCount(), 2u) << "the floor and the body";
+  auto& crate = Box(world, "Crate", {3, 0.5f, 0}, {1, 1, 1}, true);
+  for (int i = 0; i < 60; ++i) {
+    walker.transform().SetPosition({i * 0.1f, 0.5f, 0});
+    world.Step(1.0f / 60);
+  }
+  EXPECT_GT(crate.transform().position().x, 4) << "pushed by the body's collider";
+
+  capsule.isTrigger = true;
+  RunFor(world, 0.1f);
+  EXPECT_EQ(p.SimulatedCount(), 3u) << "the floor, the crate and the trigger";
+  walker.transform().SetPosition({-5, 3, 0});
+  body.isKinematic = false;
+  RunFor(world, 2);
+  EXPECT_EQ(p.SimulatedCount(), 4u);
+  EXPECT_LT(walker.transform().position().y, 0) << "a dynamic body with no solid collider falls through";
+}
+
 // A box tilted 30 degrees about its own z axis (world z turned to the side by a yaw of 90),
 // dropped on its edge: contacts topple it flat unless that own axis is frozen.
 float TiltAfterLanding(std::vector<RigidbodyConstraint> constraints) {

@@ -222,4 +222,36 @@ TEST(PhysicsJoints, BodiesThatGoTakeTheirJointsAndOnesThatSwitchKeepThem) {
   EXPECT_FALSE(joints[0]->IsBuilt());
 }
 
+// A post with no collider of its own is kept out of the simulation while it is kinematic,
+// for it can meet nothing; a joint to it brings it in, and the arm hangs from it and follows it.
+TEST(PhysicsJoints, AnArmHangsFromAKinematicPostWithoutAColliderAndFollowsIt) {
+  World world;
+  auto& post = world.CreateObject("Post");
+  post.transform().SetPosition({0, 5, 0});
+  auto& postBody = post.AddComponent<Rigidbody>();
+  postBody.isKinematic = true;
+  RunFor(world, 0.1f);
+  engine::Physics& physics = engine::Physics::Of(world);
+  EXPECT_EQ(physics.SimulatedCount(), 0u) << "a colliderless kinematic body meets nothing";
+
+  auto& arm = Box(world, "Arm", {0, 4.5f, 0}, {0.1f, 1, 0.1f}, true);
+  arm.GetComponent<Rigidbody>()->drag = 2;  // so that it hangs still again soon
+  arm.GetComponent<Rigidbody>()->angularDrag = 2;
+  auto& j = arm.AddComponent<BallJoint>();
+  j.connectedBody = &postBody;
+  j.anchor = {0, 0.5f, 0};
+  j.axis = {0, 1, 0};
+  RunFor(world, 1);
+  EXPECT_TRUE(j.IsBuilt());
+  EXPECT_EQ(physics.SimulatedCount(), 2u);
+  EXPECT_NEAR(arm.transform().position().y, 4.5f, 0.02f) << "hangs, does not fall";
+  for (int i = 0; i < 60; ++i) {
+    post.transform().SetPosition({i * 0.02f, 5, 0});
+    RunFor(world, 1.0f / 60);
+  }
+  RunFor(world, 3);
+  EXPECT_LT(PivotGap(j), 0.02f);
+  EXPECT_NEAR(arm.transform().position().x, 1.18f, 0.05f) << "carried with the post";
+}
+
 }  // namespace

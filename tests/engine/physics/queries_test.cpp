@@ -117,7 +117,7 @@ TEST(PhysicsQueries, RaySeesACollidersLatestPlace) {
 }
 
 // A wall two levels down: what moves it may be any ancestor, and a query just before the move
-// must not leave a stale place behind for the next one.
+// must not leave a stale place or shape behind for the next one.
 TEST(PhysicsQueries, RaySeesACollidersLatestPlaceWhenAnAncestorChanges) {
   struct Case {
     const char* what;
@@ -147,6 +147,8 @@ TEST(PhysicsQueries, RaySeesACollidersLatestPlaceWhenAnAncestorChanges) {
          w.Find("Top")->transform().SetLocalScale({1, 1, 2});
        },
        9.8f},
+      {"wall made thicker",
+       [](World& w) { w.Find("Top/Mid/Wall")->GetComponent<engine::BoxCollider>()->size.z = 2.2f; }, 3.9f},
   };
   for (const Case& c : cases) {
     World world;

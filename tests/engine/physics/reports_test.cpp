@@ -255,6 +255,51 @@ TEST(PhysicsReports, ATriggersBodyFollowsEveryChangeAboveIt) {
   EXPECT_EQ(body(), nullptr) << "its object deactivated";
 }
 
+// Hears nothing: the reports learn that its type takes no contact calls.
+class Quiet : public engine::Component {
+  KORVANI_TYPE(Quiet, engine::Component)
+};
+
+// Reports pass over objects where nobody takes the call; one who comes to take it, on the
+// trigger's own object or on the body it rides, hears the very next report. A stay, not an
+// enter: the pair was inside all along.
+TEST(PhysicsReports, AReceiverAddedWhereNobodyListenedHearsTheNextReport) {
+  World world;
+  auto& zone = Box(world, "Zone", {0, 0, 0}, {10, 4, 10});
+  zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  zone.AddComponent<Quiet>();
+  auto& walker = Walker(world, "Walker", {0, 0, 0});
+  walker.AddComponent<Quiet>();
+  auto& cart = world.CreateObject("Cart");
+  cart.transform().SetPosition({-3, 0, 0});  // clear of the walker
+  auto& cartBody = cart.AddComponent<Rigidbody>();
+  cartBody.isKinematic = true, cartBody.ApplySettings();
+  auto& sensor = world.CreateObject("Sensor", &cart.transform());
+  auto& box = sensor.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true, box.size = {0.5f, 0.5f, 0.5f};
+  sensor.AddComponent<Quiet>();
+  const auto walk = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      walker.transform().SetPosition(walker.transform().position() + Vec3(0.01f, 0, 0));
+      cart.transform().SetPosition(cart.transform().position() + Vec3(0, 0, 0.01f));
+      world.Step(1.0f / 60);
+    }
+  };
+  walk(0.5f);
+  auto& walkerLog = walker.AddComponent<Listener>();
+  auto& cartLog = cart.AddComponent<Listener>();
+  auto& zoneLog = zone.AddComponent<Listener>();
+  // A step runs at every frame here but one in six: each report from the first is heard.
+  for (int frame = 1; frame <= 60; ++frame) {
+    walk(1.0f / 60);
+    const int stays = walkerLog.Count("TriggerStay");
+    EXPECT_GE(stays, frame * 5 / 6) << frame;
+    EXPECT_EQ(cartLog.Count("TriggerStay"), stays) << "on the body the sensor rides, frame " << frame;
+    EXPECT_EQ(zoneLog.Count("TriggerStay"), 2 * stays) << "the walker and the sensor, frame " << frame;
+  }
+  EXPECT_EQ(walkerLog.Count("TriggerEnter") + cartLog.Count("TriggerEnter") + zoneLog.Count("TriggerEnter"), 0);
+}
+
 TEST(PhysicsReports, ALayerPairThatIsIgnoredDoesNotCollide) {
   World world;
   Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
