@@ -142,9 +142,9 @@ struct Physics::State : btOverlapFilterCallback {
   std::vector<Collider*> allColliders;
   std::vector<PhysicsRecord*> bodies;
   bool listed = false;
-  std::uint64_t posesSynced = 0;  // Transform::latestStamp() at the last pose pass of a query
-  std::array<std::uint32_t, 32> matrix;                 // bit b of row a: layers a and b meet
-  std::map<PairKey, PairState> contacts;                // touching at the last step
+  std::uint64_t posesSynced = 0;          // Transform::latestStamp() at the last pose pass of a query
+  std::array<std::uint32_t, 32> matrix;   // bit b of row a: layers a and b meet
+  std::map<PairKey, PairState> contacts;  // touching at the last step
   // Inside at the last report. Hundreds of walkers stand in the zones, and each report looks
   // up every pair a few times: a hash, with the exits put in key order when they are reported.
   std::unordered_map<PairKey, PairState, PairKeyHash> triggers;
