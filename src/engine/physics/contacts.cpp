@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 #include "engine/physics/physics_state.h"
 
 namespace engine {
@@ -198,10 +199,10 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvex
 
 // Whether the trigger's shape overlaps one child of another record, from the memo while the
 // two keep their frames and shapes, by GJK otherwise.
-bool ChildOverlap(Physics::State& s, const PhysicsRecord& zone, const btConvexShape& zoneShape,
+bool ChildOverlap(const Physics::State& s, const PhysicsRecord& zone, const btConvexShape& zoneShape,
                   const btTransform& zoneFrame, const PhysicsRecord& other, int child, const btConvexShape& shape,
                   const btTransform& frame) {
-  OverlapMemo& memo = s.overlaps[MemoKey{&zone, &other, child}];
+  OverlapMemo& memo = zone.overlaps[MemoKey{&other, child}];
   memo.report = s.reports;
   if (memo.zoneShapes == zone.shapesBuilt && memo.shapes == other.shapesBuilt && memo.zoneFrame == zoneFrame &&
       memo.frame == frame)
@@ -214,8 +215,8 @@ bool ChildOverlap(Physics::State& s, const PhysicsRecord& zone, const btConvexSh
 
 // The colliders of `other` that a trigger overlaps, added to found, when every shape of the
 // two is convex; false otherwise, and the contact path decides.
-bool ConvexProbe(Physics::State& s, const PhysicsRecord& self, const PhysicsRecord& other,
-                 std::vector<Collider*>& found) {
+bool ConvexProbe(const Physics::State& s, const PhysicsRecord& self, const PhysicsRecord& other,
+                 std::vector<ProbeItem>& found) {
   const btCollisionObject& zone = *self.object;
   const btCollisionShape* zoneShape = zone.getCollisionShape();
   btTransform zoneFrame = zone.getWorldTransform();
@@ -240,18 +241,22 @@ bool ConvexProbe(Physics::State& s, const PhysicsRecord& self, const PhysicsReco
     if (!TestAabbAgainstAabb2(zoneLo, zoneHi, lo, hi)) continue;
     if (!ChildOverlap(s, self, *static_cast<const btConvexShape*>(zoneShape), zoneFrame, other, i, *shape, frame))
       continue;
-    Collider* c = other.ColliderAt(i);
-    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    if (Collider* c = other.ColliderAt(i)) found.push_back({c, nullptr});
   }
   return true;
 }
 
-// Finds what each trigger overlaps now.
+// Finds what one trigger overlaps now, by the cheap tests: the colliders found, and the
+// records left to the contact path, in the order met. Probes of different triggers run side
+// by side; the contact path, which takes from the dispatcher's shared pools, runs after them
+// in one thread (ExactProbe).
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
-  Physics::State& s;
+  const Physics::State& s;
   const PhysicsRecord& self;
-  mutable std::vector<Collider*> found;
-  TriggerProbe(Physics::State& state, const PhysicsRecord& r) : s(state), self(r) {}
+  std::vector<ProbeItem>& found;
+  bool inTurn;  // probed after the triggers before it were reported
+  TriggerProbe(const Physics::State& state, const PhysicsRecord& r, std::vector<ProbeItem>& items, bool afterOthers)
+      : s(state), self(r), found(items), inTurn(afterOthers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = Physics::State::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
     // A body without colliders of its own (a walker's, whose capsule is a trigger of its own)
@@ -260,13 +265,28 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
     if (!(self.movingNow || other->movingNow) || !s.Meets(self, *other)) return false;
     // Another trigger that already found this one in this report need not be tested again, as
     // the pair is reported once.
-    if (other->trigger() && other->probed == s.reports && s.FoundInReport(Key(self.colliders[0], other->colliders[0])))
+    if (inTurn && other->trigger() && other->probed == s.reports &&
+        s.FoundInReport(Key(self.colliders[0], other->colliders[0])))
       return false;
-    if (!BoxHolds(*self.object, *other->object)) return !ConvexProbe(s, self, *other, found);
+    if (!BoxHolds(*self.object, *other->object)) {
+      if (!ConvexProbe(s, self, *other, found)) found.push_back({nullptr, other});
+      return false;
+    }
     for (Collider* c : other->colliders)
-      if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      if (c) found.push_back({c, nullptr});
     return false;
   }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                           int, int) override {
+    return 0;  // needsCollision never lets a pair through
+  }
+};
+
+// The contact path for a trigger and one record: the colliders touched, added to found.
+struct ExactProbe : btCollisionWorld::ContactResultCallback {
+  const PhysicsRecord& self;
+  std::vector<Collider*>& found;
+  ExactProbe(const PhysicsRecord& r, std::vector<Collider*>& list) : self(r), found(list) {}
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
     if (cp.getDistance() > 0) return 0;
@@ -278,6 +298,9 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
     return 0;
   }
 };
+
+// Fewer triggers than this a thread are probed in one: waking the others would cost more.
+constexpr std::size_t kProbesPerRange = 32;
 
 }  // namespace
 
@@ -354,22 +377,42 @@ void Physics::State::Report(World&) {
     if (r->movingNow && r->inWorld && !r->colliders.empty() && r->object->getBroadphaseHandle())
       moving.push_back(r.get());
   }
-  for (auto& r : records) {
-    if (!r->trigger() || !r->inWorld) continue;
-    TriggerProbe probe(*this, *r);
-    btBroadphaseProxy* zone = r->object->getBroadphaseHandle();
-    if (r->movingNow || !zone) {
-      world.contactTest(r->object.get(), probe);
-    } else {
-      for (PhysicsRecord* other : moving) {
-        btBroadphaseProxy* proxy = other->object->getBroadphaseHandle();
-        if (!TestAabbAgainstAabb2(zone->m_aabbMin, zone->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-        if (probe.needsCollision(proxy)) world.contactPairTest(r->object.get(), other->object.get(), probe);
+  std::vector<PhysicsRecord*> zones;
+  for (auto& r : records)
+    if (r->trigger() && r->inWorld) zones.push_back(r.get());
+  if (probeItems.size() < zones.size()) probeItems.resize(zones.size());
+  // Few triggers are probed in turn, each one's finds reported before the next is probed, so
+  // that a pair of triggers the first found is not tested again from the second. Many are
+  // probed side by side, all before any is reported, and such a pair is tested from both;
+  // the second finding is passed over as before.
+  const bool sideBySide = zones.size() >= 2 * kProbesPerRange && ParallelThreads() > 1;
+  const auto probe = [&](std::size_t i) {
+    const PhysicsRecord& r = *zones[i];
+    probeItems[i].clear();
+    TriggerProbe probe(*this, r, probeItems[i], !sideBySide);
+    btBroadphaseProxy* zone = r.object->getBroadphaseHandle();
+    if (r.movingNow || !zone) return world.contactTest(r.object.get(), probe);
+    for (PhysicsRecord* other : moving) {
+      btBroadphaseProxy* proxy = other->object->getBroadphaseHandle();
+      if (TestAabbAgainstAabb2(zone->m_aabbMin, zone->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax))
+        probe.needsCollision(proxy);
+    }
+  };
+  std::vector<Collider*> found;
+  const auto report = [&](std::size_t i) {
+    PhysicsRecord& r = *zones[i];
+    r.probed = reports;
+    found.clear();
+    for (const ProbeItem& item : probeItems[i]) {
+      if (!item.collider) {
+        ExactProbe exact(r, found);
+        world.contactPairTest(r.object.get(), item.exact->object.get(), exact);
+      } else if (std::find(found.begin(), found.end(), item.collider) == found.end()) {
+        found.push_back(item.collider);
       }
     }
-    r->probed = reports;
-    Collider* self = r->colliders[0];
-    for (Collider* other : probe.found) {
+    Collider* self = r.colliders[0];
+    for (Collider* other : found) {
       auto [it, fresh] = triggers.try_emplace(Key(self, other));
       PairState& pair = it->second;
       if (!fresh && pair.report == reports) continue;  // two triggers see each other once
@@ -381,6 +424,14 @@ void Physics::State::Report(World&) {
       pair.report = reports;
       triggerEvents.push_back({self, other, fresh ? kEnter : kStay});
     }
+  };
+  if (sideBySide) {
+    ParallelFor(zones.size(), kProbesPerRange, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) probe(i);
+    });
+    for (std::size_t i = 0; i < zones.size(); ++i) report(i);
+  } else {
+    for (std::size_t i = 0; i < zones.size(); ++i) probe(i), report(i);
   }
   std::vector<std::pair<PairKey, PairState>> left;
   for (auto it = triggers.begin(); it != triggers.end();)
@@ -390,7 +441,9 @@ void Physics::State::Report(World&) {
   for (auto& [key, pair] : left)
     if (pair.a && pair.b) triggerEvents.push_back({pair.a.get(), pair.b.get(), kExit});
   // Now and then, forget the pairs no longer tested: records that left, walkers gone apart.
-  if (reports % 64 == 0) std::erase_if(overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
+  if (reports % 64 == 0)
+    for (PhysicsRecord* r : zones)
+      std::erase_if(r->overlaps, [&](const auto& m) { return m.second.report + 64 < reports; });
 
   // Each hook is taken from its table before the calls: an indexed member pointer called in
   // place is miscompiled by GCC 12 with bounds checking, which then reads an index never stored.

@@ -25,6 +25,31 @@ inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
 
+// The last exact overlap test of a trigger's shape with one convex child shape of another
+// record. A pair that keeps still (a walker waiting in a queue, a parked vehicle in a zone)
+// gives the same answer for as long as both frames and both records' shapes hold, and is not
+// tested again.
+struct OverlapMemo {
+  btTransform zoneFrame, frame;              // the two shapes' world frames when tested
+  std::uint64_t zoneShapes = 0, shapes = 0;  // shapesBuilt of the two records then
+  std::uint64_t report = 0;                  // the last report that asked it
+  bool overlap = false;
+};
+
+struct PhysicsRecord;
+
+struct MemoKey {
+  const PhysicsRecord* other;
+  int child;  // in other's compound shape
+  bool operator==(const MemoKey&) const = default;
+};
+
+struct MemoKeyHash {
+  std::size_t operator()(const MemoKey& k) const {
+    return std::hash<const void*>()(k.other) * 0x9e3779b97f4a7c15ull ^ static_cast<std::size_t>(k.child);
+  }
+};
+
 // One Bullet object: a rigid body with its colliders, or a single static or trigger collider.
 struct PhysicsRecord {
   Rigidbody* body = nullptr;  // set for a rigid body
@@ -54,8 +79,11 @@ struct PhysicsRecord {
   // moving(), taken once at the start of each trigger report: the probes ask it of every pair a
   // trigger's box overlaps, and a large zone over the town overlaps thousands of colliders.
   bool movingNow = false;
-  // The last trigger report that probed this trigger. Until it is probed in a report, no pair
-  // of it can have been found in that report, and the probes need not look the pair up.
+  // A trigger's remembered overlap tests with the convex children of other records. Only the
+  // trigger's own probe reads and writes them, so that probes can run side by side.
+  mutable std::unordered_map<MemoKey, OverlapMemo, MemoKeyHash> overlaps;
+  // The last trigger report that reported this trigger's finds. Until then, no pair of it can
+  // have been found in that report, and a probe in turn need not look the pair up.
   std::uint64_t probed = 0;
   // For the lone collider of a record without a body: the nearest Rigidbody on its object or
   // above, enabled or not, found again only when the parents may have changed (the transform's
@@ -77,6 +105,12 @@ struct PhysicsRecord {
   }
 };
 
+// What a trigger's probe met: a collider its shapes overlap, or a record for the contact path.
+struct ProbeItem {
+  Collider* collider;
+  const PhysicsRecord* exact;
+};
+
 // Where a ray crosses one collider of a record: at fraction of the ray, with the surface normal.
 struct ShapeHit {
   const PhysicsRecord* record = nullptr;
@@ -95,31 +129,6 @@ struct PairState {
 
 struct PairKeyHash {
   std::size_t operator()(const PairKey& k) const { return k.first * 0x9e3779b97f4a7c15ull ^ k.second; }
-};
-
-// The last exact overlap test of a trigger's shape with one convex child shape of another
-// record. A pair that keeps still (a walker waiting in a queue, a parked vehicle in a zone)
-// gives the same answer for as long as both frames and both records' shapes hold, and is not
-// tested again.
-struct OverlapMemo {
-  btTransform zoneFrame, frame;              // the two shapes' world frames when tested
-  std::uint64_t zoneShapes = 0, shapes = 0;  // shapesBuilt of the two records then
-  std::uint64_t report = 0;                  // the last report that asked it
-  bool overlap = false;
-};
-
-struct MemoKey {
-  const PhysicsRecord* zone;
-  const PhysicsRecord* other;
-  int child;  // in other's compound shape
-  bool operator==(const MemoKey&) const = default;
-};
-
-struct MemoKeyHash {
-  std::size_t operator()(const MemoKey& k) const {
-    const std::size_t a = std::hash<const void*>()(k.zone), b = std::hash<const void*>()(k.other);
-    return a ^ (b * 0x9e3779b97f4a7c15ull) ^ (static_cast<std::size_t>(k.child) << 1);
-  }
 };
 
 // A joint's Bullet constraint, between its own body's record and the connected one's.
@@ -154,8 +163,9 @@ struct Physics::State : btOverlapFilterCallback {
   World* owner = nullptr;
   std::uint64_t nextSerial = 1;
   std::uint64_t nextBuild = 1;  // for PhysicsRecord::shapesBuilt
-  std::unordered_map<MemoKey, OverlapMemo, MemoKeyHash> overlaps;
-  std::uint64_t reports = 0;  // trigger reports so far
+  std::uint64_t reports = 0;    // trigger reports so far
+  // Each trigger's probe in the last report, kept for its storage.
+  std::vector<std::vector<ProbeItem>> probeItems;
 
   State();
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;

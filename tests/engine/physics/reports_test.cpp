@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/parallel.h"
 #include "physics_fixture.h"
 
 using engine::Rigidbody;
@@ -298,6 +299,46 @@ TEST(PhysicsReports, AReceiverAddedWhereNobodyListenedHearsTheNextReport) {
     EXPECT_EQ(zoneLog.Count("TriggerStay"), 2 * stays) << "the walker and the sensor, frame " << frame;
   }
   EXPECT_EQ(walkerLog.Count("TriggerEnter") + cartLog.Count("TriggerEnter") + zoneLog.Count("TriggerEnter"), 0);
+}
+
+// A crowd large enough that the triggers are probed side by side hears the very same events,
+// in the same order, as when each trigger is probed in turn: walkers crossing each other,
+// zones and a wall, every one of them listening.
+TEST(PhysicsReports, TriggersProbedSideBySideReportAsInTurn) {
+  const auto play = [](bool sideBySide) {
+    engine::SetParallelLoops(sideBySide);
+    World world;
+    std::vector<std::string> heard;
+    const auto listen = [&](engine::SceneObject& o) { o.AddComponent<Listener>(); };
+    for (int z = 0; z < 4; ++z) {
+      auto& zone = Box(world, "Zone" + std::to_string(z), {z * 3.0f - 4.5f, 0, 0}, {3, 3, 12});
+      zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+      listen(zone);
+    }
+    listen(Box(world, "Wall", {0, 0, 4}, {12, 3, 0.5f}));
+    std::vector<engine::SceneObject*> walkers;
+    for (int i = 0; i < 120; ++i) {
+      auto& w = Walker(world, "Walker" + std::to_string(i), {(i % 12) * 0.7f - 4, 0, (i / 12) * 0.7f - 3.5f});
+      listen(w);
+      walkers.push_back(&w);
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+      for (std::size_t i = 0; i < walkers.size(); ++i) {
+        const float t = static_cast<float>(frame) / 60, phase = static_cast<float>(i);
+        walkers[i]->transform().SetPosition(walkers[i]->transform().position() +
+                                            Vec3(std::sin(t * 3 + phase), 0, std::cos(t * 2 + phase)) * 0.04f);
+      }
+      world.Step(1.0f / 60);
+    }
+    for (Listener* l : world.FindComponents<Listener>())
+      for (const Listener::Entry& e : l->log) heard.push_back(l->object().name() + " " + e.what + " " + e.other);
+    engine::SetParallelLoops(true);
+    return heard;
+  };
+  const std::vector<std::string> inTurn = play(false), sideBySide = play(true);
+  EXPECT_GT(inTurn.size(), 10000u) << "the walkers meet each other, the zones and the wall";
+  ASSERT_EQ(inTurn.size(), sideBySide.size());
+  for (std::size_t i = 0; i < inTurn.size(); ++i) ASSERT_EQ(inTurn[i], sideBySide[i]) << "event " << i;
 }
 
 TEST(PhysicsReports, ALayerPairThatIsIgnoredDoesNotCollide) {
