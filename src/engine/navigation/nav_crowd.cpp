@@ -19,8 +19,9 @@ constexpr Vec3 kPlaceExtents{2, 2, 2};
 constexpr float kMovedElsewhere = 0.001f;
 constexpr float kTurnSpeedFloor = 0.05f;  // m/s: slower than this, the agent keeps its heading
 
-// Avoidance that samples velocities round the agent in rings, refined round the best: the costly
-// end of the library's settings, as a town holds tens of people rather than thousands.
+// Avoidance that samples velocities round the agent in two rings of five, refined once round
+// the best. Finer sampling (more rings, a third pass) walked no better in the town's streets
+// and queues, and cost a third of the crowd's time.
 dtObstacleAvoidanceParams GoodAvoidance() {
   dtObstacleAvoidanceParams p{};
   p.velBias = 0.5f;
@@ -30,9 +31,9 @@ dtObstacleAvoidanceParams GoodAvoidance() {
   p.weightToi = 2.5f;
   p.horizTime = 2.5f;
   p.gridSize = 33;
-  p.adaptiveDivs = 7;
-  p.adaptiveRings = 3;
-  p.adaptiveDepth = 3;
+  p.adaptiveDivs = 5;
+  p.adaptiveRings = 2;
+  p.adaptiveDepth = 2;
   return p;
 }
 

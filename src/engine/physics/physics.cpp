@@ -316,8 +316,10 @@ void Physics::SyncTransforms() const {
   // loop of queries, as a character's sweeps).
   const std::uint64_t latest = Transform::latestStamp();
   if (latest == s_->posesSynced) return;
+  // A record out of the Bullet world (an idle body) is met by no query, and the step reads
+  // its pose itself.
   for (auto& r : s_->records)
-    if (!r->dynamic() && s_->PoseChanged(*r)) s_->ReadPoseFrom(*r);
+    if (r->inWorld && !r->dynamic() && s_->PoseChanged(*r)) s_->ReadPoseFrom(*r);
   s_->posesSynced = latest;
 }
 
