@@ -19,6 +19,9 @@ Physics::State::State() {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
   // One solver pass order for a given scene, so runs repeat exactly.
   world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+  // Each step updates the bounds of what is awake only: hundreds of still colliders would
+  // otherwise be looked at in every step.
+  world.setForceUpdateAllAabbs(false);
 }
 
 Physics::Physics() : s_(std::make_unique<State>()) {}
@@ -76,8 +79,15 @@ PhysicsRecord& Physics::State::NewRecord(SceneObject& o) {
 
 void Physics::State::Insert(PhysicsRecord& r) {
   if (r.inWorld) return;
-  if (auto* rb = r.rigid()) world.addRigidBody(rb);
-  else world.addCollisionObject(r.object.get());
+  if (auto* rb = r.rigid()) {
+    world.addRigidBody(rb);
+  } else {
+    world.addCollisionObject(r.object.get());
+    // Asleep, as the library puts a static body: the step then leaves its bounds alone, which
+    // ReadPoseFrom sets when it moves. A collider that moves itself stays awake to wake
+    // what it meets.
+    if (r.object->isStaticObject()) r.object->setActivationState(ISLAND_SLEEPING);
+  }
   r.inWorld = true;
 }
 

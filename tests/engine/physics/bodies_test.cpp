@@ -196,16 +196,25 @@ TEST(PhysicsBodies, SameSeedSameRun) {
 
 namespace {
 
+// A still floor is left alone by the steps, asleep; whatever is done to it must still reach
+// the body resting on it, and the body must meet it where it now stands.
 TEST(PhysicsBodies, ASleepingBodyFallsWhenItsFloorGoes) {
   struct Case {
     const char* how;
     std::function<void(engine::SceneObject&)> act;
+    float restsAt;  // the box's height after, or below -2 when nothing holds it
   } cases[] = {
-      {"deactivated", [](engine::SceneObject& f) { f.SetActive(false); }},
+      {"deactivated", [](engine::SceneObject& f) { f.SetActive(false); }, -10},
       {"moved away",
        [](engine::SceneObject& f) {
          f.transform().SetPosition({0, -0.5f, 50});
-       }},
+       },
+       -10},
+      {"lowered",
+       [](engine::SceneObject& f) {
+         f.transform().SetPosition({0, -3.5f, 0});
+       },
+       -2.5f},
   };
   for (const Case& c : cases) {
     World world;
@@ -214,8 +223,9 @@ TEST(PhysicsBodies, ASleepingBodyFallsWhenItsFloorGoes) {
     RunFor(world, 5);
     EXPECT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping()) << c.how;
     c.act(floor);
-    RunFor(world, 1);
-    EXPECT_LT(box.transform().position().y, -2) << c.how;
+    RunFor(world, 2);
+    if (c.restsAt < -5) EXPECT_LT(box.transform().position().y, -2) << c.how;
+    else EXPECT_NEAR(box.transform().position().y, c.restsAt, 0.05f) << c.how;
   }
 }
 
