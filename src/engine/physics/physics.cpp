@@ -127,8 +127,9 @@ bool Physics::State::PoseChanged(PhysicsRecord& r) const {
   return false;
 }
 
-void Physics::State::ReadPoseFrom(PhysicsRecord& r) {
+void Physics::State::ReadPoseFrom(PhysicsRecord& r, bool placed) {
   const btTransform pose = ObjectPose(r);
+  if (placed) r.stepped = pose;
   r.object->setWorldTransform(pose);
   r.object->setInterpolationWorldTransform(pose);
   if (auto* rb = r.rigid()) rb->updateInertiaTensor();  // the world inertia turns with the body
@@ -329,7 +330,7 @@ void Physics::SyncTransforms() const {
   // A record out of the Bullet world (an idle body) is met by no query, and the step reads
   // its pose itself.
   for (auto& r : s_->records)
-    if (r->inWorld && !r->dynamic() && s_->PoseChanged(*r)) s_->ReadPoseFrom(*r);
+    if (r->inWorld && !r->dynamic() && s_->PoseChanged(*r)) s_->ReadPoseFrom(*r, false);
   s_->posesSynced = latest;
 }
 
@@ -344,8 +345,9 @@ void Physics::State::BeforeStep(float step) {
       // The transform leads; the velocity that gets it there lets it push others, and is what
       // the body keeps when it turns dynamic (a carried rider thrown in a crash). Bullet takes
       // a kinematic body's velocities from its interpolation pose to its pose at each step.
-      const btTransform from = rb->getWorldTransform();
+      const btTransform from = r.stepped;
       const btTransform target = ObjectPose(r);
+      r.stepped = target;
       btVector3 linear, angular;
       btTransformUtil::calculateVelocity(from, target, step, linear, angular);
       rb->setLinearVelocity(linear);

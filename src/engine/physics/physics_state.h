@@ -66,6 +66,9 @@ struct PhysicsRecord {
   // The owner transform's change stamp when posePosition and poseRotation were last found to
   // match it: while the stamp holds, the pose cannot have changed and is not recomputed.
   std::uint64_t poseStamp = 0;
+  // A kinematic body's pose where the last step left it: a query between steps brings the
+  // Bullet pose up to the transform, and the step's velocity must still be the whole move.
+  btTransform stepped = btTransform::getIdentity();
   Vec3 velocityBefore{0};  // at the start of the last step, for contact reports
   // New at every Rebuild and unique across records: remembered tests tell by it that the
   // shapes they were made with still stand, even when a new record takes a freed one's place.
@@ -187,9 +190,11 @@ struct Physics::State : btOverlapFilterCallback {
   bool Idle(const PhysicsRecord& r) const;
   void Erase(PhysicsRecord& r);
   void AddStatic(Collider& c);
-  void WakeBodies();                    // after the ground under them changed
-  void WritePoseTo(PhysicsRecord& r);   // body to transform
-  void ReadPoseFrom(PhysicsRecord& r);  // transform to object, teleporting
+  void WakeBodies();                   // after the ground under them changed
+  void WritePoseTo(PhysicsRecord& r);  // body to transform
+  // Transform to object, teleporting; placed also sets where a kinematic body's next move
+  // starts (false for the catching up of a query between steps).
+  void ReadPoseFrom(PhysicsRecord& r, bool placed = true);
   btTransform ObjectPose(const PhysicsRecord& r) const;
   bool PoseChanged(PhysicsRecord& r) const;
 

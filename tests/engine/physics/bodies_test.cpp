@@ -117,6 +117,26 @@ TEST(PhysicsBodies, AColliderlessKinematicBodyIsSimulatedOnlyOnceItCanMeetSometh
   EXPECT_LT(walker.transform().position().y, 0) << "a dynamic body with no solid collider falls through";
 }
 
+// Queries between the moves, as the camera's cast comes every frame, must not take the
+// kinematic body's velocity away: it is the move from one step to the next.
+TEST(PhysicsBodies, AKinematicBodyQueriedBetweenStepsKeepsTheVelocityItIsMovedAt) {
+  World world;
+  Box(world, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+  auto& pusher = Box(world, "Pusher", {-2, 0.5f, 0}, {1, 1, 1}, true);
+  Rigidbody& body = *pusher.GetComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.ApplySettings();
+  RunFor(world, 0.2f);
+  for (int i = 0; i < 50; ++i) {  // a step a frame, each 6 cm on
+    pusher.transform().SetPosition({-2 + i * 0.06f, 0.5f, 0});
+    engine::Physics::Of(world).Raycast({0, 5, 0}, {0, -1, 0});
+    world.Step(0.02f);
+    if (i > 2) {
+      ASSERT_NEAR(body.velocity().x, 3, 0.01f) << "frame " << i;
+    }
+  }
+}
+
 // A box tilted 30 degrees about its own z axis (world z turned to the side by a yaw of 90),
 // dropped on its edge: contacts topple it flat unless that own axis is frozen.
 float TiltAfterLanding(std::vector<RigidbodyConstraint> constraints) {
