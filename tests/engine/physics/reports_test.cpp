@@ -318,7 +318,9 @@ TEST(PhysicsReports, TriggersProbedSideBySideReportAsInTurn) {
     listen(Box(world, "Wall", {0, 0, 4}, {12, 3, 0.5f}));
     std::vector<engine::SceneObject*> walkers;
     for (int i = 0; i < 120; ++i) {
-      auto& w = Walker(world, "Walker" + std::to_string(i), {(i % 12) * 0.7f - 4, 0, (i / 12) * 0.7f - 3.5f});
+      const int column = i % 12, row = i / 12;  // a grid of 12 by 10, 70 cm apart
+      auto& w = Walker(world, "Walker" + std::to_string(i),
+                       {static_cast<float>(column) * 0.7f - 4, 0, static_cast<float>(row) * 0.7f - 3.5f});
       listen(w);
       walkers.push_back(&w);
     }
