@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/physics_state.h"
 
@@ -311,8 +312,11 @@ void Physics::State::List() {
 void Physics::State::Refresh(Physics& physics) {
   List();
   std::vector<Collider*> changed;
+  // Compared bit for bit: a NaN that content left in a size is the same NaN as before, and
+  // does not rebuild the shape at every query.
   for (Collider* c : allColliders)
-    if (c->ShapeSignature() != c->built_) changed.push_back(c);
+    if (const Collider::Signature now = c->ShapeSignature(); std::memcmp(&now, &c->built_, sizeof now) != 0)
+      changed.push_back(c);
   // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
   List();

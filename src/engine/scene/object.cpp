@@ -15,12 +15,19 @@ namespace engine {
 // same sums in the same order without those terms, so the figures are the same (a zero may
 // come out with the other sign), for a fifth of the work. Poses are asked for many times a frame.
 Transform::Axes Transform::WorldAxes() const {
+  const std::uint64_t stamp = changeStamp();
+  if (stamp == axesStamp_) return axes_;
   const glm::mat3 turn = glm::mat3_cast(localRotation_);
   const Axes local{turn[0] * localScale_.x, turn[1] * localScale_.y, turn[2] * localScale_.z, localPosition_};
-  if (!parent_) return local;
-  const Axes up = parent_->WorldAxes();
-  const auto carry = [&up](Vec3 v) { return up.x * v.x + up.y * v.y + up.z * v.z; };
-  return {carry(local.x), carry(local.y), carry(local.z), carry(local.origin) + up.origin};
+  if (!parent_) {
+    axes_ = local;
+  } else {
+    const Axes up = parent_->WorldAxes();
+    const auto carry = [&up](Vec3 v) { return up.x * v.x + up.y * v.y + up.z * v.z; };
+    axes_ = {carry(local.x), carry(local.y), carry(local.z), carry(local.origin) + up.origin};
+  }
+  axesStamp_ = stamp;
+  return axes_;
 }
 
 Mat4 Transform::LocalToWorld() const {
@@ -36,7 +43,12 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  if (const std::uint64_t stamp = changeStamp(); stamp != rotationStamp_)
+    rotation_ = parent_->rotation() * localRotation_, rotationStamp_ = stamp;
+  return rotation_;
+}
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 

@@ -97,6 +97,12 @@ class Transform : public Referable {
   SceneObject* object_ = nullptr;
   Transform* parent_ = nullptr;
   std::uint64_t changed_ = NextStamp();
+  // The world axes and rotation as last worked out, and the change stamps they hold for (0,
+  // which no change is given, for none): a pose is read many times for each time it is set,
+  // and working it out multiplies down every ancestor.
+  mutable Axes axes_{};
+  mutable Quat rotation_{1, 0, 0, 0};
+  mutable std::uint64_t axesStamp_ = 0, rotationStamp_ = 0;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
