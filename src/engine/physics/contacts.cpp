@@ -185,29 +185,31 @@ int CheapOverlap(const btConvexShape& a, const btTransform& at, const btConvexSh
   return -1;
 }
 
-// Whether two convex shapes overlap, by the cheap checks or else GJK: their cores (the shapes
-// without margins) meet, or come closer than the two margins. Bullet's contact path would also find how deep
-// they go (EPA), which a trigger never asks and which costs most when a walker stands well
-// inside a small zone.
-bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
-  if (const int sure = CheapOverlap(a, at, b, bt); sure >= 0) return sure == 1;
+// Whether two convex shapes overlap, by GJK: their cores (the shapes without margins) meet, or
+// come closer than the two margins. Bullet's contact path would also find how deep they go
+// (EPA), which a trigger never asks and which costs most when a walker stands well inside a
+// small zone.
+bool GjkOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
   btGjkEpaSolver2::sResults result;
   // Not separated: the cores meet, or GJK could not tell, which happens when they just touch.
   if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
   return result.distance <= a.getMargin() + b.getMargin();
 }
 
-// Whether the trigger's shape overlaps one child of another record, from the memo while the
-// two keep their frames and shapes, by GJK otherwise.
+// Whether the trigger's shape overlaps one child of another record: by the cheap checks where
+// they are sure, else from the memo while the two keep their frames and shapes, else by GJK.
+// The cheap checks come first: walkers passing each other are capsules that are never still,
+// and a memo of them only costs a look-up and a node.
 bool ChildOverlap(const Physics::State& s, const PhysicsRecord& zone, const btConvexShape& zoneShape,
                   const btTransform& zoneFrame, const PhysicsRecord& other, int child, const btConvexShape& shape,
                   const btTransform& frame) {
+  if (const int sure = CheapOverlap(zoneShape, zoneFrame, shape, frame); sure >= 0) return sure == 1;
   OverlapMemo& memo = zone.overlaps[MemoKey{&other, child}];
   memo.report = s.reports;
   if (memo.zoneShapes == zone.shapesBuilt && memo.shapes == other.shapesBuilt && memo.zoneFrame == zoneFrame &&
       memo.frame == frame)
     return memo.overlap;
-  memo.overlap = ConvexOverlap(zoneShape, zoneFrame, shape, frame);
+  memo.overlap = GjkOverlap(zoneShape, zoneFrame, shape, frame);
   memo.zoneFrame = zoneFrame, memo.frame = frame;
   memo.zoneShapes = zone.shapesBuilt, memo.shapes = other.shapesBuilt;
   return memo.overlap;

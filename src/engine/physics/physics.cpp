@@ -3,7 +3,9 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/physics/physics_state.h"
 
@@ -313,10 +315,15 @@ void Physics::State::Refresh(Physics& physics) {
   List();
   std::vector<Collider*> changed;
   // Compared bit for bit: a NaN that content left in a size is the same NaN as before, and
-  // does not rebuild the shape at every query.
-  for (Collider* c : allColliders)
-    if (const Collider::Signature now = c->ShapeSignature(); std::memcmp(&now, &c->built_, sizeof now) != 0)
-      changed.push_back(c);
+  // does not rebuild the shape at every query. In one sweep of all the words, which the
+  // compiler keeps inline, since this runs over every collider before every query.
+  using Bits = std::array<std::uint32_t, std::tuple_size_v<Collider::Signature>>;
+  for (Collider* c : allColliders) {
+    const Bits now = std::bit_cast<Bits>(c->ShapeSignature()), built = std::bit_cast<Bits>(c->built_);
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) differ |= now[i] ^ built[i];
+    if (differ != 0) changed.push_back(c);
+  }
   // Removing and adding again also moves a collider that became, or ceased to be, a trigger.
   for (Collider* c : changed) physics.RemoveCollider(*c), physics.AddCollider(*c);
   List();
