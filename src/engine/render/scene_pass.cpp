@@ -14,13 +14,14 @@ namespace engine::render {
 using namespace graphics;
 
 namespace {
-// Triangles sent between flushes of the mesh pass. A software driver shades the vertices and
-// sorts the triangles into tiles on the calling thread, and only fills pixels, on its own
-// threads, once a batch is handed over: in one batch, those threads wait for all of it. In
-// batches of this size they fill the nearer meshes' pixels while the further ones are sent,
-// which took a sixth off the town's mean frame and a fifth off its slowest; much smaller
-// batches cost more than they win.
-constexpr long kTrianglesABatch = 6000;
+// Triangles of the mesh pass sent before its one flush. A software driver shades the vertices
+// and sorts the triangles into tiles on the calling thread, and only fills pixels, on its own
+// threads, once a batch is handed over: in one batch, those threads wait for all of it. Flushed
+// after the nearest meshes, they fill those pixels while the rest are sent, which took a sixth
+// off the town's mean frame and a fifth off its slowest. Flushing every few thousand triangles
+// won no more, and kept so many batches alive at once that over three hours of play the
+// process grew by a hundred megabytes.
+constexpr long kTrianglesBeforeFlush = 6000;
 }  // namespace
 
 void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4& shadowMatrix, int shadowMode,
@@ -107,14 +108,12 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
     sorted.emplace_back(distance, m);
   }
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  long batch = 0;  // triangles sent since the last flush
+  long sent = 0;  // triangles
+  bool flushed = false;
   for (const auto& [distance, m] : sorted) {
     const GpuMesh& gpu = MeshOf(*m->model);
-    if (batch >= kTrianglesABatch) {
-      glFlush();
-      batch = 0;
-    }
-    batch += gpu.count / 3;
+    if (!flushed && sent >= kTrianglesBeforeFlush) glFlush(), flushed = true;
+    sent += gpu.count / 3;
     const Mat4 model = m->transform().LocalToWorld();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(model));
