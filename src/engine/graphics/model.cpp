@@ -20,6 +20,7 @@ struct ShapeBuilder {
   // Convex shapes are wound by facing each triangle away from their middle, so that the
   // generators need not get every winding right by hand.
   std::optional<Vec3> convexCentre;
+  bool closed = true;  // no face is seen from behind
 
   void Tri(Vec3 a, Vec3 b, Vec3 c) {
     if (glm::length(glm::cross(b - a, c - a)) < 1e-9f) return;  // degenerate: adds nothing seen
@@ -138,6 +139,15 @@ bool BuildExtrusion(const Shape& s, ShapeBuilder& out) {
     out.Quad({a, -z}, {b, -z}, {b, z}, {a, z});
   }
   const std::vector<int> tris = Triangulate(p);
+  // The caps cover the outline exactly when it is simple; one that crosses itself leaves
+  // them short or overlapping, and the solid may be seen into.
+  float capArea = 0;
+  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+    const Vec2 a = p[tris[t]], b = p[tris[t + 1]], c = p[tris[t + 2]];
+    capArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+  }
+  const float area = SignedArea(p);
+  out.closed = std::abs(capArea - area) <= 1e-4f * area;
   for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
     const Vec2 a = p[tris[t]], b = p[tris[t + 1]], c = p[tris[t + 2]];
     out.Tri({a, z}, {b, z}, {c, z});
@@ -149,6 +159,8 @@ bool BuildExtrusion(const Shape& s, ShapeBuilder& out) {
 // A profile of (radius, height) points, from the bottom up round the outside, turned about y.
 bool BuildLathe(const Shape& s, ShapeBuilder& out) {
   if (s.outline.size() < 2) return false;
+  // Ends off the axis leave the turned surface open there: a cup, a lampshade.
+  out.closed = s.outline.front().x == 0 && s.outline.back().x == 0;
   for (std::size_t k = 0; k + 1 < s.outline.size(); ++k) {
     const Vec2 p = s.outline[k], q = s.outline[k + 1];
     const Vec2 outward{q.y - p.y, -(q.x - p.x)};  // right of the walk up the profile
@@ -194,6 +206,7 @@ bool AppendShape(const Shape& shape, Mesh& mesh) {
     case ShapeKind::Lathe: ok = BuildLathe(s, b); break;
   }
   if (!ok) return false;
+  mesh.closed = mesh.closed && b.closed;
   // Boxes and wedges take size as their extents; the round shapes and outlines scale by it.
   const bool scaled = s.kind != ShapeKind::Box && s.kind != ShapeKind::Wedge;
   const Vec3 scale = scaled ? s.size : Vec3(1);

@@ -81,11 +81,14 @@ struct MeshVertex {
 struct Mesh {
   std::vector<MeshVertex> vertices;  // three per triangle, anticlockwise seen from outside
   Bounds bounds;
+  // Every shape is a closed solid, seen only from outside: a turned outline open at an end, or
+  // an outline too tangled to cap, can be seen from within.
+  bool closed = true;
   std::size_t TriangleCount() const { return vertices.size() / 3; }
 };
 
-// Appends one shape, posed, to the mesh (bounds are left for the caller). A malformed shape
-// (too few outline points) adds nothing and returns false.
+// Appends one shape, posed, to the mesh (bounds are left for the caller), and clears `closed`
+// if it is open. A malformed shape (too few outline points) adds nothing and returns false.
 bool AppendShape(const Shape& shape, Mesh& mesh);
 // The merged mesh of a list of shapes, with its bounds.
 Mesh MergeShapes(const std::vector<Shape>& shapes);

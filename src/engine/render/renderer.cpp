@@ -91,6 +91,7 @@ const GpuMesh& Renderer::Impl::MeshOf(const Model& model) {
   gpu.vbo.Reset(gl::NewBuffer());
   gpu.ibo.Reset(gl::NewBuffer());
   gpu.count = static_cast<GLsizei>(indices.size());
+  gpu.closed = m.closed;
   glBindVertexArray(gpu.vao.get());
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo.get());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(MeshVertex)), corners.data(),

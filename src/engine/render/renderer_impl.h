@@ -50,6 +50,7 @@ struct GpuMesh {
   Buffer vbo, ibo;
   GLsizei count = 0;  // indices, three a triangle
   GLenum indexType = GL_UNSIGNED_SHORT;
+  bool closed = false;  // seen only from outside: its back faces may be left out
   void Draw() const { glDrawElements(GL_TRIANGLES, count, indexType, nullptr); }
 };
 
@@ -191,9 +192,10 @@ struct Renderer::Impl {
   std::unordered_map<int, Program> lit;
   const Program& LitProgram(int shadowMode, bool lamps);
   Program shadow, ui, worldUiProgram;
-  // The post programs by the passes they do (bits: occlusion 1, grading 2, sky 4, and the
-  // occlusion pairs from bit 3, rain 64), made when first needed.
+  // The post programs by the passes they do (bits: occlusion 1, grading 2, rain 4), and the
+  // occlusion's by its pairs (2, 4), made when first needed.
   std::unordered_map<int, Program> post;
+  std::array<Program, 2> occlusionPrograms;
   VertexArray emptyVao;  // the screen triangle needs no attributes, but a bound array
   Buffer uiVertices, uiIndices;
   VertexArray uiVao;
@@ -207,7 +209,8 @@ struct Renderer::Impl {
   std::vector<const graphics::TrailRenderer*> trails;
   std::vector<const graphics::LineRenderer*> lines;
   Target scene, final;
-  Vec2 uiScale{1};  // picture pixels a pixel of the interface list, while it draws
+  Target occlusion;  // half the picture's size, read filtered by the post pass
+  Vec2 uiScale{1};   // picture pixels a pixel of the interface list, while it draws
   // The map the meshes read, the settled casters' map that it starts from each frame, and the
   // next settled map while one is built.
   DepthMap shadowMap, settledMap, nextMap;
@@ -271,6 +274,8 @@ struct Renderer::Impl {
   // The rain always; occlusion and grading only where effects are allowed. time: the
   // world's, in seconds, for what moves.
   void PostProcess(const View& view, const graphics::Environment* environment, bool effects, double time);
+  // The scene's ambient occlusion into `occlusion`, from its depth.
+  void Occlude(const View& view, const graphics::Environment& environment);
   // Over the first camera's clear colour, where the environment has haze: the sky's gradient.
   void PaintSky(const View& view, const graphics::Environment& environment);
   // listSize: the pixels the list was laid out in, drawn over the whole picture.

@@ -14,13 +14,14 @@ namespace engine::render {
 using namespace graphics;
 
 namespace {
-// Triangles of the mesh pass sent before its one flush. A software driver shades the vertices
-// and sorts the triangles into tiles on the calling thread, and only fills pixels, on its own
-// threads, once a batch is handed over: in one batch, those threads wait for all of it. Flushed
-// after the nearest meshes, they fill those pixels while the rest are sent, which took a sixth
-// off the town's mean frame and a fifth off its slowest. Flushing every few thousand triangles
-// won no more, and kept so many batches alive at once that over three hours of play the
-// process grew by a hundred megabytes.
+// The mesh pass flushes once, when half its triangles have been sent, and never before this
+// many. A software driver shades the vertices and sorts the triangles into tiles on the calling
+// thread, and only fills pixels, on its own threads, once a batch is handed over: in one
+// batch, those threads wait for all of it. Flushed halfway, they fill the nearer half's pixels
+// while the rest is sent. After the first 6,000 triangles instead, the farther part of a
+// crowded view was still all to fill at the end: the slowest frames took 9% longer.
+// Flushing every few thousand triangles won no more, and kept so many batches alive at once
+// that over three hours of play the process grew by a hundred megabytes.
 constexpr long kTrianglesBeforeFlush = 6000;
 }  // namespace
 
@@ -108,11 +109,14 @@ void Renderer::Impl::DrawMeshes(const View& v, const FrameLook& look, const Mat4
     sorted.emplace_back(distance, m);
   }
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  long sent = 0;  // triangles
+  long total = 0;  // triangles
+  for (const auto& entry : sorted) total += MeshOf(*entry.second->model).count / 3;
+  const long flushAt = std::max(kTrianglesBeforeFlush, total / 2);
+  long sent = 0;
   bool flushed = false;
   for (const auto& [distance, m] : sorted) {
     const GpuMesh& gpu = MeshOf(*m->model);
-    if (!flushed && sent >= kTrianglesBeforeFlush) glFlush(), flushed = true;
+    if (!flushed && sent >= flushAt) glFlush(), flushed = true;
     sent += gpu.count / 3;
     const Mat4 model = m->transform().LocalToWorld();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));

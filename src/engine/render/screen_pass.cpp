@@ -45,39 +45,51 @@ void Renderer::Impl::PostProcess(const View& v, const Environment* env, bool eff
                       GL_NEAREST);
     return;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
-  glViewport(0, 0, final.width, final.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  const int pairs = settings.occlusionPairs >= 4 ? 4 : 2;
-  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (pairs << 3) | (rain ? 64 : 0);
+  if (occlude) Occlude(v, *env);
+  glBindFramebuffer(GL_FRAMEBUFFER, final.framebuffer.get());
+  glViewport(0, 0, final.width, final.height);
+  const int passes = (occlude ? 1 : 0) | (grade ? 2 : 0) | (rain ? 4 : 0);
   auto [it, made] = this->post.try_emplace(passes);
   if (made) {
     const std::string fragment = "#version 300 es\n#define OCCLUSION " + std::to_string(passes & 1) +
                                  "\n#define GRADING " + std::to_string((passes >> 1) & 1) + "\n#define RAIN " +
-                                 std::to_string((passes >> 6) & 1) + "\n#define OCCLUSION_PAIRS " +
-                                 std::to_string(pairs) + "\n" + shaders::kPostFragment;
+                                 std::to_string((passes >> 2) & 1) + "\n" + shaders::kPostFragment;
     it->second = BuildProgram(shaders::kScreenVertex, fragment);
   }
   const Program& post = it->second;
   glUseProgram(post.get());
   BindSampler(post, "u_color", 0, scene.color.get());
-  BindSampler(post, "u_depth", 1, scene.depth.get());
-  if (v.camera) {
-    glUniform2f(At(post, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
-    // The projection's y scale is the focal length in half-heights.
-    glUniform1f(At(post, "u_pixelsPerMetre"), v.projection[1][1] * static_cast<float>(v.height) * 0.5f);
-  }
-  glUniform2f(At(post, "u_texel"), 1.0f / static_cast<float>(scene.width), 1.0f / static_cast<float>(scene.height));
-  glUniform1f(At(post, "u_radius"), std::max(env->occlusionRadius, 0.01f));
-  glUniform1f(At(post, "u_strength"), std::clamp(env->occlusionStrength, 0.0f, 1.0f));
+  if (occlude) BindSampler(post, "u_occlusion", 1, occlusion.color.get());
   glUniform4f(At(post, "u_grade"), env->exposure, env->saturation, env->contrast, env->warmth);
   glUniform1f(At(post, "u_rain"), std::clamp(env->rain, 0.0f, 1.0f));
   glUniform1f(At(post, "u_time"), static_cast<float>(std::fmod(time, 3600.0)));
   glUniform1f(At(post, "u_aspect"), static_cast<float>(final.width) / static_cast<float>(std::max(final.height, 1)));
   DrawScreenTriangle(emptyVao);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Impl::Occlude(const View& v, const Environment& env) {
+  occlusion.Ensure((scene.width + 1) / 2, (scene.height + 1) / 2, false);
+  glBindFramebuffer(GL_FRAMEBUFFER, occlusion.framebuffer.get());
+  glViewport(0, 0, occlusion.width, occlusion.height);
+  const int pairs = settings.occlusionPairs >= 4 ? 4 : 2;
+  Program& program = occlusionPrograms[pairs == 4 ? 1 : 0];
+  if (!program) {
+    const std::string fragment =
+        "#version 300 es\n#define OCCLUSION_PAIRS " + std::to_string(pairs) + "\n" + shaders::kOcclusionFragment;
+    program = BuildProgram(shaders::kFullScreenVertex, fragment);
+  }
+  glUseProgram(program.get());
+  BindSampler(program, "u_depth", 0, scene.depth.get());
+  glUniform2f(At(program, "u_clip"), std::max(v.camera->nearClip, 1e-3f), v.camera->farClip);
+  // The projection's y scale is the focal length in half-heights.
+  glUniform1f(At(program, "u_pixelsPerMetre"), v.projection[1][1] * static_cast<float>(v.height) * 0.5f);
+  glUniform1f(At(program, "u_radius"), std::max(env.occlusionRadius, 0.01f));
+  glUniform1f(At(program, "u_strength"), std::clamp(env.occlusionStrength, 0.0f, 1.0f));
+  DrawScreenTriangle(emptyVao);
 }
 
 void Renderer::Impl::DrawUi(const UiDrawList& list, Vec2 listSize) {

@@ -23,13 +23,13 @@ uniform vec3 u_ambient;       // linear, times intensity
 uniform vec3 u_tint;
 uniform vec3 u_emission;      // linear, 0 when the keyword is off
 uniform float u_shadowOffset; // metres along the normal, against self-shadowing, at most
-out vec3 v_unshadowed;  // ambient light and glow
-out vec3 v_direct;      // sunlight, before its shadow
+flat out vec3 v_unshadowed;  // ambient light and glow
+flat out vec3 v_direct;      // sunlight, before its shadow
 out vec3 v_shadow;      // the sun's map is orthographic, so no divide is needed
 out vec3 v_eye;  // view-space position: its length is the distance, exact on big faces
 #if LAMPS
 out vec3 v_world;
-out vec3 v_albedo;  // linear, times how much the face looks up: lamps shine down
+flat out vec3 v_albedo;  // linear, times how much the face looks up: lamps shine down
 #endif
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
@@ -67,8 +67,8 @@ uniform float u_shadowStrength; // 0 for a renderer that receives none
 uniform vec3 u_fogColor;        // as seen
 uniform vec2 u_fog;             // start, 1 / (end - start); 0 in y for none
 uniform float u_seeThrough;     // 1 - opacity; 0, the default, is opaque
-in vec3 v_unshadowed;
-in vec3 v_direct;
+flat in vec3 v_unshadowed;
+flat in vec3 v_direct;
 in vec3 v_shadow;
 in vec3 v_eye;
 out vec4 o_color;
@@ -76,7 +76,7 @@ out vec4 o_color;
 uniform vec4 u_lamp[LAMPS];       // position, and 1 / range squared
 uniform vec3 u_lampColor[LAMPS];  // linear, times intensity
 in vec3 v_world;
-in vec3 v_albedo;
+flat in vec3 v_albedo;
 vec3 Lamps() {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < LAMPS; ++i) {
@@ -146,54 +146,70 @@ void main() {
 
 // Ambient occlusion from depth alone: pairs of neighbours on opposite sides of a pixel, on a
 // disc of a fixed size in metres. A flat surface seen at a slant has one neighbour nearer and
-// one further; only a crease, where both are nearer, darkens.
-// Then the grading: exposure, warmth, contrast and saturation, as seen.
-// Rain: thin streaks falling across the picture in two layers, near ones longer, sparser and
-// faster, each column of a layer at its own pace; drawn only where it rains.
-// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and RAIN (0 or 1) and
-// OCCLUSION_PAIRS (2: across and up; 4: the diagonals too) by the renderer, one program for
-// each mix, for the same reason as the lit meshes'.
-const char* const kPostFragment = R"(
+// one further; only a crease, where both are nearer, darkens. Worked out for one pixel of each
+// two by two, into a picture of half the size that the post pass reads filtered: a crease's
+// shade is soft, and this is most of the post pass's work.
+// Prefixed with "#version 300 es" and a definition of OCCLUSION_PAIRS (2: across and up; 4: the
+// diagonals too) by the renderer.
+const char* const kOcclusionFragment = R"(
 precision highp float;
 precision highp sampler2D;  // depth read at low precision turns slopes into steps
-uniform sampler2D u_color;
-uniform sampler2D u_depth;
+uniform sampler2D u_depth;      // the whole picture's
 uniform vec2 u_clip;            // near, far
-uniform float u_pixelsPerMetre; // at a distance of 1 m
-uniform vec2 u_texel;
+uniform float u_pixelsPerMetre; // at a distance of 1 m, in the whole picture
 uniform float u_radius;
 uniform float u_strength;
-uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
-uniform float u_rain;           // 0 to 1
-uniform float u_time;           // seconds, for the rain's fall
-uniform float u_aspect;         // width / height
-in vec2 v_uv;
 out vec4 o_color;
-float Distance(vec2 uv) {
-  float d = texture(u_depth, uv).r * 2.0 - 1.0;
+// The picture's depth is read texel by texel, whole pixels from this one: a software driver
+// filters every texture() read, and at exact texel centres there is nothing to filter.
+ivec2 centre;  // the pixel of the whole picture that this one stands for
+float Distance(ivec2 off) {
+  ivec2 p = clamp(centre + off, ivec2(0), textureSize(u_depth, 0) - 1);
+  float d = texelFetch(u_depth, p, 0).r * 2.0 - 1.0;
   return 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
 }
 const vec2 kPairs[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.7, 0.7), vec2(0.7, -0.7));
-float Occlusion(float z) {
+void main() {
+  centre = ivec2(gl_FragCoord.xy) * 2;
+  // The sky has no creases; its pairs would read the far plane.
+  float open = step(1.0, texelFetch(u_depth, centre, 0).r);
+  float z = Distance(ivec2(0));
   float reach = u_radius * u_pixelsPerMetre / z;
   // Under a pixel and a half the pairs would sit on the pixel itself: no occlusion.
-  float some = step(1.5, reach);
+  float some = step(1.5, reach) * (1.0 - open);
   reach = clamp(reach, 1.5, 18.0);
   float dark = 0.0;
   for (int i = 0; i < OCCLUSION_PAIRS; ++i) {
     // Whole pixels, so that both neighbours of a pair sit at the same distance: the depth
     // is read without filtering, and a lopsided pair would see a slope as a crease.
-    vec2 o = floor(kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) + 0.5) * u_texel;
-    float a = z - Distance(v_uv + o);
-    float b = z - Distance(v_uv - o);
+    ivec2 o = ivec2(floor(kPairs[i] * reach * ((i % 2 == 0) ? 1.0 : 0.6) + 0.5));
+    float a = z - Distance(o);
+    float b = z - Distance(-o);
     // Both must be nearer: beside a silhouette only one is, and that is no crease.
     float crease = min(a, b);
     // Neighbours far in front belong to another object, not to a crease of this one.
     float near = 1.0 - smoothstep(u_radius, 3.0 * u_radius, max(a, b));
     dark += clamp(crease / (0.3 * u_radius), 0.0, 1.0) * near;
   }
-  return 1.0 - some * u_strength * dark / float(OCCLUSION_PAIRS);
+  o_color = vec4(1.0 - some * u_strength * dark / float(OCCLUSION_PAIRS), 0.0, 0.0, 1.0);
 }
+)";
+
+// The picture's occlusion, then the grading: exposure, warmth, contrast and saturation, as seen.
+// Rain: thin streaks falling across the picture in two layers, near ones longer, sparser and
+// faster, each column of a layer at its own pace; drawn only where it rains.
+// Prefixed with "#version 300 es" and definitions of OCCLUSION, GRADING and RAIN (0 or 1) by
+// the renderer, one program for each mix, for the same reason as the lit meshes'.
+const char* const kPostFragment = R"(
+precision highp float;
+uniform sampler2D u_color;
+uniform sampler2D u_occlusion;  // half the picture's size, filtered
+uniform vec4 u_grade;           // exposure, saturation, contrast, warmth
+uniform float u_rain;           // 0 to 1
+uniform float u_time;           // seconds, for the rain's fall
+uniform float u_aspect;         // width / height
+in vec2 v_uv;
+out vec4 o_color;
 float Streaks(vec2 p, float columns, float length, float speed, float seed) {
   p.x = p.x * u_aspect + p.y * 0.12;  // a little slant, as in a breeze
   float column = floor(p.x * columns);
@@ -206,14 +222,10 @@ float Streaks(vec2 p, float columns, float length, float speed, float seed) {
   return thin * streak * step(r, 0.25 + 0.75 * u_rain);
 }
 void main() {
-  vec3 c = texture(u_color, v_uv).rgb;
-  float depth = texture(u_depth, v_uv).r;
-  float open = step(1.0, depth);  // 1 where nothing was drawn: the sky
+  // Texel by texel: the picture is the same size, so there is nothing to filter.
+  vec3 c = texelFetch(u_color, ivec2(gl_FragCoord.xy), 0).rgb;
 #if OCCLUSION
-  // The sky has no creases; its pairs would read the far plane.
-  float d = depth * 2.0 - 1.0;
-  float z = 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - d * (u_clip.y - u_clip.x));
-  c *= mix(Occlusion(z), 1.0, open);
+  c *= texture(u_occlusion, v_uv).r;
 #endif
 #if RAIN
   float drops = Streaks(v_uv, 70.0, 0.16, 1.6, 3.1) + 0.6 * Streaks(v_uv, 150.0, 0.08, 1.1, 17.0);

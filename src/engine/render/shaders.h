@@ -6,7 +6,8 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kPositionVertex;  // positions only, for the shadow map and the outline mask
 extern const char* const kShadowFragment;
-extern const char* const kScreenVertex;  // one triangle that covers the screen
+extern const char* const kScreenVertex;       // one triangle that covers the screen
+extern const char* const kOcclusionFragment;  // with kFullScreenVertex, at half size
 extern const char* const kPostFragment;
 extern const char* const kSkyFragment;  // with kScreenVertex
 extern const char* const kUiVertex;

@@ -96,7 +96,12 @@ void Renderer::Impl::DrawCasters(const Mat4& lightViewProjection, std::span<cons
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  // Both sides cast: awnings and signs are single sheets seen from below.
+  // A closed mesh's nearest faces to the sun face it, so its back faces would only be
+  // rasterised and lost under them: a third of the casters' time. An open one casts from both
+  // sides, as a cup's inside does when the sun is low.
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // as in the meshes' pass: the light's frame is left-handed too
+  bool culling = false;
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
@@ -105,12 +110,17 @@ void Renderer::Impl::DrawCasters(const Mat4& lightViewProjection, std::span<cons
   const GLint modelAt = At(shadow, "u_model");
   for (const MeshRenderer* m : casters) {
     const GpuMesh& gpu = MeshOf(*m->model);
+    if (gpu.closed != culling) {
+      culling = gpu.closed;
+      culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(shadowCache.casters[m].pose));
     glBindVertexArray(gpu.vao.get());
     gpu.Draw();
     ++stats.shadowCasters;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
 }
 
 ShadowCache::LightView Renderer::Impl::WantedLightView(const View& v, const Light& sun, int mapSize, bool& stale) {

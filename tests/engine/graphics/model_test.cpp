@@ -81,6 +81,23 @@ TEST(ModelMerge, EveryKindIsClosedAndFacesOutward) {
     const Mesh m = MergeShapes({c.shape});
     EXPECT_EQ(m.TriangleCount(), c.triangles);
     EXPECT_NEAR(Volume(m), c.volume, c.tolerance);
+    EXPECT_TRUE(m.closed);
+  }
+}
+
+// The shadow map leaves out the back faces of closed meshes only, so a shape that can be seen
+// from within must say so, and makes its whole model open.
+TEST(ModelMerge, ShapesSeenFromWithinLeaveTheirModelOpen) {
+  Shape tube = Make(ShapeKind::Lathe);  // no floor, no lid
+  tube.outline = {{1, 0}, {1, 1}};
+  Shape cup = Make(ShapeKind::Lathe);  // a floor, but open at the top
+  cup.outline = {{0, 0}, {1, 0}, {1, 1}};
+  Shape bowTie = Make(ShapeKind::Extrusion);  // crosses itself: its caps cannot be cut whole
+  bowTie.outline = {{0, 0}, {2, 2}, {2, 0}, {1, 1.5f}, {0, 2}};
+  for (const Shape& open : {tube, cup, bowTie}) {
+    const Mesh m = MergeShapes({Make(ShapeKind::Box), open});
+    EXPECT_GT(m.TriangleCount(), 12u);
+    EXPECT_FALSE(m.closed) << EnumName(open.kind);
   }
 }
 

@@ -62,6 +62,21 @@ TEST_F(Draw, SunShadowDarkensTheGroundBehindACaster) {
   }
 }
 
+// Closed meshes cast from the faces turned to the sun only; an open one casts from either
+// side. A disc facing the ground, as the sun shines on its back, still shades it.
+TEST_F(Draw, AnOpenShapeCastsFromItsBackFacesToo) {
+  AddCamera({0, 12, 0}, {90, 0, 0});
+  AddSun({45, 0, 0}, 1).shadows = LightShadows::Hard;
+  AddMesh(ground_, {0, 0, 0}).castShadows = false;
+  Model disc;  // 1 m across, turned from the axis outwards at its own height: it faces down
+  disc.shapes.push_back({.kind = ShapeKind::Lathe, .sides = 16, .outline = {{0, 0}, {1, 0}}});
+  AddMesh(disc, {0, 1, 0});
+  DrawAndRead();
+  // Its shadow falls a metre up the picture from it; the ground well beside it is in the sun.
+  const Rgb shaded = At(48, 24), sunny = At(16, 24);
+  EXPECT_LT(shaded.Sum() + 100, sunny.Sum()) << shaded.Sum() << " vs " << sunny.Sum();
+}
+
 // Still casters are kept in a map from frame to frame; one that then moves or goes away
 // takes its shadow with it, in the very next frame.
 TEST_F(Draw, AShadowLeavesWithItsCasterAfterItHasSettled) {
