@@ -97,9 +97,11 @@ float SignedArea(const std::vector<Vec2>& p) {
   return area * 0.5f;
 }
 
+// Twice the signed area of the triangle o, x, y: above 0 when it runs anticlockwise.
+float Turn(Vec2 o, Vec2 x, Vec2 y) { return (x.x - o.x) * (y.y - o.y) - (x.y - o.y) * (y.x - o.x); }
+
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  auto side = [](Vec2 o, Vec2 x, Vec2 y) { return (x.x - o.x) * (y.y - o.y) - (x.y - o.y) * (y.x - o.x); };
-  return side(a, b, p) >= 0 && side(b, c, p) >= 0 && side(c, a, p) >= 0;
+  return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
 }
 
 // Ear clipping of an anticlockwise outline: indices of anticlockwise triangles. Handles
@@ -113,7 +115,7 @@ std::vector<int> Triangulate(const std::vector<Vec2>& p) {
     for (std::size_t i = 0; i < left.size() && !clipped; ++i) {
       const int ia = left[(i + left.size() - 1) % left.size()], ib = left[i], ic = left[(i + 1) % left.size()];
       const Vec2 a = p[ia], b = p[ib], c = p[ic];
-      if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0) continue;  // reflex corner
+      if (Turn(a, b, c) <= 0) continue;  // reflex corner
       bool empty = true;
       for (int j : left)
         if (j != ia && j != ib && j != ic && InTriangle(p[j], a, b, c)) empty = false;
@@ -139,20 +141,17 @@ bool BuildExtrusion(const Shape& s, ShapeBuilder& out) {
     out.Quad({a, -z}, {b, -z}, {b, z}, {a, z});
   }
   const std::vector<int> tris = Triangulate(p);
-  // The caps cover the outline exactly when it is simple; one that crosses itself leaves
-  // them short or overlapping, and the solid may be seen into.
   float capArea = 0;
-  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-    const Vec2 a = p[tris[t]], b = p[tris[t + 1]], c = p[tris[t + 2]];
-    capArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
-  }
-  const float area = SignedArea(p);
-  out.closed = std::abs(capArea - area) <= 1e-4f * area;
   for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
     const Vec2 a = p[tris[t]], b = p[tris[t + 1]], c = p[tris[t + 2]];
     out.Tri({a, z}, {b, z}, {c, z});
     out.Tri({a, -z}, {c, -z}, {b, -z});
+    capArea += std::abs(Turn(a, b, c)) * 0.5f;
   }
+  // The caps cover the outline exactly when it is simple; one that crosses itself leaves
+  // them short or overlapping, and the solid may be seen into.
+  const float area = SignedArea(p);
+  out.closed = std::abs(capArea - area) <= 1e-4f * area;
   return true;
 }
 
